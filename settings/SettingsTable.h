@@ -1,0 +1,37 @@
+#pragma once
+
+#include <array>
+
+namespace tiko {
+
+// The five sliders of the options, in the order their settings are read and written.
+enum class Slider { Consistency, Speed, Distance, TrafficN, TrafficS };
+
+struct SettingInfo {
+    Slider slider;
+    const char* key;   // key of the setting in the "Options" section
+    const char* title; // what the options dialog calls the slider
+    int minimum;
+    int maximum;
+};
+
+// Every setting declared once: reading, writing, clamping and the dialog all use this table.
+inline constexpr std::array<SettingInfo, 5> kSettings{{
+    {Slider::Consistency, "Frame Rate", "Frame Rate", 1, 9},
+    {Slider::Speed, "Car Speed", "Car Speed", 1, 9},
+    {Slider::Distance, "Safe Distance", "Safe Distance", 1, 9},
+    {Slider::TrafficN, "Traffic N", "Traffic (left lane)", 0, 20},
+    {Slider::TrafficS, "Traffic S", "Traffic (right lane)", 0, 20},
+}};
+
+inline constexpr const char* kSettingsApplication = "Brenk Tiko";
+inline constexpr const char* kSettingsSection = "Options";
+inline constexpr const char* kDefaultSettingText = "5";
+// Where every slider stands before anything sets it.
+inline constexpr int kDesignPosition = 5;
+
+constexpr const SettingInfo& InfoOf(Slider slider) {
+    return kSettings[static_cast<std::size_t>(slider)];
+}
+
+} // namespace tiko

@@ -1,0 +1,7 @@
+#include "Lane.h"
+
+namespace tiko {
+
+const char* LaneName(Lane lane) { return lane == Lane::North ? "north" : "south"; }
+
+} // namespace tiko
