@@ -33,8 +33,8 @@ CarImageResult<CarRecord*> CarImageTable::Find(Lane lane, double k) {
     if (!element) {
         return {nullptr, CarImageError::IndexOutOfRange};
     }
-    auto found = ElementsOf(lane).find(*element);
-    if (found == ElementsOf(lane).end()) {
+    auto found = MutableElementsOf(lane).find(*element);
+    if (found == MutableElementsOf(lane).end()) {
         return {nullptr, CarImageError::MissingElement};
     }
     return {&found->second, CarImageError::None};
@@ -53,7 +53,7 @@ CarImageError CarImageTable::CreateCar(Lane lane, double k) {
     if (!element) {
         return CarImageError::IndexOutOfRange;
     }
-    Elements& elements = ElementsOf(lane);
+    Elements& elements = MutableElementsOf(lane);
     const bool created = elements.emplace(*element, elements.at(0)).second;
     return created ? CarImageError::None : CarImageError::ElementExists;
 }
@@ -90,7 +90,7 @@ CarImageError CarImageTable::SetCarCell(Lane lane, double k, int cell) {
 CarImageError CarImageTable::DestroyCar(Lane lane, double k) {
     auto found = Find(lane, k);
     if (found.ok()) {
-        ElementsOf(lane).erase(*ElementNumber(k));
+        MutableElementsOf(lane).erase(*ElementNumber(k));
     }
     return found.error;
 }

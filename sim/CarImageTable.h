@@ -13,6 +13,8 @@ struct CarRecord {
     float top = 0; // exact twips, as written
     bool visible = false;
     std::optional<int> cell; // empty while the image shows its template's own picture
+
+    bool operator==(const CarRecord&) const = default;
 };
 
 // The car images as a table of records per lane, keyed by element number. It serves as the
@@ -36,7 +38,7 @@ class CarImageTable : public CarImages {
     const Elements& ElementsOf(Lane lane) const { return lane == Lane::North ? north_ : south_; }
 
   private:
-    Elements& ElementsOf(Lane lane) { return lane == Lane::North ? north_ : south_; }
+    Elements& MutableElementsOf(Lane lane) { return lane == Lane::North ? north_ : south_; }
     // Finds element k, or reports why it cannot be reached.
     CarImageResult<CarRecord*> Find(Lane lane, double k);
     template <typename Change> CarImageError Update(Lane lane, double k, Change change);

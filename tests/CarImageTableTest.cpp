@@ -1,0 +1,85 @@
+#include "CarImageTable.h"
+
+#include <gtest/gtest.h>
+
+namespace tiko {
+namespace {
+
+TEST(CarImageTable, startsWithOnlyTheTwoInvisibleTemplates) {
+    CarImageTable images;
+    for (const Lane lane : kLanes) {
+        ASSERT_EQ(images.ElementsOf(lane).size(), 1u);
+        const CarRecord& element = images.ElementsOf(lane).at(0);
+        EXPECT_EQ(element.left, Geometry(lane).templateLeft);
+        EXPECT_EQ(element.top, Geometry(lane).templateTop);
+        EXPECT_FALSE(element.visible);
+        EXPECT_FALSE(element.cell.has_value());
+    }
+}
+
+TEST(CarImageTable, createCopiesTheTemplateAndRefusesAnExistingElement) {
+    CarImageTable images;
+    ASSERT_EQ(images.CreateCar(Lane::South, 3), CarImageError::None);
+    const CarRecord& copy = images.ElementsOf(Lane::South).at(3);
+    EXPECT_EQ(copy.top, 6600);
+    EXPECT_EQ(copy.left, 720);
+    EXPECT_FALSE(copy.visible);
+    EXPECT_EQ(images.CreateCar(Lane::South, 3), CarImageError::ElementExists);
+    EXPECT_EQ(images.CreateCar(Lane::South, 0), CarImageError::ElementExists);
+}
+
+TEST(CarImageTable, everyOperationOnAMissingElementFailsWithCode340AndChangesNothing) {
+    CarImageTable images;
+    const auto before = images.ElementsOf(Lane::North);
+    EXPECT_EQ(static_cast<int>(CarImageError::MissingElement), 340);
+    EXPECT_EQ(images.SetCarLeft(Lane::North, 1, 5), CarImageError::MissingElement);
+    EXPECT_EQ(images.SetCarTop(Lane::North, 1, 5), CarImageError::MissingElement);
+    EXPECT_EQ(images.GetCarTop(Lane::North, 1).error, CarImageError::MissingElement);
+    EXPECT_EQ(images.ShowCar(Lane::North, 1), CarImageError::MissingElement);
+    EXPECT_EQ(images.SetCarCell(Lane::North, 1, 2), CarImageError::MissingElement);
+    EXPECT_EQ(images.DestroyCar(Lane::North, 1), CarImageError::MissingElement);
+    const auto exists = images.CarExists(Lane::North, 1);
+    EXPECT_TRUE(exists.ok());
+    EXPECT_FALSE(exists.value);
+    EXPECT_EQ(images.ElementsOf(Lane::North), before);
+}
+
+TEST(CarImageTable, indicesPastTheOld16BitLimitWorkLikeAnyOther) {
+    CarImageTable images;
+    for (const double k : {32767.0, 32768.0, 70000.0}) {
+        ASSERT_EQ(images.CreateCar(Lane::North, k), CarImageError::None) << k;
+        EXPECT_EQ(images.SetCarTop(Lane::North, k, 100), CarImageError::None);
+        EXPECT_EQ(images.GetCarTop(Lane::North, k).value, 100);
+    }
+}
+
+TEST(CarImageTable, anIndexThatNamesNoElementIsOutOfRangeEvenForExists) {
+    CarImageTable images;
+    for (const double k : {-1.0, 1e300}) {
+        EXPECT_EQ(images.CarExists(Lane::North, k).error, CarImageError::IndexOutOfRange);
+        EXPECT_EQ(images.CreateCar(Lane::North, k), CarImageError::IndexOutOfRange);
+        EXPECT_EQ(images.GetCarTop(Lane::North, k).error, CarImageError::IndexOutOfRange);
+    }
+}
+
+TEST(CarImageTable, listsElementsInIndexOrderWithTheirRecords) {
+    CarImageTable images;
+    for (const double k : {12.0, 2.0, 7.0}) {
+        images.CreateCar(Lane::North, k);
+    }
+    images.SetCarTop(Lane::North, 7, 1234.5f);
+    images.ShowCar(Lane::North, 7);
+    images.SetCarCell(Lane::North, 7, 6);
+    std::vector<std::int64_t> order;
+    for (const auto& [index, record] : images.ElementsOf(Lane::North)) {
+        order.push_back(index);
+    }
+    EXPECT_EQ(order, (std::vector<std::int64_t>{0, 2, 7, 12}));
+    const CarRecord& seven = images.ElementsOf(Lane::North).at(7);
+    EXPECT_EQ(seven.top, 1234.5f);
+    EXPECT_TRUE(seven.visible);
+    EXPECT_EQ(seven.cell, 6);
+}
+
+} // namespace
+} // namespace tiko

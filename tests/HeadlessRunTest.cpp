@@ -1,0 +1,170 @@
+#include "HeadlessTraffic.h"
+#include "SimFakes.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+
+namespace tiko::testing {
+namespace {
+
+// What must hold between any two frames, whatever the settings.
+void ExpectInvariants(const HeadlessTraffic& run, std::int64_t frame) {
+    for (const Lane lane : kLanes) {
+        const LaneState& state = run.traffic()[lane];
+        ASSERT_LE(1, state.First) << LaneName(lane) << " frame " << frame;
+        ASSERT_LE(state.First, state.Last + 1) << LaneName(lane) << " frame " << frame;
+        if (state.Last > 0) {
+            ASSERT_EQ(state.Speed.size(), static_cast<std::size_t>(state.Last) + 1);
+        }
+        const auto& elements = run.images().ElementsOf(lane);
+        ASSERT_EQ(elements.size(), static_cast<std::size_t>(state.Last - state.First + 2))
+            << LaneName(lane) << " frame " << frame;
+        auto element = elements.begin();
+        ASSERT_EQ(element->first, 0);
+        float previousTop = 0;
+        for (double k = state.First; k <= state.Last; ++k) {
+            ++element;
+            ASSERT_EQ(element->first, static_cast<std::int64_t>(k));
+            // Cars never overtake: north tops rise with the index, south tops fall.
+            if (k > state.First) {
+                ASSERT_LT(Geometry(lane).direction * (element->second.top - previousTop), 0)
+                    << LaneName(lane) << " car " << k << " frame " << frame;
+            }
+            previousTop = element->second.top;
+        }
+    }
+}
+
+TEST(HeadlessRun, busiestTrafficKeepsTheInvariantsPastIndex32767InBothLanes) {
+    VirtualClock clock;
+    FixedLevels levels(0, 0);
+    Globals parameters;
+    parameters.FrameDelay = 10;
+    parameters.BaseSpeed = 80;
+    parameters.SafeDistance = 750;
+    HeadlessTraffic run(clock, levels, parameters);
+    std::int64_t frame = 0;
+    while (run.traffic().N.Last < 33000 || run.traffic().S.Last < 33000) {
+        ASSERT_TRUE(run.loop().RunFrame());
+        ++frame;
+        ExpectInvariants(run, frame);
+        if (HasFatalFailure()) {
+            return;
+        }
+    }
+    // The lanes kept flowing past the old limit: recent cars have left the road as well.
+    EXPECT_GT(run.traffic().N.First, 32800);
+    EXPECT_GT(run.traffic().S.First, 32800);
+}
+
+TEST(HeadlessRun, theSameSettingsGiveTheSameTraffic) {
+    auto runFor = [](int frames) {
+        VirtualClock clock(1000);
+        FixedLevels levels(3, 7);
+        HeadlessTraffic run(clock, levels);
+        for (int i = 0; i < frames; ++i) {
+            run.loop().RunFrame();
+        }
+        return std::make_pair(run.images().ElementsOf(Lane::North),
+                              run.images().ElementsOf(Lane::South));
+    };
+    const auto once = runFor(3000);
+    EXPECT_EQ(once, runFor(3000));
+    EXPECT_GT(once.first.size() + once.second.size(), 2u);
+}
+
+TEST(HeadlessRun, quietestTrafficAdmitsNoCarAtAll) {
+    VirtualClock clock;
+    FixedLevels levels(20, 0);
+    HeadlessTraffic run(clock, levels);
+    for (int i = 0; i < 2000; ++i) {
+        run.loop().RunFrame();
+    }
+    EXPECT_EQ(run.traffic().N.Last, 0);
+    EXPECT_GT(run.traffic().S.Last, 30);
+}
+
+// Every tick reseeds with the time of day, so what matters is the first draws after seeds a
+// quarter second apart: they must spread over [0, 1) as evenly as any draws.
+TEST(SeededRandom, firstDrawsAfterSuccessiveTickSeedsAreUniform) {
+    SeededRandom random;
+    const int ticks = 40000;
+    int aboveQuarter = 0;
+    std::array<int, 10> deciles{};
+    for (int tick = 0; tick < ticks; ++tick) {
+        random.Reseed(static_cast<float>(36000.0 + tick * 0.25));
+        const float r = random.Next();
+        ASSERT_GE(r, 0.0f);
+        ASSERT_LT(r, 1.0f);
+        aboveQuarter += r > 0.25f;
+        ++deciles[static_cast<std::size_t>(r * 10)];
+    }
+    EXPECT_NEAR(aboveQuarter / double(ticks), 0.75, 0.01); // level 5 admits three ticks in four
+    for (const int count : deciles) {
+        EXPECT_NEAR(count, ticks / 10, ticks / 100);
+    }
+}
+
+TEST(SeededRandom, theSameSeedGivesTheSameNumbers) {
+    SeededRandom a, b;
+    a.Reseed(123.25f);
+    b.Reseed(123.25f);
+    for (int i = 0; i < 10; ++i) {
+        EXPECT_EQ(a.Next(), b.Next());
+    }
+}
+
+struct PumpRecord {
+    VirtualClock clock;
+    std::vector<std::int32_t> ticks;
+    HeadlessPump pump{clock, 250, [this] { ticks.push_back(clock.Milliseconds()); }};
+};
+
+TEST(HeadlessPump, aTickDueRunsAtTheNextPumpOncePerPumpAtMost) {
+    PumpRecord r;
+    r.pump.PumpEvents();
+    EXPECT_TRUE(r.ticks.empty());
+    r.clock.Advance(260);
+    r.pump.PumpEvents();
+    r.pump.PumpEvents();
+    EXPECT_EQ(r.ticks, std::vector<std::int32_t>{260});
+    // Still on the 250 ms grid: the next tick is due at 500.
+    r.clock.Advance(239);
+    r.pump.PumpEvents();
+    EXPECT_EQ(r.ticks.size(), 1u);
+    r.clock.Advance(1);
+    r.pump.PumpEvents();
+    EXPECT_EQ(r.ticks.back(), 500);
+}
+
+TEST(HeadlessPump, ticksMissedDuringALongPumpAreNotMadeUp) {
+    PumpRecord r;
+    r.clock.Advance(2000);
+    for (int i = 0; i < 5; ++i) {
+        r.pump.PumpEvents();
+    }
+    EXPECT_EQ(r.ticks.size(), 1u);
+    r.clock.Advance(249);
+    r.pump.PumpEvents();
+    EXPECT_EQ(r.ticks.size(), 1u);
+}
+
+TEST(HeadlessPump, waitingSleepsToTheTickOrTheTimeoutWhicheverComesFirst) {
+    PumpRecord r;
+    r.pump.WaitForEvents(100);
+    EXPECT_EQ(r.clock.Milliseconds(), 100);
+    EXPECT_TRUE(r.ticks.empty());
+    r.pump.WaitForEvents(1000);
+    EXPECT_EQ(r.clock.Milliseconds(), 250);
+    EXPECT_EQ(r.ticks, std::vector<std::int32_t>{250});
+}
+
+TEST(VirtualClock, timeOfDayFollowsTheStartAndWrapsAtMidnight) {
+    VirtualClock clock(86399.5);
+    clock.Advance(1000);
+    EXPECT_FLOAT_EQ(clock.SecondsSinceMidnight(), 0.5f);
+}
+
+} // namespace
+} // namespace tiko::testing

@@ -1,0 +1,120 @@
+#pragma once
+
+// Scripted stand-ins for the simulation's interfaces, so each test controls time, chance and
+// events exactly.
+
+#include "CarImageTable.h"
+#include "Clock.h"
+#include "EventPump.h"
+#include "RandomSource.h"
+#include "TrafficLevels.h"
+
+#include <deque>
+#include <functional>
+#include <set>
+#include <utility>
+
+namespace tiko::testing {
+
+class ScriptedClock : public Clock {
+  public:
+    std::int32_t now = 0;
+    float timeOfDay = 43200;
+
+    std::int32_t Milliseconds() override { return now; }
+    float SecondsSinceMidnight() override { return timeOfDay; }
+};
+
+// Runs a test's callback at every pump; a wait advances the clock by the whole timeout.
+class ScriptedPump : public EventPump {
+  public:
+    explicit ScriptedPump(ScriptedClock& clock) : clock_(clock) {}
+
+    std::function<void()> onPump;
+    int pumps = 0;
+    int waits = 0;
+
+    void PumpEvents() override {
+        ++pumps;
+        if (onPump) {
+            onPump();
+        }
+    }
+    void WaitForEvents(std::int32_t timeoutMs) override {
+        ++waits;
+        clock_.now = static_cast<std::int32_t>(static_cast<std::uint32_t>(clock_.now) +
+                                               static_cast<std::uint32_t>(timeoutMs));
+        PumpEvents();
+    }
+
+  private:
+    ScriptedClock& clock_;
+};
+
+// Hands out the numbers it was given, then repeats the last one; counts draws and reseeds.
+class ScriptedRandom : public RandomSource {
+  public:
+    std::deque<float> numbers;
+    float last = 0.5f;
+    int draws = 0;
+    int reseeds = 0;
+
+    void Reseed(float) override { ++reseeds; }
+    float Next() override {
+        ++draws;
+        if (!numbers.empty()) {
+            last = numbers.front();
+            numbers.pop_front();
+        }
+        return last;
+    }
+};
+
+struct FixedLevels : TrafficLevels {
+    int north = 5;
+    int south = 5;
+
+    FixedLevels(int n = 5, int s = 5) : north(n), south(s) {}
+    int Level(Lane lane) override { return lane == Lane::North ? north : south; }
+};
+
+enum class ImageOp { Create, Exists, Left, SetTop, GetTop, Show, Cell, Destroy };
+
+// The headless table, with any operation made to fail on demand.
+class FailingCarImages : public CarImageTable {
+  public:
+    std::set<ImageOp> failing;
+    static constexpr CarImageError kFailure = CarImageError::IndexOutOfRange;
+
+    CarImageError CreateCar(Lane lane, double k) override {
+        return Fails(ImageOp::Create) ? kFailure : CarImageTable::CreateCar(lane, k);
+    }
+    CarImageResult<bool> CarExists(Lane lane, double k) override {
+        return Fails(ImageOp::Exists) ? CarImageResult<bool>{false, kFailure}
+                                      : CarImageTable::CarExists(lane, k);
+    }
+    CarImageError SetCarLeft(Lane lane, double k, float x) override {
+        return Fails(ImageOp::Left) ? kFailure : CarImageTable::SetCarLeft(lane, k, x);
+    }
+    CarImageError SetCarTop(Lane lane, double k, float y) override {
+        return Fails(ImageOp::SetTop) ? kFailure : CarImageTable::SetCarTop(lane, k, y);
+    }
+    CarImageResult<float> GetCarTop(Lane lane, double k) override {
+        return Fails(ImageOp::GetTop) ? CarImageResult<float>{0, kFailure}
+                                      : CarImageTable::GetCarTop(lane, k);
+    }
+    CarImageError ShowCar(Lane lane, double k) override {
+        return Fails(ImageOp::Show) ? kFailure : CarImageTable::ShowCar(lane, k);
+    }
+    CarImageError SetCarCell(Lane lane, double k, int c) override {
+        return Fails(ImageOp::Cell) ? kFailure : CarImageTable::SetCarCell(lane, k, c);
+    }
+    CarImageError DestroyCar(Lane lane, double k) override {
+        return Fails(ImageOp::Destroy) ? kFailure : CarImageTable::DestroyCar(lane, k);
+    }
+
+  private:
+    bool Fails(ImageOp op) const { return failing.count(op) > 0; }
+};
+
+} // namespace tiko::testing
