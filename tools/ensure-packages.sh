@@ -1,0 +1,29 @@
+#!/usr/bin/env bash
+# Installs the Debian packages Tiko needs, when some are missing. Usage:
+#   ensure-packages.sh run    what building and running needs
+#   ensure-packages.sh test   that, plus what the tests and their X server need
+set -euo pipefail
+
+run_packages=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools libgl-dev fonts-dejavu-core)
+test_packages=(googletest libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev
+    xvfb xauth openbox xdotool wmctrl x11-utils imagemagick desktop-file-utils appstream)
+
+wanted=("${run_packages[@]}")
+if [[ "${1:-run}" == test ]]; then
+    wanted+=("${test_packages[@]}")
+fi
+
+missing=()
+for package in "${wanted[@]}"; do
+    if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then
+        missing+=("$package")
+    fi
+done
+[[ ${#missing[@]} -eq 0 ]] && exit 0
+
+echo "Installing missing Debian packages: ${missing[*]}"
+sudo=()
+[[ $(id -u) -ne 0 ]] && sudo=(sudo)
+export DEBIAN_FRONTEND=noninteractive
+"${sudo[@]}" apt-get update -qq
+"${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null

@@ -1,0 +1,21 @@
+#!/usr/bin/env bash
+# Builds Tiko and runs every test: first a normal build, then again under AddressSanitizer and
+# UndefinedBehaviorSanitizer, then a short fuzzing run of the settings parser.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash tools/ensure-packages.sh test
+
+jobs=$(nproc)
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTIKO_BUILD_BENCHMARKS=ON
+cmake --build build
+ctest --test-dir build --output-on-failure -j "$jobs"
+
+cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTIKO_SANITIZE=ON \
+    -DTIKO_BUILD_BENCHMARKS=OFF
+cmake --build build-sanitize
+ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
+    LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0" \
+    UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+    ctest --test-dir build-sanitize --output-on-failure -j "$jobs"
+
+bash tools/fuzz.sh 20
