@@ -1,0 +1,25 @@
+#include "FrameLog.h"
+
+#include <cstdlib>
+
+namespace tiko {
+
+FrameLog::FrameLog() {
+    if (const char* path = std::getenv("TIKO_FRAME_LOG"); path && *path) {
+        file_ = std::fopen(path, "w");
+    }
+}
+
+FrameLog::~FrameLog() {
+    if (file_) {
+        std::fclose(file_);
+    }
+}
+
+void FrameLog::FrameStarted(std::int32_t clockMs) {
+    if (file_) {
+        std::fprintf(file_, "%d\n", clockMs);
+    }
+}
+
+} // namespace tiko

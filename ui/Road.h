@@ -1,0 +1,82 @@
+#pragma once
+
+#include "CarGenerator.h"
+#include "CarImageTable.h"
+#include "CarPictures.h"
+#include "FrameLog.h"
+#include "FrameLoop.h"
+#include "HeadlessClock.h"
+#include "QtEventPump.h"
+#include "SeededRandom.h"
+#include "SliderPositions.h"
+
+#include <QMainWindow>
+#include <QTimer>
+
+class QAction;
+class QMenu;
+
+namespace tiko {
+
+class RoadWidget;
+
+// The main window: the road and its cars, the generator's timer, the "&Tiko" menu, and the
+// program's start-up and shutdown. It owns the traffic for the whole run.
+class Road : public QMainWindow {
+    Q_OBJECT
+
+  public:
+    // Tests step the frame loop themselves instead of letting the first activation enter it.
+    enum class LoopStart { OnActivation, ByCaller };
+
+    explicit Road(LoopStart start = LoopStart::OnActivation);
+    ~Road() override;
+
+    void ShowCentred();
+
+    FrameLoop& frameLoop() { return loop_; }
+    const CarImageTable& carImages() const { return carImages_; }
+    const TrafficState& traffic() const { return traffic_; }
+    const Globals& globals() const { return globals_; }
+    RoadWidget* roadWidget() const { return road_; }
+
+    QMenu* Tiko_Menu = nullptr;
+    QAction* ViewOptions_Menu = nullptr;
+    QAction* AlwaysOnTop_Menu = nullptr;
+    QAction* Dock_Menu = nullptr;
+    QAction* Exit_Menu = nullptr;
+
+  public slots:
+    void CarGen_Timer();
+
+  protected:
+    bool event(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+  private:
+    void Form_Load();
+    void Form_Activate();
+    void Form_Unload();
+    void Form_DblClick();
+    void CreateMenu();
+    void CentreOnScreen();
+    void FramePassesDone();
+
+    LoopStart loopStart_;
+    Globals globals_;
+    TrafficState traffic_;
+    CarImageTable carImages_;
+    CarPictures pictures_;
+    SliderPositions positions_;
+    SteadyClock clock_;
+    SeededRandom random_;
+    QtEventPump pump_;
+    CarGenerator generator_;
+    FrameLoop loop_;
+    FrameLog frameLog_;
+    QTimer CarGen;
+    RoadWidget* road_ = nullptr;
+    bool centredWithFrame_ = false;
+};
+
+} // namespace tiko
