@@ -7,6 +7,10 @@ namespace tiko {
 FrameLog::FrameLog() {
     if (const char* path = std::getenv("TIKO_FRAME_LOG"); path && *path) {
         file_ = std::fopen(path, "w");
+        if (file_) {
+            // Line by line, so that a reader sees every frame as it happens.
+            std::setvbuf(file_, nullptr, _IOLBF, 0);
+        }
     }
 }
 

@@ -1,0 +1,19 @@
+// Test main for widget tests: Qt's offscreen platform, and the per-user configuration folder
+// moved to a temporary folder so no test sees the user's settings.
+#include <QApplication>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+int main(int argc, char** argv) {
+    QTemporaryDir config;
+    if (!config.isValid() || setenv("XDG_CONFIG_HOME", qPrintable(config.path()), 1) != 0) {
+        return 1;
+    }
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    QApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}

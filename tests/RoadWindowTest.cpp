@@ -1,0 +1,150 @@
+#include "Markings.h"
+#include "Road.h"
+#include "RoadWidget.h"
+#include "SettingsFile.h"
+#include "Twips.h"
+
+#include <QMenuBar>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace tiko::testing {
+namespace {
+
+QImage Grab(QWidget* widget) { return widget->grab().toImage().convertToFormat(QImage::Format_RGB32); }
+
+class RoadWindowTest : public ::testing::Test {
+  protected:
+    void SetUp() override { RemoveSettings(); }
+    void TearDown() override { RemoveSettings(); }
+};
+
+TEST_F(RoadWindowTest, hasItsCaptionFixedRoadSizeAndNoMinimiseOrMaximise) {
+    Road road(Road::LoopStart::ByCaller);
+    road.show();
+    EXPECT_EQ(road.windowTitle(), "Tiko");
+    EXPECT_EQ(road.roadWidget()->size(), QSize(81, 472));
+    EXPECT_EQ(road.roadWidget()->geometry().top(), road.menuBar()->geometry().bottom() + 1);
+    EXPECT_EQ(road.minimumSize(), road.maximumSize());
+    EXPECT_EQ(road.width(), 81);
+    EXPECT_FALSE(road.windowFlags() & Qt::WindowMinimizeButtonHint);
+    EXPECT_FALSE(road.windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_TRUE(road.windowFlags() & Qt::WindowCloseButtonHint);
+}
+
+TEST_F(RoadWindowTest, menuHasItsSixEntriesWithTheirMnemonics) {
+    Road road(Road::LoopStart::ByCaller);
+    EXPECT_EQ(road.Tiko_Menu->title(), "&Tiko");
+    QStringList entries;
+    for (const QAction* action : road.Tiko_Menu->actions()) {
+        entries << (action->isSeparator() ? "-" : action->text());
+        EXPECT_TRUE(action->isEnabled());
+        EXPECT_TRUE(action->shortcut().isEmpty());
+    }
+    EXPECT_EQ(entries, (QStringList{"Tiko &Options...", "-", "&Always On Top", "&Dock", "-", "&Exit"}));
+    EXPECT_TRUE(road.AlwaysOnTop_Menu->isCheckable());
+    EXPECT_FALSE(road.AlwaysOnTop_Menu->isChecked());
+}
+
+// Every column is black but the five markings: orange edges, a white dashed centre line.
+TEST_F(RoadWindowTest, emptyRoadShowsOnlyItsMarkingsAndNoTemplates) {
+    Road road(Road::LoopStart::ByCaller);
+    const QImage image = Grab(road.roadWidget());
+    ASSERT_EQ(image.size(), QSize(81, 472));
+    const QColor orange(255, 128, 0);
+    for (int x = 0; x < 81; ++x) {
+        for (int y = 0; y < 472; ++y) {
+            QColor expected = Qt::black;
+            if (x == 0 || x == 4 || x == 76 || x == 80) {
+                expected = orange;
+            } else if (x == 40 && y % (kDashOn + kDashOff) < kDashOn) {
+                expected = Qt::white;
+            }
+            ASSERT_EQ(image.pixelColor(x, y), expected) << "at " << x << "," << y;
+        }
+    }
+}
+
+// Cars drawn where their records say, each its sprite cell framed in black.
+TEST_F(RoadWindowTest, carsAppearInBothLanesAsTheirSpriteCells) {
+    WriteSettings("[Options]\nTraffic%20N=0\nTraffic%20S=0\nCar%20Speed=9\n");
+    Road road(Road::LoopStart::ByCaller);
+    for (int tick = 0; tick < 3; ++tick) {
+        road.CarGen_Timer();
+        for (int frame = 0; frame < 6; ++frame) {
+            road.frameLoop().RunFrame();
+        }
+    }
+    const QImage image = Grab(road.roadWidget());
+    CarPictures pictures;
+    pictures.CutSheets();
+    int carsChecked = 0;
+    for (const Lane lane : kLanes) {
+        for (const auto& [index, car] : road.carImages().ElementsOf(lane)) {
+            if (index == 0) {
+                continue;
+            }
+            ASSERT_TRUE(car.visible && car.cell.has_value());
+            const QRect frame(ToPixels(car.left), ToPixels(car.top), 26, 34);
+            const QRect onRoad = frame.intersected(image.rect());
+            if (onRoad.height() < 34) {
+                continue; // still entering the road
+            }
+            EXPECT_EQ(image.pixelColor(frame.topLeft()), QColor(Qt::black));
+            const QImage drawn = image.copy(frame.adjusted(1, 1, -1, -1));
+            EXPECT_EQ(drawn, pictures.Picture(lane, car.cell).convertToFormat(QImage::Format_RGB32))
+                << LaneName(lane) << " car " << index;
+            ++carsChecked;
+        }
+    }
+    EXPECT_GE(carsChecked, 2);
+    EXPECT_GT(road.traffic().N.Last, 0);
+    EXPECT_GT(road.traffic().S.Last, 0);
+}
+
+TEST_F(RoadWindowTest, startUpDerivesTheParametersFromTheStoredSettings) {
+    WriteSettings("[Options]\nFrame%20Rate=9\nCar%20Speed=1\nSafe%20Distance=1\n");
+    Road road(Road::LoopStart::ByCaller);
+    EXPECT_EQ(road.globals().FrameDelay, 90);
+    EXPECT_EQ(road.globals().BaseSpeed, 0);
+    EXPECT_EQ(road.globals().SafeDistance, 750);
+}
+
+TEST_F(RoadWindowTest, aDoubleClickOnTheRoadIsReportedButOneOnACarIsNot) {
+    WriteSettings("[Options]\nTraffic%20N=0\n");
+    Road road(Road::LoopStart::ByCaller);
+    road.CarGen_Timer();
+    for (int frame = 0; frame < 8; ++frame) {
+        road.frameLoop().RunFrame();
+    }
+    const CarRecord& car = road.carImages().ElementsOf(Lane::North).at(1);
+    const QPoint onCar(ToPixels(car.left) + 10, ToPixels(car.top) + 10);
+    ASSERT_TRUE(road.roadWidget()->rect().contains(onCar));
+    QSignalSpy spy(road.roadWidget(), &RoadWidget::roadDoubleClicked);
+    QTest::mouseDClick(road.roadWidget(), Qt::LeftButton, {}, onCar);
+    EXPECT_EQ(spy.count(), 0);
+    QTest::mouseDClick(road.roadWidget(), Qt::LeftButton, {}, QPoint(0, 5)); // on a marking
+    EXPECT_EQ(spy.count(), 1);
+}
+
+// The loop runs inside the activation handler; closing the window stops it from inside a pump
+// and the application leaves its event loop with status 0, saving nothing.
+TEST_F(RoadWindowTest, firstActivationRunsTheLoopUntilTheWindowIsClosed) {
+    Road road;
+    int activationsSeen = 0;
+    QTimer::singleShot(400, &road, [&] {
+        activationsSeen = road.frameLoop().Started();
+        road.close();
+    });
+    road.ShowCentred();
+    EXPECT_EQ(QApplication::exec(), 0);
+    EXPECT_EQ(activationsSeen, 1);
+    EXPECT_TRUE(road.frameLoop().StopRequested());
+    EXPECT_FALSE(QFile::exists(SettingsPath()));
+}
+
+} // namespace
+} // namespace tiko::testing

@@ -1,0 +1,87 @@
+#include "TikoUnderX.h"
+
+#include <QThread>
+
+namespace tiko::testing {
+namespace {
+
+using RoadWindowE2e = TikoUnderX;
+
+TEST_F(RoadWindowE2e, opensCentredWithAnUnresizableRoadOf81By472Pixels) {
+    StartTiko();
+    const QRect client = x_->ClientGeometry(window_);
+    EXPECT_EQ(client.width(), 81);
+    EXPECT_GT(client.height(), 472); // the road below the menu bar
+    const FrameExtents frame = x_->Extents(window_);
+    const QRect outer = client.adjusted(-frame.left, -frame.top, frame.right, frame.bottom);
+    const QPoint screenCentre(X11Session::kScreen.width() / 2, X11Session::kScreen.height() / 2);
+    EXPECT_LE((outer.center() - screenCentre).manhattanLength(), 3)
+        << "outer frame centred at " << outer.center().x() << "," << outer.center().y();
+    const QString hints = x_->Property(window_, "WM_NORMAL_HINTS");
+    const QString size = QString("%1 by %2").arg(client.width()).arg(client.height());
+    EXPECT_TRUE(hints.contains("program specified minimum size: " + size)) << qPrintable(hints);
+    EXPECT_TRUE(hints.contains("program specified maximum size: " + size)) << qPrintable(hints);
+}
+
+TEST_F(RoadWindowE2e, screenshotShowsTheBlackRoadWithItsMarkings) {
+    StartTiko("[Options]\nTraffic%20N=20\nTraffic%20S=20\n"); // an empty road
+    QThread::msleep(500);
+    const QRect road = RoadOnScreen();
+    const QImage screen = x_->Screenshot();
+    const QColor orange(255, 128, 0);
+    int whiteDashRows = 0;
+    for (int y = road.top(); y <= road.bottom(); ++y) {
+        for (const int x : {0, 4, 76, 80}) {
+            ASSERT_EQ(screen.pixelColor(road.left() + x, y), orange) << x << "," << y - road.top();
+        }
+        for (const int x : {1, 2, 3, 5, 20, 39, 41, 60, 75, 77, 79}) {
+            ASSERT_EQ(screen.pixelColor(road.left() + x, y), QColor(Qt::black)) << x << "," << y;
+        }
+        const QColor centre = screen.pixelColor(road.left() + 40, y);
+        ASSERT_TRUE(centre == QColor(Qt::white) || centre == QColor(Qt::black));
+        whiteDashRows += centre == QColor(Qt::white);
+    }
+    EXPECT_GT(whiteDashRows, 472 / 2);
+    EXPECT_LT(whiteDashRows, 472);
+}
+
+TEST_F(RoadWindowE2e, carsOfSpriteColoursDriveUpTheLeftLaneAndDownTheRight) {
+    StartTiko("[Options]\nTraffic%20N=0\nTraffic%20S=0\n");
+    const QRect road = RoadOnScreen();
+    std::vector<CarOnScreen> north, south;
+    for (int attempt = 0; attempt < 50 && (north.empty() || south.empty()); ++attempt) {
+        QThread::msleep(100);
+        const QImage screen = x_->Screenshot();
+        north = CarsInLane(screen, road, true);
+        south = CarsInLane(screen, road, false);
+    }
+    ASSERT_FALSE(north.empty()) << "no whole car in the left lane within five seconds";
+    ASSERT_FALSE(south.empty()) << "no whole car in the right lane within five seconds";
+    for (const auto& car : north) {
+        EXPECT_TRUE(IsSpriteColour(car.colour)) << qPrintable(car.colour.name());
+    }
+    QThread::msleep(250);
+    const QImage later = x_->Screenshot();
+    const auto movedBy = [&](const CarOnScreen& before, const std::vector<CarOnScreen>& after,
+                             int direction) {
+        return std::any_of(after.begin(), after.end(), [&](const CarOnScreen& car) {
+            const int moved = (car.top - before.top) * direction;
+            return car.colour == before.colour && moved > 0 && moved < 120;
+        });
+    };
+    EXPECT_TRUE(movedBy(north.front(), CarsInLane(later, road, true), -1)) << "north car did not move up";
+    EXPECT_TRUE(movedBy(south.back(), CarsInLane(later, road, false), +1)) << "south car did not move down";
+}
+
+TEST_F(RoadWindowE2e, aCloseRequestEndsTheProgramWithStatus0WithinOneSecond) {
+    StartTiko();
+    QThread::msleep(300);
+    CloseWindow();
+    ASSERT_TRUE(tiko_->waitForFinished(1000));
+    EXPECT_EQ(tiko_->exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(tiko_->exitCode(), 0);
+    EXPECT_FALSE(QFile::exists(SettingsFile())); // nothing is saved on this path
+}
+
+} // namespace
+} // namespace tiko::testing

@@ -1,0 +1,46 @@
+#pragma once
+
+// The real tiko program on a private X display, with its own settings folder.
+
+#include "X11Session.h"
+
+#include <QColor>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace tiko::testing {
+
+// A car found on a screenshot: its body colour and the rows it covers on the road.
+struct CarOnScreen {
+    QColor colour;
+    int top;
+    int bottom;
+};
+
+class TikoUnderX : public ::testing::Test {
+  protected:
+    static void SetUpTestSuite();
+    static void TearDownTestSuite();
+    void SetUp() override;
+    void TearDown() override;
+
+    // Starts tiko with this settings file (none if empty) and waits for its window.
+    void StartTiko(const QByteArray& settings = {}, const QStringList& environment = {});
+    // Asks the window to close as the window manager's close button does.
+    void CloseWindow();
+    QString SettingsFile() const { return config_.path() + "/Brenk Tiko.ini"; }
+    // The road's 81 x 472 pixels on the screen: the bottom of the window's client area.
+    QRect RoadOnScreen();
+    // The cars wholly on the road in one lane of a screenshot, top to bottom.
+    std::vector<CarOnScreen> CarsInLane(const QImage& screen, const QRect& road, bool north);
+
+    static X11Session* x_;
+    QTemporaryDir config_;
+    std::unique_ptr<QProcess> tiko_;
+    QString window_;
+};
+
+bool IsSpriteColour(const QColor& colour);
+
+} // namespace tiko::testing

@@ -1,0 +1,148 @@
+#include "X11Session.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcessEnvironment>
+#include <QRegularExpression>
+#include <QThread>
+
+namespace tiko::testing {
+
+namespace {
+
+QString FreeDisplay() {
+    for (int number = 90; number < 190; ++number) {
+        if (!QFile::exists(QString("/tmp/.X%1-lock").arg(number)) &&
+            !QFile::exists(QString("/tmp/.X11-unix/X%1").arg(number))) {
+            return QString(":%1").arg(number);
+        }
+    }
+    return {};
+}
+
+int Number(const QString& text, const QString& label) {
+    const QRegularExpression pattern(QRegularExpression::escape(label) + R"(\s*(-?\d+))");
+    const auto match = pattern.match(text);
+    return match.hasMatch() ? match.captured(1).toInt() : -1;
+}
+
+} // namespace
+
+X11Session::X11Session() {
+    display_ = FreeDisplay();
+    if (display_.isEmpty()) {
+        return;
+    }
+    server_.start("Xvfb", {display_, "-screen", "0",
+                           QString("%1x%2x24").arg(kScreen.width()).arg(kScreen.height()),
+                           "-nolisten", "tcp"});
+    if (!server_.waitForStarted() ||
+        !WaitFor([this] { return !Tool("xdpyinfo", {}, 2000).isEmpty(); }, 10000)) {
+        return;
+    }
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("DISPLAY", display_);
+    windowManager_.setProcessEnvironment(environment);
+    windowManager_.start("openbox", {"--sm-disable"});
+    ready_ = windowManager_.waitForStarted() && WaitFor([this] {
+                 return Tool("xprop", {"-root", "_NET_SUPPORTING_WM_CHECK"}, 2000).contains("window id");
+             }, 10000);
+}
+
+X11Session::~X11Session() {
+    for (QProcess* process : {&windowManager_, &server_}) {
+        process->terminate();
+        if (!process->waitForFinished(3000)) {
+            process->kill();
+            process->waitForFinished(1000);
+        }
+    }
+}
+
+bool X11Session::WaitFor(const std::function<bool()>& condition, int timeoutMs) {
+    QElapsedTimer timer;
+    timer.start();
+    while (!condition()) {
+        if (timer.elapsed() > timeoutMs) {
+            return false;
+        }
+        QThread::msleep(50);
+    }
+    return true;
+}
+
+QString X11Session::Tool(const QString& program, const QStringList& arguments, int timeoutMs) {
+    QProcess tool;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("DISPLAY", display_);
+    tool.setProcessEnvironment(environment);
+    tool.start(program, arguments);
+    if (!tool.waitForFinished(timeoutMs) || tool.exitStatus() != QProcess::NormalExit ||
+        tool.exitCode() != 0) {
+        tool.kill();
+        tool.waitForFinished(1000);
+        return {};
+    }
+    return QString::fromUtf8(tool.readAllStandardOutput());
+}
+
+std::unique_ptr<QProcess> X11Session::Launch(const QString& program, const QStringList& arguments,
+                                             const QStringList& environment) {
+    auto process = std::make_unique<QProcess>();
+    QProcessEnvironment combined = QProcessEnvironment::systemEnvironment();
+    combined.insert("DISPLAY", display_);
+    combined.remove("QT_QPA_PLATFORM");
+    for (const QString& setting : environment) {
+        combined.insert(setting.section('=', 0, 0), setting.section('=', 1));
+    }
+    process->setProcessEnvironment(combined);
+    process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    process->start(program, arguments);
+    process->waitForStarted();
+    return process;
+}
+
+QString X11Session::WaitForWindow(const QString& title, int timeoutMs) {
+    QString window;
+    WaitFor([&] {
+        window = Tool("xdotool", {"search", "--onlyvisible", "--name", "^" + title + "$"}, 2000)
+                     .split('\n', Qt::SkipEmptyParts)
+                     .value(0);
+        return !window.isEmpty();
+    }, timeoutMs);
+    return window;
+}
+
+QRect X11Session::ClientGeometry(const QString& window) {
+    const QString info = Tool("xwininfo", {"-id", window});
+    return QRect(Number(info, "Absolute upper-left X:"), Number(info, "Absolute upper-left Y:"),
+                 Number(info, "Width:"), Number(info, "Height:"));
+}
+
+FrameExtents X11Session::Extents(const QString& window) {
+    const QStringList values =
+        Property(window, "_NET_FRAME_EXTENTS").section('=', 1).split(',', Qt::SkipEmptyParts);
+    if (values.size() != 4) {
+        return {};
+    }
+    return {values[0].trimmed().toInt(), values[1].trimmed().toInt(), values[2].trimmed().toInt(),
+            values[3].trimmed().toInt()};
+}
+
+QString X11Session::Property(const QString& window, const QString& property) {
+    return Tool("xprop", {"-id", window, property}).trimmed();
+}
+
+QImage X11Session::Screenshot() {
+    QProcess import;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("DISPLAY", display_);
+    import.setProcessEnvironment(environment);
+    import.start("import", {"-window", "root", "png:-"});
+    import.waitForFinished(10000);
+    return QImage::fromData(import.readAllStandardOutput(), "PNG")
+        .convertToFormat(QImage::Format_RGB32);
+}
+
+} // namespace tiko::testing

@@ -1,0 +1,55 @@
+#pragma once
+
+// A private X server (Xvfb) with a small window manager (openbox), started and stopped by the
+// tests, and the X tools the tests use to look at windows as a user would.
+
+#include <QImage>
+#include <QProcess>
+#include <QRect>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <memory>
+
+namespace tiko::testing {
+
+struct FrameExtents {
+    int left = 0, right = 0, top = 0, bottom = 0;
+};
+
+class X11Session {
+  public:
+    static constexpr QSize kScreen{1024, 768};
+
+    X11Session();
+    ~X11Session();
+    X11Session(const X11Session&) = delete;
+    X11Session& operator=(const X11Session&) = delete;
+
+    bool Ready() const { return ready_; }
+    QString Display() const { return display_; }
+
+    // Runs an X tool on this display and returns what it printed; empty on failure.
+    QString Tool(const QString& program, const QStringList& arguments, int timeoutMs = 10000);
+    // Starts a program on this display with the given extra environment ("NAME=value").
+    std::unique_ptr<QProcess> Launch(const QString& program, const QStringList& arguments,
+                                     const QStringList& environment = {});
+    // The id of the visible window with exactly this title, waiting up to timeoutMs for it.
+    QString WaitForWindow(const QString& title, int timeoutMs = 10000);
+    // Where the window's client area is on the screen.
+    QRect ClientGeometry(const QString& window);
+    FrameExtents Extents(const QString& window);
+    QString Property(const QString& window, const QString& property);
+    QImage Screenshot();
+
+  private:
+    bool WaitFor(const std::function<bool()>& condition, int timeoutMs);
+
+    QString display_;
+    QProcess server_;
+    QProcess windowManager_;
+    bool ready_ = false;
+};
+
+} // namespace tiko::testing
