@@ -1,19 +1,21 @@
 #include "Road.h"
 
+#include "Options.h"
 #include "ParameterDerivation.h"
 #include "RoadWidget.h"
-#include "SettingsStore.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QLayout>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QScreen>
+#include <QWindow>
 
 namespace tiko {
 
 Road::Road(LoopStart start)
-    : loopStart_(start), generator_({traffic_, globals_, carImages_, random_, clock_, positions_}),
+    : loopStart_(start), generator_({traffic_, globals_, carImages_, random_, clock_, *this}),
       loop_({traffic_, globals_, carImages_, pump_, clock_}) {
     setWindowTitle("Tiko");
     // A fixed single border: the close box and the system menu, nothing to minimise or maximise.
@@ -34,24 +36,38 @@ Road::~Road() = default;
 
 void Road::CreateMenu() {
     Tiko_Menu = menuBar()->addMenu("&Tiko");
+    connect(Tiko_Menu, &QMenu::aboutToShow, this, &Road::Tiko_Menu_Click);
     ViewOptions_Menu = Tiko_Menu->addAction("Tiko &Options...");
+    connect(ViewOptions_Menu, &QAction::triggered, this, &Road::ViewOptions_Menu_Click);
     Tiko_Menu->addSeparator();
     AlwaysOnTop_Menu = Tiko_Menu->addAction("&Always On Top");
     AlwaysOnTop_Menu->setCheckable(true);
+    connect(AlwaysOnTop_Menu, &QAction::triggered, this, &Road::AlwaysOnTop_Menu_Click);
     Dock_Menu = Tiko_Menu->addAction("&Dock");
+    connect(Dock_Menu, &QAction::triggered, this, &Road::Dock_Menu_Click);
     Tiko_Menu->addSeparator();
     Exit_Menu = Tiko_Menu->addAction("&Exit");
-    connect(Exit_Menu, &QAction::triggered, this, &Road::Form_Unload);
+    connect(Exit_Menu, &QAction::triggered, this, &Road::Exit_Menu_Click);
 }
 
-// The window is sized to the road and the menu bar; the traffic state starts empty; the
-// parameters come from the stored settings; the sprite sheets are cut into their cells.
+// The window is sized to the road and the menu bar; the traffic state starts empty; loading the
+// options dialog reads the stored settings, from which the parameters are derived; the sprite
+// sheets are cut into their cells.
 void Road::Form_Load() {
     layout()->setSizeConstraint(QLayout::SetFixedSize);
-    SettingsStore().ReadPositions(positions_);
-    DeriveAllParameters(positions_, globals_);
+    DeriveAllParameters(options().positions(), globals_);
     pictures_.CutSheets();
 }
+
+Options& Road::options() {
+    if (!options_ || options_->Unloaded()) {
+        options_ = std::make_unique<Options>(globals_, this);
+        connect(options_.get(), &Options::unloaded, this, &Road::OptionsUnloaded);
+    }
+    return *options_;
+}
+
+int Road::Level(Lane lane) { return options().positions().Level(lane); }
 
 void Road::ShowCentred() {
     adjustSize();
@@ -104,13 +120,81 @@ void Road::Form_Unload() {
     QCoreApplication::quit();
 }
 
-void Road::CarGen_Timer() { generator_.CarGen_Timer(); }
-
-void Road::Form_DblClick() {}
+// While the modal options dialog holds up the frame loop, a new car still appears at its entry.
+void Road::CarGen_Timer() {
+    generator_.CarGen_Timer();
+    if (modalOptionsOpen_) {
+        road_->update();
+    }
+}
 
 void Road::FramePassesDone() {
     frameLog_.FrameStarted(globals_.FrameStart);
     road_->update();
 }
+
+void Road::OptionsUnloaded(const SaveResult& result) {
+    ViewOptions_Menu->setEnabled(true);
+    if (result.ok) {
+        return;
+    }
+    auto* message = new QMessageBox(
+        QMessageBox::Warning, "Tiko",
+        QString("The options could not be saved to \"%1\": %2.").arg(result.filePath, result.reason),
+        QMessageBox::Ok, this);
+    message->setAttribute(Qt::WA_DeleteOnClose);
+    message->setModal(false);
+    message->show();
+}
+
+// Only the dialog's own close enables the options entry again.
+void Road::Tiko_Menu_Click() {
+    if (options().isVisible()) {
+        ViewOptions_Menu->setEnabled(false);
+    }
+    Dock_Menu->setEnabled(frameGeometry().topLeft() != DockPosition());
+}
+
+// Shown modally, the dialog holds up the frame loop, which called this from one of its pumps:
+// the cars stand still until it is closed, while generator ticks still arrive.
+void Road::ViewOptions_Menu_Click() {
+    modalOptionsOpen_ = true;
+    options().exec();
+    modalOptionsOpen_ = false;
+}
+
+void Road::Form_DblClick() {
+    Options& dialog = options();
+    dialog.show();
+    dialog.raise();
+    dialog.activateWindow();
+}
+
+// The check mark has already changed when this runs. Only the window's stacking changes:
+// setting the hint on the native window keeps it, its position and its id as they are.
+void Road::AlwaysOnTop_Menu_Click() {
+    const bool onTop = AlwaysOnTop_Menu->isChecked();
+    overrideWindowFlags(onTop ? windowFlags() | Qt::WindowStaysOnTopHint
+                              : windowFlags() & ~Qt::WindowStaysOnTopHint);
+    if (QWindow* window = windowHandle()) {
+        window->setFlag(Qt::WindowStaysOnTopHint, onTop);
+    }
+}
+
+// Where the outer frame's top-left corner stands when its top-right corner is at the top-right
+// corner of the whole screen the window is on.
+QPoint Road::DockPosition() const {
+    const QRect area = screen()->geometry();
+    return {area.right() + 1 - frameGeometry().width(), area.top()};
+}
+
+// Across first, then up; the size does not change.
+void Road::Dock_Menu_Click() {
+    const QPoint dock = DockPosition();
+    move(dock.x(), frameGeometry().top());
+    move(dock);
+}
+
+void Road::Exit_Menu_Click() { Form_Unload(); }
 
 } // namespace tiko

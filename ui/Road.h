@@ -8,21 +8,24 @@
 #include "HeadlessClock.h"
 #include "QtEventPump.h"
 #include "SeededRandom.h"
-#include "SliderPositions.h"
+#include "SettingsStore.h"
 
 #include <QMainWindow>
 #include <QTimer>
+
+#include <memory>
 
 class QAction;
 class QMenu;
 
 namespace tiko {
 
+class Options;
 class RoadWidget;
 
 // The main window: the road and its cars, the generator's timer, the "&Tiko" menu, and the
 // program's start-up and shutdown. It owns the traffic for the whole run.
-class Road : public QMainWindow {
+class Road : public QMainWindow, public TrafficLevels {
     Q_OBJECT
 
   public:
@@ -39,6 +42,10 @@ class Road : public QMainWindow {
     const TrafficState& traffic() const { return traffic_; }
     const Globals& globals() const { return globals_; }
     RoadWidget* roadWidget() const { return road_; }
+    // The options dialog, loaded anew (hidden) if the user has closed it since the last access.
+    Options& options();
+    // The traffic levels are the live positions of the dialog's two traffic sliders.
+    int Level(Lane lane) override;
 
     QMenu* Tiko_Menu = nullptr;
     QAction* ViewOptions_Menu = nullptr;
@@ -48,6 +55,12 @@ class Road : public QMainWindow {
 
   public slots:
     void CarGen_Timer();
+    void Tiko_Menu_Click();
+    void ViewOptions_Menu_Click();
+    void Form_DblClick();
+    void AlwaysOnTop_Menu_Click();
+    void Dock_Menu_Click();
+    void Exit_Menu_Click();
 
   protected:
     bool event(QEvent* event) override;
@@ -57,9 +70,10 @@ class Road : public QMainWindow {
     void Form_Load();
     void Form_Activate();
     void Form_Unload();
-    void Form_DblClick();
     void CreateMenu();
     void CentreOnScreen();
+    void OptionsUnloaded(const SaveResult& result);
+    QPoint DockPosition() const;
     void FramePassesDone();
 
     LoopStart loopStart_;
@@ -67,7 +81,6 @@ class Road : public QMainWindow {
     TrafficState traffic_;
     CarImageTable carImages_;
     CarPictures pictures_;
-    SliderPositions positions_;
     SteadyClock clock_;
     SeededRandom random_;
     QtEventPump pump_;
@@ -76,6 +89,8 @@ class Road : public QMainWindow {
     FrameLog frameLog_;
     QTimer CarGen;
     RoadWidget* road_ = nullptr;
+    std::unique_ptr<Options> options_;
+    bool modalOptionsOpen_ = false;
     bool centredWithFrame_ = false;
 };
 

@@ -1,0 +1,187 @@
+#include "Options.h"
+
+#include "OptionsLayout.h"
+#include "ParameterDerivation.h"
+#include "Twips.h"
+
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QScreen>
+#include <QSlider>
+
+namespace tiko {
+
+namespace {
+
+QRect Pixels(const Box& box) {
+    return QRect(ToPixels(static_cast<float>(box.left)), ToPixels(static_cast<float>(box.top)),
+                 ToPixels(static_cast<float>(box.width)), ToPixels(static_cast<float>(box.height)));
+}
+
+// A font the size of the classic 8-point dialog font, so the texts of a label row keep clear
+// of one another in the narrow rows.
+QFont DialogFont(QFont font) {
+    font.setPixelSize(10);
+    return font;
+}
+
+// A label too narrow for its text grows away from the side it is aligned to, so no text is cut.
+QRect LabelGeometry(const LabelLayout& layout, const QFontMetrics& metrics) {
+    QRect box = Pixels(layout.box);
+    const int needed = metrics.horizontalAdvance(layout.caption) + 2;
+    if (needed <= box.width() || (layout.alignment & Qt::AlignHCenter)) {
+        return box;
+    }
+    if (layout.alignment & Qt::AlignRight) {
+        box.setLeft(box.right() + 1 - needed);
+    } else {
+        box.setWidth(needed);
+    }
+    return box;
+}
+
+} // namespace
+
+Options::Options(Globals& globals, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+      globals_(globals) {
+    setWindowTitle("Brenk Tiko Options");
+    setFont(DialogFont(font()));
+    BuildLayout();
+    Form_Load();
+}
+
+void Options::BuildLayout() {
+    setFixedSize(ToPixels(kOptionsClientWidth), ToPixels(kOptionsClientHeight));
+    std::array<QGroupBox*, 2> frames{};
+    for (const FrameLayout& layout : kOptionsFrames) {
+        auto* frame = new QGroupBox(layout.caption, this);
+        frame->setObjectName(layout.name);
+        frame->setGeometry(Pixels(layout.box));
+        frames[static_cast<std::size_t>(layout.frame)] = frame;
+    }
+    for (const LabelLayout& layout : kOptionsLabels) {
+        auto* label = new QLabel(layout.caption, frames[static_cast<std::size_t>(layout.frame)]);
+        label->setObjectName(layout.name);
+        label->setGeometry(LabelGeometry(layout, label->fontMetrics()));
+        label->setAlignment(layout.alignment);
+    }
+    QWidget* previous = nullptr;
+    for (const SliderLayout& layout : kOptionsSliders) {
+        const SettingInfo& info = InfoOf(layout.slider);
+        auto* slider = new QSlider(layout.orientation, frames[static_cast<std::size_t>(layout.frame)]);
+        slider->setObjectName(QString(info.key).remove(' '));
+        slider->setGeometry(Pixels(layout.box));
+        slider->setRange(info.minimum, info.maximum);
+        slider->setValue(kDesignPosition);
+        slider->setPageStep(layout.orientation == Qt::Vertical ? 5 : 2);
+        slider->setFocusPolicy(Qt::StrongFocus);
+        slider->setAccessibleName(info.title);
+        // Vertical sliders have their lowest position ("Busy") at the top, and the arrow keys
+        // and the wheel move the handle the way they point.
+        slider->setInvertedAppearance(layout.orientation == Qt::Vertical);
+        slider->setInvertedControls(layout.orientation == Qt::Vertical);
+        connect(slider, &QSlider::valueChanged, this,
+                [this, which = layout.slider](int position) { SliderMoved(which, position); });
+        if (previous) {
+            setTabOrder(previous, slider);
+        }
+        previous = slider;
+        sliders_[static_cast<std::size_t>(layout.slider)] = slider;
+    }
+    SliderFor(Slider::Distance)->setFocus();
+}
+
+// Centres the dialog and puts the stored settings into the sliders; setting them is not a
+// click, so no parameter is derived here.
+void Options::Form_Load() {
+    CentreOnScreen();
+    loading_ = true;
+    SettingsStore().ReadPositions(positions_);
+    for (const SettingInfo& setting : kSettings) {
+        SliderFor(setting.slider)->setValue(positions_.Position(setting.slider));
+    }
+    loading_ = false;
+}
+
+// Centred by the outer size. The frame is the window manager's and the dialog has none until it
+// is first shown, so the main window's frame stands in for it.
+void Options::CentreOnScreen() {
+    QMargins frame;
+    if (const QWidget* owner = parentWidget(); owner && owner->isVisible()) {
+        const QRect outer = owner->frameGeometry();
+        const QRect inner = owner->geometry();
+        frame = QMargins(inner.left() - outer.left(), inner.top() - outer.top(),
+                         outer.right() - inner.right(), outer.bottom() - inner.bottom());
+    }
+    const QSize outer = size().grownBy(frame);
+    const QRect area = (parentWidget() ? parentWidget()->screen() : screen())->geometry();
+    const QPoint corner(area.left() + (area.width() - outer.width()) / 2,
+                        area.top() + (area.height() - outer.height()) / 2);
+    // Before its first mapping the window has no frame, so this places the client area, and the
+    // window manager then builds the frame round it.
+    move(corner + QPoint(frame.left(), frame.top()));
+}
+
+void Options::showEvent(QShowEvent* event) {
+    if (!shown_) {
+        shown_ = true;
+        CentreOnScreen(); // the main window may have got its frame since the dialog was loaded
+        SliderFor(Slider::Distance)->setFocus();
+    }
+    QDialog::showEvent(event);
+}
+
+void Options::SliderMoved(Slider slider, int position) {
+    positions_.SetPosition(slider, position);
+    if (loading_) {
+        return;
+    }
+    switch (slider) {
+    case Slider::Consistency:
+        Consistency_Click();
+        break;
+    case Slider::Speed:
+        Speed_Click();
+        break;
+    case Slider::Distance:
+        Distance_Click();
+        break;
+    case Slider::TrafficN:
+    case Slider::TrafficS:
+        break;
+    }
+}
+
+void Options::Consistency_Click() {
+    DeriveParameter(Slider::Consistency, positions_.Position(Slider::Consistency), globals_);
+}
+
+void Options::Speed_Click() {
+    DeriveParameter(Slider::Speed, positions_.Position(Slider::Speed), globals_);
+}
+
+void Options::Distance_Click() {
+    DeriveParameter(Slider::Distance, positions_.Position(Slider::Distance), globals_);
+}
+
+// Escape closes the dialog the same way as its close box, saving the settings.
+void Options::reject() { close(); }
+
+void Options::closeEvent(QCloseEvent* event) {
+    event->accept();
+    if (!unloaded_) {
+        Form_Unload();
+    }
+    QDialog::done(QDialog::Rejected);
+}
+
+void Options::Form_Unload() {
+    unloaded_ = true;
+    const SaveResult saved = SettingsStore().WritePositions(positions_);
+    emit unloaded(saved);
+}
+
+} // namespace tiko

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "Globals.h"
+#include "SettingsStore.h"
+#include "SliderPositions.h"
+
+#include <QDialog>
+
+#include <array>
+
+class QSlider;
+
+namespace tiko {
+
+// The options dialog: five sliders in two frames, no buttons. Loading it reads the stored
+// settings into the sliders; closing it saves them and unloads the dialog. Moving one of the
+// three simulation sliders changes its parameter at once; the two traffic sliders are read live.
+class Options : public QDialog {
+    Q_OBJECT
+
+  public:
+    Options(Globals& globals, QWidget* parent);
+
+    const SliderPositions& positions() const { return positions_; }
+    SliderPositions& positions() { return positions_; }
+    QSlider* SliderFor(Slider slider) const { return sliders_[static_cast<std::size_t>(slider)]; }
+    // True once the user has closed the dialog; what is left of it waits to be destroyed.
+    bool Unloaded() const { return unloaded_; }
+
+  signals:
+    // The dialog was closed and its settings saved, or not, as the result says.
+    void unloaded(const tiko::SaveResult& result);
+
+  public slots:
+    void reject() override;
+
+  protected:
+    void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+  private:
+    void BuildLayout();
+    void Form_Load();
+    void Form_Unload();
+    void Consistency_Click();
+    void Speed_Click();
+    void Distance_Click();
+    void CentreOnScreen();
+    void SliderMoved(Slider slider, int position);
+
+    Globals& globals_;
+    SliderPositions positions_;
+    std::array<QSlider*, kSettings.size()> sliders_{};
+    bool loading_ = false;
+    bool unloaded_ = false;
+    bool shown_ = false;
+};
+
+} // namespace tiko
