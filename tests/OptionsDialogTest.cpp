@@ -1,0 +1,226 @@
+#include "Options.h"
+#include "OptionsLayout.h"
+#include "Road.h"
+#include "SettingsFile.h"
+#include "Twips.h"
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPointer>
+#include <QScreen>
+#include <QSettings>
+#include <QSlider>
+#include <QStyle>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace tiko::testing {
+namespace {
+
+QRect Pixels(const Box& box) {
+    return QRect(box.left / kTwipsPerPixel, box.top / kTwipsPerPixel, box.width / kTwipsPerPixel,
+                 box.height / kTwipsPerPixel);
+}
+
+class OptionsDialogTest : public ::testing::Test {
+  protected:
+    void SetUp() override { RemoveSettings(); }
+    void TearDown() override { RemoveSettings(); }
+
+    QSlider* SliderOf(const Options& dialog, Slider slider) { return dialog.SliderFor(slider); }
+    Globals globals;
+};
+
+TEST_F(OptionsDialogTest, isLaidOutAsTheTwipsTableSays) {
+    Options dialog(globals, nullptr);
+    EXPECT_EQ(dialog.windowTitle(), "Brenk Tiko Options");
+    EXPECT_EQ(dialog.size(), QSize(313, 169));
+    EXPECT_EQ(dialog.minimumSize(), dialog.maximumSize());
+    EXPECT_FALSE(dialog.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+    for (const FrameLayout& frame : kOptionsFrames) {
+        const auto* box = dialog.findChild<QGroupBox*>(frame.name);
+        ASSERT_NE(box, nullptr) << frame.name;
+        EXPECT_EQ(box->geometry(), Pixels(frame.box)) << frame.name;
+        EXPECT_EQ(box->title(), frame.caption);
+    }
+    for (const LabelLayout& layout : kOptionsLabels) {
+        const auto* label = dialog.findChild<QLabel*>(layout.name);
+        ASSERT_NE(label, nullptr) << layout.name;
+        EXPECT_EQ(label->text(), layout.caption);
+        EXPECT_EQ(label->alignment(), layout.alignment) << layout.name;
+        EXPECT_EQ(label->geometry().top(), Pixels(layout.box).top()) << layout.name;
+        // A label may grow to fit its text, but only away from the side it is aligned to.
+        const QRect box = Pixels(layout.box);
+        if (layout.alignment & Qt::AlignRight) {
+            EXPECT_EQ(label->geometry().right(), box.right()) << layout.name;
+        } else {
+            EXPECT_EQ(label->geometry().left(), box.left()) << layout.name;
+        }
+    }
+    for (const SliderLayout& layout : kOptionsSliders) {
+        const QSlider* slider = SliderOf(dialog, layout.slider);
+        EXPECT_EQ(slider->geometry(), Pixels(layout.box)) << InfoOf(layout.slider).key;
+        EXPECT_EQ(slider->orientation(), layout.orientation);
+        EXPECT_EQ(slider->minimum(), InfoOf(layout.slider).minimum);
+        EXPECT_EQ(slider->maximum(), InfoOf(layout.slider).maximum);
+        EXPECT_EQ(slider->value(), 5);
+        EXPECT_EQ(slider->accessibleName(), InfoOf(layout.slider).title);
+        const bool vertical = layout.orientation == Qt::Vertical;
+        EXPECT_EQ(slider->invertedAppearance(), vertical); // 0, "Busy", at the top
+        EXPECT_EQ(slider->invertedControls(), vertical);
+    }
+}
+
+// The labels of a row overlap as rectangles; the texts they draw must not.
+TEST_F(OptionsDialogTest, textsOfALabelRowDoNotOverlap) {
+    Options dialog(globals, nullptr);
+    std::vector<std::pair<const QLabel*, QRect>> texts;
+    for (const LabelLayout& layout : kOptionsLabels) {
+        const auto* label = dialog.findChild<QLabel*>(layout.name);
+        const QSize text(label->fontMetrics().horizontalAdvance(label->text()),
+                         label->fontMetrics().height());
+        ASSERT_LE(text.width(), label->width()) << layout.name << " is cut";
+        const QRect drawn = QStyle::alignedRect(Qt::LeftToRight, label->alignment(), text,
+                                                label->geometry());
+        texts.emplace_back(label, drawn.translated(label->parentWidget()->pos()));
+    }
+    for (std::size_t a = 0; a < texts.size(); ++a) {
+        for (std::size_t b = a + 1; b < texts.size(); ++b) {
+            EXPECT_FALSE(texts[a].second.intersects(texts[b].second))
+                << qPrintable(texts[a].first->text()) << " overlaps " << qPrintable(texts[b].first->text());
+        }
+    }
+}
+
+TEST_F(OptionsDialogTest, onlyTheSlidersTakeFocusInTabOrderStartingAtDistance) {
+    Options dialog(globals, nullptr);
+    dialog.show();
+    dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    const std::vector<Slider> order{Slider::Distance, Slider::Speed, Slider::Consistency,
+                                    Slider::TrafficN, Slider::TrafficS, Slider::Distance};
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        ASSERT_EQ(QApplication::focusWidget(), SliderOf(dialog, order[i])) << "step " << i;
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    for (QWidget* child : dialog.findChildren<QWidget*>()) {
+        if (!qobject_cast<QSlider*>(child)) {
+            EXPECT_EQ(child->focusPolicy(), Qt::NoFocus) << qPrintable(child->objectName());
+        }
+    }
+}
+
+TEST_F(OptionsDialogTest, arrowsMoveAVerticalHandleTheWayTheyPoint) {
+    Options dialog(globals, nullptr);
+    QSlider* north = SliderOf(dialog, Slider::TrafficN);
+    QTest::keyClick(north, Qt::Key_Up);
+    EXPECT_EQ(north->value(), 4); // towards "Busy" at the top
+    QTest::keyClick(north, Qt::Key_Down);
+    QTest::keyClick(north, Qt::Key_Down);
+    EXPECT_EQ(north->value(), 6);
+    EXPECT_EQ(dialog.positions().Level(Lane::North), 6);
+}
+
+TEST_F(OptionsDialogTest, loadReadsTheStoredPositionsAndDerivesNothing) {
+    WriteSettings("[Options]\nFrame%20Rate=9\nCar%20Speed=1\nSafe%20Distance=1\nTraffic%20N=20\n");
+    const Globals before = globals;
+    Options dialog(globals, nullptr);
+    EXPECT_EQ(SliderOf(dialog, Slider::Consistency)->value(), 9);
+    EXPECT_EQ(SliderOf(dialog, Slider::Speed)->value(), 1);
+    EXPECT_EQ(SliderOf(dialog, Slider::Distance)->value(), 1);
+    EXPECT_EQ(SliderOf(dialog, Slider::TrafficN)->value(), 20);
+    EXPECT_EQ(dialog.positions().Level(Lane::North), 20);
+    EXPECT_EQ(globals.FrameDelay, before.FrameDelay);
+    EXPECT_EQ(globals.BaseSpeed, before.BaseSpeed);
+    EXPECT_EQ(globals.SafeDistance, before.SafeDistance);
+}
+
+struct ClickCase {
+    Slider slider;
+    std::int16_t Globals::*changed;
+    std::int16_t expected; // after one step to the right from 5
+};
+
+std::ostream& operator<<(std::ostream& out, const ClickCase& c) { return out << InfoOf(c.slider).key; }
+
+class SliderClick : public OptionsDialogTest, public ::testing::WithParamInterface<ClickCase> {};
+
+TEST_P(SliderClick, movingASimulationSliderChangesOnlyItsParameter) {
+    const ClickCase c = GetParam();
+    Options dialog(globals, nullptr);
+    Globals expected = globals;
+    expected.*c.changed = c.expected;
+    QTest::keyClick(SliderOf(dialog, c.slider), Qt::Key_Right);
+    EXPECT_EQ(globals.FrameDelay, expected.FrameDelay);
+    EXPECT_EQ(globals.BaseSpeed, expected.BaseSpeed);
+    EXPECT_EQ(globals.SafeDistance, expected.SafeDistance);
+}
+
+INSTANTIATE_TEST_SUITE_P(Handlers, SliderClick,
+                         ::testing::Values(ClickCase{Slider::Consistency, &Globals::FrameDelay, 60},
+                                           ClickCase{Slider::Speed, &Globals::BaseSpeed, 50},
+                                           ClickCase{Slider::Distance, &Globals::SafeDistance, 2000}));
+
+TEST_F(OptionsDialogTest, trafficSlidersDeriveNothing) {
+    Options dialog(globals, nullptr);
+    const Globals before = globals;
+    QTest::keyClick(SliderOf(dialog, Slider::TrafficS), Qt::Key_End);
+    EXPECT_EQ(globals.FrameDelay, before.FrameDelay);
+    EXPECT_EQ(globals.BaseSpeed, before.BaseSpeed);
+    EXPECT_EQ(globals.SafeDistance, before.SafeDistance);
+    EXPECT_NE(dialog.positions().Level(Lane::South), 5);
+}
+
+class OptionsLifeTest : public OptionsDialogTest {
+  protected:
+    Road road{Road::LoopStart::ByCaller};
+};
+
+TEST_F(OptionsLifeTest, closingWritesAllFiveKeysAndEnablesTheMenuEntryEvenUntouched) {
+    road.Form_DblClick();
+    road.Tiko_Menu_Click();
+    ASSERT_FALSE(road.ViewOptions_Menu->isEnabled());
+    road.options().close();
+    EXPECT_TRUE(road.ViewOptions_Menu->isEnabled());
+    QSettings stored(SettingsPath(), QSettings::IniFormat);
+    for (const SettingInfo& setting : kSettings) {
+        EXPECT_EQ(stored.value(QString("Options/") + setting.key).toString(), "5") << setting.key;
+    }
+}
+
+TEST_F(OptionsLifeTest, aClosedDialogIsLoadedAgainHiddenAndCentredByTheNextTick) {
+    road.Form_DblClick();
+    QPointer<Options> first = &road.options();
+    first->move(3, 4);
+    first->SliderFor(Slider::TrafficS)->setValue(0);
+    first->close();
+    road.CarGen_Timer();
+    EXPECT_TRUE(first.isNull()); // the closed dialog is gone
+    Options& second = road.options();
+    EXPECT_FALSE(second.isVisible());
+    EXPECT_EQ(second.positions().Level(Lane::South), 0); // what the close saved
+    const QRect screen = road.screen()->geometry();
+    EXPECT_EQ(second.pos(), QPoint((screen.width() - 313) / 2, (screen.height() - 169) / 2));
+}
+
+TEST_F(OptionsLifeTest, aFailedSaveIsShownWithFileAndReasonAndTheProgramGoesOn) {
+    QDir().mkpath(SettingsPath()); // a folder where the file should be
+    road.Form_DblClick();
+    road.Tiko_Menu_Click();
+    road.options().close();
+    EXPECT_TRUE(road.ViewOptions_Menu->isEnabled());
+    const auto messages = road.findChildren<QMessageBox*>();
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0]->isVisible());
+    EXPECT_TRUE(messages[0]->text().contains(SettingsPath())) << qPrintable(messages[0]->text());
+    EXPECT_TRUE(messages[0]->text().contains("folder")) << qPrintable(messages[0]->text());
+    road.CarGen_Timer();
+    road.frameLoop().RunFrame();
+    EXPECT_FALSE(road.options().Unloaded());
+}
+
+} // namespace
+} // namespace tiko::testing

@@ -1,0 +1,143 @@
+#include "Options.h"
+#include "Road.h"
+#include "SettingsFile.h"
+
+#include <QApplication>
+#include <QScreen>
+#include <QTimer>
+#include <QWindow>
+
+#include <gtest/gtest.h>
+
+namespace tiko::testing {
+namespace {
+
+class WindowCommandsTest : public ::testing::Test {
+  protected:
+    void SetUp() override { RemoveSettings(); }
+    void TearDown() override { RemoveSettings(); }
+};
+
+TEST_F(WindowCommandsTest, optionsEntryStaysDisabledWhileTheDialogIsVisible) {
+    Road road(Road::LoopStart::ByCaller);
+    road.Tiko_Menu_Click();
+    EXPECT_TRUE(road.ViewOptions_Menu->isEnabled()); // hidden dialog
+    road.Form_DblClick();
+    for (int opening = 0; opening < 3; ++opening) {
+        road.Tiko_Menu_Click();
+        EXPECT_FALSE(road.ViewOptions_Menu->isEnabled());
+    }
+    road.options().hide(); // only the dialog's close enables the entry again
+    road.Tiko_Menu_Click();
+    EXPECT_FALSE(road.ViewOptions_Menu->isEnabled());
+    road.options().close();
+    EXPECT_TRUE(road.ViewOptions_Menu->isEnabled());
+}
+
+TEST_F(WindowCommandsTest, dockIsOfferedUnlessTheWindowStandsExactlyDocked) {
+    Road road(Road::LoopStart::ByCaller);
+    road.ShowCentred();
+    road.Tiko_Menu_Click();
+    EXPECT_TRUE(road.Dock_Menu->isEnabled());
+    road.Dock_Menu_Click();
+    const QRect screen = road.screen()->geometry();
+    EXPECT_EQ(road.frameGeometry().topRight(), screen.topRight());
+    road.Tiko_Menu_Click();
+    EXPECT_FALSE(road.Dock_Menu->isEnabled());
+    road.move(road.pos() + QPoint(-1, 0));
+    road.Tiko_Menu_Click();
+    EXPECT_TRUE(road.Dock_Menu->isEnabled());
+    road.Dock_Menu_Click();
+    road.move(road.pos() + QPoint(0, 1));
+    road.Tiko_Menu_Click();
+    EXPECT_TRUE(road.Dock_Menu->isEnabled());
+}
+
+// The native window is kept: its id, position and size survive each change of stacking.
+TEST_F(WindowCommandsTest, alwaysOnTopTogglesCheckAndStackingThreeTimes) {
+    Road road(Road::LoopStart::ByCaller);
+    road.ShowCentred();
+    const WId id = road.winId();
+    const QRect geometry = road.geometry();
+    for (const bool expected : {true, false, true}) {
+        road.AlwaysOnTop_Menu->trigger();
+        EXPECT_EQ(road.AlwaysOnTop_Menu->isChecked(), expected);
+        EXPECT_EQ(road.windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint), expected);
+        EXPECT_EQ(road.windowFlags().testFlag(Qt::WindowStaysOnTopHint), expected);
+        EXPECT_EQ(road.winId(), id);
+        EXPECT_EQ(road.geometry(), geometry);
+        road.Tiko_Menu_Click();
+        EXPECT_TRUE(road.Dock_Menu->isEnabled());
+    }
+}
+
+TEST_F(WindowCommandsTest, doubleClickShowsTheDialogModelesslyAndBringsItForwardAgain) {
+    Road road(Road::LoopStart::ByCaller);
+    road.Form_DblClick();
+    Options& dialog = road.options();
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_FALSE(dialog.isModal());
+    dialog.move(10, 20);
+    road.Form_DblClick();
+    EXPECT_EQ(&road.options(), &dialog);
+    EXPECT_EQ(dialog.pos(), QPoint(10, 20));
+}
+
+std::map<std::int64_t, float> NorthTops(const Road& road) {
+    std::map<std::int64_t, float> tops;
+    for (const auto& [index, car] : road.carImages().ElementsOf(Lane::North)) {
+        tops[index] = car.top;
+    }
+    return tops;
+}
+
+// The menu command runs inside a pump of the frame loop: while its dialog is open no car
+// moves, yet a generator tick still places one new car at the entry; afterwards they move on.
+TEST_F(WindowCommandsTest, carsStandStillWhileTheModalDialogIsOpen) {
+    WriteSettings("[Options]\nTraffic%20N=0\nTraffic%20S=20\nCar%20Speed=9\nSafe%20Distance=1\n");
+    Road road;
+    std::map<std::int64_t, float> whenOpened, whenClosed;
+    bool wasModal = false;
+    QTimer entryClear;
+    entryClear.setInterval(5);
+    QObject::connect(&entryClear, &QTimer::timeout, &road, [&] {
+        const auto tops = NorthTops(road);
+        if (tops.size() < 2 || tops.rbegin()->second > 6600 - 750) {
+            return;
+        }
+        entryClear.stop();
+        whenOpened = tops;
+        QTimer::singleShot(1000, &road, [&] {
+            wasModal = road.options().isModal() && road.options().isVisible();
+            whenClosed = NorthTops(road);
+            road.options().close();
+        });
+        road.ViewOptions_Menu_Click();
+        QTimer::singleShot(300, &road, [&] { road.close(); });
+    });
+    entryClear.start();
+    road.ShowCentred();
+    ASSERT_EQ(QApplication::exec(), 0);
+    ASSERT_TRUE(wasModal);
+    for (const auto& [index, top] : whenOpened) {
+        EXPECT_EQ(whenClosed.at(index), top) << "car " << index << " moved";
+    }
+    ASSERT_EQ(whenClosed.size(), whenOpened.size() + 1) << "one new car waits at the entry";
+    EXPECT_EQ(whenClosed.rbegin()->second, 7080.0f);
+    EXPECT_LT(NorthTops(road).at(whenClosed.rbegin()->first), 7080.0f) << "it moved on after";
+}
+
+TEST_F(WindowCommandsTest, exitEndsTheLoopAndSavesNothingEvenWithTheDialogOpen) {
+    Road road;
+    QTimer::singleShot(300, &road, [&] {
+        road.Form_DblClick();
+        road.Exit_Menu->trigger();
+    });
+    road.ShowCentred();
+    EXPECT_EQ(QApplication::exec(), 0);
+    EXPECT_TRUE(road.frameLoop().StopRequested());
+    EXPECT_FALSE(QFile::exists(SettingsPath()));
+}
+
+} // namespace
+} // namespace tiko::testing
