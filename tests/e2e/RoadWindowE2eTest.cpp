@@ -12,8 +12,7 @@ TEST_F(RoadWindowE2e, opensCentredWithAnUnresizableRoadOf81By472Pixels) {
     const QRect client = x_->ClientGeometry(window_);
     EXPECT_EQ(client.width(), 81);
     EXPECT_GT(client.height(), 472); // the road below the menu bar
-    const FrameExtents frame = x_->Extents(window_);
-    const QRect outer = client.adjusted(-frame.left, -frame.top, frame.right, frame.bottom);
+    const QRect outer = OuterFrame(window_);
     const QPoint screenCentre(X11Session::kScreen.width() / 2, X11Session::kScreen.height() / 2);
     EXPECT_LE((outer.center() - screenCentre).manhattanLength(), 3)
         << "outer frame centred at " << outer.center().x() << "," << outer.center().y();

@@ -1,6 +1,7 @@
 #include "TikoUnderX.h"
 
 #include <QFile>
+#include <QThread>
 
 namespace tiko::testing {
 
@@ -31,9 +32,50 @@ void TikoUnderX::StartTiko(const QByteArray& settings, const QStringList& enviro
     tiko_ = x_->Launch(TIKO_BINARY, {}, QStringList{"XDG_CONFIG_HOME=" + config_.path(), "XDG_RUNTIME_DIR=" + config_.path()} + environment);
     window_ = x_->WaitForWindow("Tiko");
     ASSERT_FALSE(window_.isEmpty()) << "the Tiko window did not appear";
+    x_->Tool("xdotool", {"windowactivate", "--sync", window_});
 }
 
 void TikoUnderX::CloseWindow() { x_->Tool("wmctrl", {"-i", "-c", window_}); }
+
+void TikoUnderX::Keys(const QStringList& keys) {
+    x_->Tool("xdotool", {"windowactivate", "--sync", window_});
+    for (const QString& key : keys) {
+        x_->Tool("xdotool", {"key", "--clearmodifiers", key});
+        QThread::msleep(250); // let a menu open before the next key
+    }
+}
+
+void TikoUnderX::DoubleClickRoad(QPoint at) {
+    const QRect road = RoadOnScreen();
+    // Waiting for the pointer to arrive would wait for ever if it stood there already.
+    x_->Tool("xdotool", {"mousemove", "0", "0"});
+    x_->Tool("xdotool", {"mousemove", "--sync", QString::number(road.left() + at.x()),
+                         QString::number(road.top() + at.y()), "click", "--repeat", "2",
+                         "--delay", "80", "1"});
+}
+
+QString TikoUnderX::OpenOptions(QPoint at) {
+    // A window that has only just appeared may not take clicks yet: try again a few times.
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        DoubleClickRoad(at);
+        const QString dialog = x_->WaitForWindow("Brenk Tiko Options", 2000);
+        if (!dialog.isEmpty()) {
+            return dialog;
+        }
+    }
+    return {};
+}
+
+QRect TikoUnderX::OuterFrame(const QString& window) {
+    const QRect client = x_->ClientGeometry(window);
+    const FrameExtents frame = x_->Extents(window);
+    return client.adjusted(-frame.left, -frame.top, frame.right, frame.bottom);
+}
+
+QByteArray TikoUnderX::SettingsText() const {
+    QFile file(SettingsFile());
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
 
 QRect TikoUnderX::RoadOnScreen() {
     const QRect client = x_->ClientGeometry(window_);

@@ -29,6 +29,15 @@ class TikoUnderX : public ::testing::Test {
     void StartTiko(const QByteArray& settings = {}, const QStringList& environment = {});
     // Asks the window to close as the window manager's close button does.
     void CloseWindow();
+    // Types keys into the Tiko window, as a user would: "alt+t", "a".
+    void Keys(const QStringList& keys);
+    // Double-clicks the road at a point given in road pixels.
+    void DoubleClickRoad(QPoint at);
+    // Opens the options dialog by a double-click on the road and returns its window.
+    QString OpenOptions(QPoint at);
+    // The outer frame of a window on the screen.
+    QRect OuterFrame(const QString& window);
+    QByteArray SettingsText() const;
     QString SettingsFile() const { return config_.path() + "/Brenk Tiko.ini"; }
     // The road's 81 x 472 pixels on the screen: the bottom of the window's client area.
     QRect RoadOnScreen();

@@ -1,0 +1,68 @@
+#include "TikoUnderX.h"
+
+#include <QThread>
+
+namespace tiko::testing {
+namespace {
+
+using OptionsE2e = TikoUnderX;
+
+constexpr QPoint kOnTheRoadNotOnACar(42, 300); // just right of the centre line, empty road
+
+TEST_F(OptionsE2e, opensCentredAsAFixedSizeDialogWithoutATaskBarEntry) {
+    StartTiko("[Options]\nTraffic%20N=20\nTraffic%20S=20\n");
+    const QString dialog = OpenOptions(kOnTheRoadNotOnACar);
+    ASSERT_FALSE(dialog.isEmpty()) << "a double-click on the road did not open the options";
+    const QRect outer = OuterFrame(dialog);
+    const QPoint screenCentre(X11Session::kScreen.width() / 2, X11Session::kScreen.height() / 2);
+    EXPECT_LE((outer.center() - screenCentre).manhattanLength(), 3)
+        << "centred at " << outer.center().x() << "," << outer.center().y();
+    EXPECT_EQ(x_->ClientGeometry(dialog).size(), QSize(313, 169));
+    EXPECT_TRUE(x_->Property(dialog, "_NET_WM_WINDOW_TYPE").contains("_NET_WM_WINDOW_TYPE_DIALOG"));
+    EXPECT_TRUE(x_->Property(dialog, "WM_TRANSIENT_FOR").contains("window id"));
+    const QString hints = x_->Property(dialog, "WM_NORMAL_HINTS");
+    EXPECT_TRUE(hints.contains("program specified minimum size: 313 by 169")) << qPrintable(hints);
+    EXPECT_TRUE(hints.contains("program specified maximum size: 313 by 169")) << qPrintable(hints);
+}
+
+TEST_F(OptionsE2e, closingTheDialogThroughTheWindowManagerSavesTheSettings) {
+    StartTiko("[Options]\nTraffic%20N=20\nTraffic%20S=20\n");
+    const QString dialog = OpenOptions(kOnTheRoadNotOnACar);
+    ASSERT_FALSE(dialog.isEmpty());
+    x_->Tool("xdotool", {"windowactivate", "--sync", dialog});
+    x_->Tool("xdotool", {"key", "--clearmodifiers", "Right"}); // Safe Distance has the focus
+    x_->Tool("wmctrl", {"-i", "-c", dialog});
+    QThread::msleep(500);
+    const QByteArray saved = SettingsText();
+    for (const char* line : {"Frame%20Rate=5", "Car%20Speed=5", "Safe%20Distance=6",
+                             "Traffic%20N=20", "Traffic%20S=20"}) {
+        EXPECT_TRUE(saved.contains(line)) << line << " not in\n" << saved.constData();
+    }
+    EXPECT_EQ(tiko_->state(), QProcess::Running);
+}
+
+// The left lane's slider moved to its bottom end ("Quiet"): no new car enters that lane, while
+// the right lane keeps getting cars.
+TEST_F(OptionsE2e, quietestLeftLaneGetsNoNewCarsWhileTheRightLaneKeepsComing) {
+    StartTiko("[Options]\nTraffic%20N=0\nTraffic%20S=0\nCar%20Speed=9\nSafe%20Distance=1\n");
+    const QString dialog = OpenOptions(QPoint(42, 2));
+    ASSERT_FALSE(dialog.isEmpty());
+    x_->Tool("xdotool", {"windowactivate", "--sync", dialog});
+    for (const char* key : {"Tab", "Tab", "Tab", "End"}) { // Distance, Speed, Consistency, TrafficN
+        x_->Tool("xdotool", {"key", "--clearmodifiers", key});
+    }
+    // The cars on the road when the slider moved need at most five seconds to leave it.
+    QThread::msleep(5500);
+    const QRect road = RoadOnScreen();
+    int southCars = 0;
+    for (int look = 0; look < 10; ++look) {
+        const QImage screen = x_->Screenshot();
+        EXPECT_TRUE(CarsInLane(screen, road, true).empty()) << "a new car in the left lane";
+        southCars += static_cast<int>(CarsInLane(screen, road, false).size());
+        QThread::msleep(200);
+    }
+    EXPECT_GT(southCars, 0);
+}
+
+} // namespace
+} // namespace tiko::testing
