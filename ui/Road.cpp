@@ -48,7 +48,12 @@ void Road::CreateMenu() {
     Tiko_Menu->addSeparator();
     Exit_Menu = Tiko_Menu->addAction("&Exit");
     connect(Exit_Menu, &QAction::triggered, this, &Road::Exit_Menu_Click);
+    // A Wayland client can neither place its window nor keep it above others.
+    AlwaysOnTop_Menu->setEnabled(CanPlaceWindow());
+    Dock_Menu->setEnabled(CanPlaceWindow());
 }
+
+bool Road::CanPlaceWindow() { return !QGuiApplication::platformName().startsWith("wayland"); }
 
 // The window is sized to the road and the menu bar; the traffic state starts empty; loading the
 // options dialog reads the stored settings, from which the parameters are derived; the sprite
@@ -152,7 +157,7 @@ void Road::Tiko_Menu_Click() {
     if (options().isVisible()) {
         ViewOptions_Menu->setEnabled(false);
     }
-    Dock_Menu->setEnabled(frameGeometry().topLeft() != DockPosition());
+    Dock_Menu->setEnabled(CanPlaceWindow() && frameGeometry().topLeft() != DockPosition());
 }
 
 // Shown modally, the dialog holds up the frame loop, which called this from one of its pumps:

@@ -72,6 +72,7 @@ class Road : public QMainWindow, public TrafficLevels {
     void Form_Unload();
     void CreateMenu();
     void CentreOnScreen();
+    static bool CanPlaceWindow();
     void OptionsUnloaded(const SaveResult& result);
     QPoint DockPosition() const;
     void FramePassesDone();

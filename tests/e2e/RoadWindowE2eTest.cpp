@@ -72,6 +72,37 @@ TEST_F(RoadWindowE2e, carsOfSpriteColoursDriveUpTheLeftLaneAndDownTheRight) {
     EXPECT_TRUE(movedBy(south.back(), CarsInLane(later, road, false), +1)) << "south car did not move down";
 }
 
+// At a device pixel ratio of 2 every logical pixel is a 2 x 2 block of one colour: the markings
+// stay one logical pixel wide and the cars are scaled without smoothing.
+TEST_F(RoadWindowE2e, atScale2TheRoadAndItsCarsStaySharp) {
+    StartTiko("[Options]\nTraffic%20N=0\nTraffic%20S=0\n", {"QT_SCALE_FACTOR=2"});
+    ASSERT_EQ(x_->ClientGeometry(window_).width(), 162);
+    QThread::msleep(1500);
+    const QRect road = RoadOnScreen(2);
+    const QImage screen = x_->Screenshot().copy(road);
+    const QColor orange(255, 128, 0);
+    int carBlocks = 0;
+    for (int y = 0; y < screen.height(); y += 2) {
+        for (int x = 0; x < screen.width(); x += 2) {
+            const QColor colour = screen.pixelColor(x, y);
+            ASSERT_TRUE(colour == screen.pixelColor(x + 1, y) && colour == screen.pixelColor(x, y + 1) &&
+                        colour == screen.pixelColor(x + 1, y + 1))
+                << "blurred at " << x << "," << y;
+            const int logicalX = x / 2;
+            if (logicalX == 0 || logicalX == 4 || logicalX == 76 || logicalX == 80) {
+                ASSERT_EQ(colour, orange) << logicalX << "," << y / 2;
+            } else if (logicalX == 3 || logicalX == 5 || logicalX == 39 || logicalX == 41) {
+                ASSERT_EQ(colour, QColor(Qt::black)) << logicalX << "," << y / 2;
+            }
+            carBlocks += (logicalX > 8 && logicalX < 74 && logicalX != 40 && colour != QColor(Qt::black));
+        }
+    }
+    EXPECT_GT(carBlocks, 100) << "no cars drawn";
+    const QString dialog = OpenOptions(QPoint(84, 100)); // in device pixels, between the lanes
+    ASSERT_FALSE(dialog.isEmpty());
+    EXPECT_EQ(x_->ClientGeometry(dialog).size(), QSize(626, 338));
+}
+
 TEST_F(RoadWindowE2e, aCloseRequestEndsTheProgramWithStatus0WithinOneSecond) {
     StartTiko();
     QThread::msleep(300);

@@ -77,9 +77,9 @@ QByteArray TikoUnderX::SettingsText() const {
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-QRect TikoUnderX::RoadOnScreen() {
+QRect TikoUnderX::RoadOnScreen(int scale) {
     const QRect client = x_->ClientGeometry(window_);
-    return QRect(client.left(), client.bottom() - 471, 81, 472);
+    return QRect(client.left(), client.bottom() + 1 - 472 * scale, 81 * scale, 472 * scale);
 }
 
 std::vector<CarOnScreen> TikoUnderX::CarsInLane(const QImage& screen, const QRect& road,

@@ -39,8 +39,8 @@ class TikoUnderX : public ::testing::Test {
     QRect OuterFrame(const QString& window);
     QByteArray SettingsText() const;
     QString SettingsFile() const { return config_.path() + "/Brenk Tiko.ini"; }
-    // The road's 81 x 472 pixels on the screen: the bottom of the window's client area.
-    QRect RoadOnScreen();
+    // The road's 81 x 472 pixels (times the scale) on the screen: the bottom of the client area.
+    QRect RoadOnScreen(int scale = 1);
     // The cars wholly on the road in one lane of a screenshot, top to bottom.
     std::vector<CarOnScreen> CarsInLane(const QImage& screen, const QRect& road, bool north);
 

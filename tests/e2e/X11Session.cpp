@@ -11,16 +11,6 @@ namespace tiko::testing {
 
 namespace {
 
-QString FreeDisplay() {
-    for (int number = 90; number < 190; ++number) {
-        if (!QFile::exists(QString("/tmp/.X%1-lock").arg(number)) &&
-            !QFile::exists(QString("/tmp/.X11-unix/X%1").arg(number))) {
-            return QString(":%1").arg(number);
-        }
-    }
-    return {};
-}
-
 int Number(const QString& text, const QString& label) {
     const QRegularExpression pattern(QRegularExpression::escape(label) + R"(\s*(-?\d+))");
     const auto match = pattern.match(text);
@@ -30,17 +20,15 @@ int Number(const QString& text, const QString& label) {
 } // namespace
 
 X11Session::X11Session() {
-    display_ = FreeDisplay();
-    if (display_.isEmpty()) {
-        return;
-    }
-    server_.start("Xvfb", {display_, "-screen", "0",
+    // The server picks a free display itself and prints its number once it accepts clients.
+    server_.start("Xvfb", {"-displayfd", "1", "-screen", "0",
                            QString("%1x%2x24").arg(kScreen.width()).arg(kScreen.height()),
                            "-nolisten", "tcp"});
     if (!server_.waitForStarted() ||
-        !WaitFor([this] { return !Tool("xdpyinfo", {}, 2000).isEmpty(); }, 10000)) {
+        !WaitFor([this] { return server_.waitForReadyRead(100) && server_.canReadLine(); }, 10000)) {
         return;
     }
+    display_ = ":" + QString::fromUtf8(server_.readLine()).trimmed();
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("DISPLAY", display_);
     windowManager_.setProcessEnvironment(environment);

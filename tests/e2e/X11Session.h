@@ -20,7 +20,7 @@ struct FrameExtents {
 
 class X11Session {
   public:
-    static constexpr QSize kScreen{1024, 768};
+    static constexpr QSize kScreen{1280, 1024};
 
     X11Session();
     ~X11Session();
