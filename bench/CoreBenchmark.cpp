@@ -35,8 +35,8 @@ void CarSteps(benchmark::State& state) {
         run.loop().RunFrame();
     }
     state.counters["car_steps"] = benchmark::Counter(steps, benchmark::Counter::kIsRate);
-    state.counters["frames"] = benchmark::Counter(static_cast<double>(state.iterations()),
-                                                  benchmark::Counter::kIsRate);
+    state.counters["frames"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(CarSteps);
 

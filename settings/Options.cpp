@@ -71,7 +71,8 @@ void Options::BuildLayout() {
     QWidget* previous = nullptr;
     for (const SliderLayout& layout : kOptionsSliders) {
         const SettingInfo& info = InfoOf(layout.slider);
-        auto* slider = new QSlider(layout.orientation, frames[static_cast<std::size_t>(layout.frame)]);
+        auto* slider =
+            new QSlider(layout.orientation, frames[static_cast<std::size_t>(layout.frame)]);
         slider->setObjectName(QString(info.key).remove(' '));
         slider->setGeometry(Pixels(layout.box));
         slider->setRange(info.minimum, info.maximum);
@@ -168,7 +169,9 @@ void Options::Distance_Click() {
 }
 
 // Escape closes the dialog the same way as its close box, saving the settings.
-void Options::reject() { close(); }
+void Options::reject() {
+    close();
+}
 
 void Options::closeEvent(QCloseEvent* event) {
     event->accept();

@@ -5,7 +5,6 @@
 #include "SliderPositions.h"
 
 #include <QDialog>
-
 #include <array>
 
 class QSlider;

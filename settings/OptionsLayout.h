@@ -3,7 +3,6 @@
 #include "SettingsTable.h"
 
 #include <Qt>
-
 #include <array>
 
 namespace tiko {
@@ -52,7 +51,11 @@ inline constexpr Qt::Alignment kRight = Qt::AlignRight | Qt::AlignVCenter;
 
 inline constexpr std::array<LabelLayout, 13> kOptionsLabels{{
     {OptionsFrame::Simulation, "Smooth", "Smooth", {120, 360, 615, 255}, kLeft},
-    {OptionsFrame::Simulation, "SimulationConsistency_", "Frame Rate", {120, 360, 3375, 255}, kCentre},
+    {OptionsFrame::Simulation,
+     "SimulationConsistency_",
+     "Frame Rate",
+     {120, 360, 3375, 255},
+     kCentre},
     {OptionsFrame::Simulation, "Consistent", "Consistent", {2760, 360, 735, 255}, kRight},
     {OptionsFrame::Simulation, "Slow", "Slow", {120, 1080, 375, 255}, kLeft},
     {OptionsFrame::Simulation, "AverageCarSpeed_", "Car Speed", {120, 1080, 3375, 255}, kCentre},

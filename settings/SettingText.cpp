@@ -6,8 +6,12 @@ namespace tiko {
 
 namespace {
 
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t';
+}
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 std::string_view Trim(std::string_view text) {
     while (!text.empty() && IsBlank(text.front())) {
@@ -79,6 +83,8 @@ std::optional<std::int32_t> ParsePosition(std::string_view text) {
     return static_cast<std::int32_t>(value);
 }
 
-std::string FormatPosition(std::int32_t position) { return std::to_string(position); }
+std::string FormatPosition(std::int32_t position) {
+    return std::to_string(position);
+}
 
 } // namespace tiko

@@ -64,6 +64,8 @@ SaveResult SettingsStore::WritePositions(const SliderPositions& positions) const
     return {false, store.fileName(), WriteFailureReason(store.fileName())};
 }
 
-QString SettingsStore::FilePath() const { return OptionsSection().fileName(); }
+QString SettingsStore::FilePath() const {
+    return OptionsSection().fileName();
+}
 
 } // namespace tiko

@@ -6,8 +6,7 @@ namespace tiko {
 
 HeadlessPump::HeadlessPump(HeadlessClock& clock, std::int32_t intervalMs,
                            std::function<void()> onTick)
-    : clock_(clock), intervalMs_(intervalMs),
-      nextTick_(ClockAdd(clock.Milliseconds(), intervalMs)),
+    : clock_(clock), intervalMs_(intervalMs), nextTick_(ClockAdd(clock.Milliseconds(), intervalMs)),
       onTick_(std::move(onTick)) {}
 
 // Clock readings wrap, so the distance to the next tick is taken modulo 2^32.

@@ -2,6 +2,8 @@
 
 namespace tiko {
 
-const char* LaneName(Lane lane) { return lane == Lane::North ? "north" : "south"; }
+const char* LaneName(Lane lane) {
+    return lane == Lane::North ? "north" : "south";
+}
 
 } // namespace tiko

@@ -16,7 +16,9 @@ std::uint64_t Mix(std::uint64_t value) {
 
 } // namespace
 
-void SeededRandom::Reseed(float seed) { state_ = Mix(std::bit_cast<std::uint32_t>(seed)); }
+void SeededRandom::Reseed(float seed) {
+    state_ = Mix(std::bit_cast<std::uint32_t>(seed));
+}
 
 float SeededRandom::Next() {
     state_ = state_ * 6364136223846793005ULL + 1442695040888963407ULL;

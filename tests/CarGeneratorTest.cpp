@@ -16,7 +16,7 @@ TEST_F(CarGeneratorTest, firstAdmittedTickPlacesCarOneAtEachEntry) {
     EXPECT_EQ(north.left, 120);
     EXPECT_EQ(north.top, 7080);
     EXPECT_TRUE(north.visible);
-    EXPECT_EQ(north.cell, 3); // floor(7 * 0.5)
+    EXPECT_EQ(north.cell, 3);             // floor(7 * 0.5)
     EXPECT_EQ(Speed(Lane::North, 1), 45); // floor(50 * 0.1) + BaseSpeed
     const CarRecord& south = images.ElementsOf(Lane::South).at(1);
     EXPECT_EQ(south.left, 720);
@@ -130,16 +130,19 @@ TEST_F(CarGeneratorTest, newBaseSpeedAppliesOnlyToCarsCreatedAfterIt) {
 struct FailureCase {
     const char* name;
     std::set<ImageOp> failing;
-    double lastN;         // the north index after the tick
-    bool imageCreated;    // car 1 exists
+    double lastN;             // the north index after the tick
+    bool imageCreated;        // car 1 exists
     std::optional<float> top; // where car 1 stands, if it exists
     bool visible;
     std::optional<int> cell;
 };
 
-std::ostream& operator<<(std::ostream& out, const FailureCase& c) { return out << c.name; }
+std::ostream& operator<<(std::ostream& out, const FailureCase& c) {
+    return out << c.name;
+}
 
-class GeneratorFailure : public TrafficFixture, public ::testing::WithParamInterface<FailureCase> {};
+class GeneratorFailure : public TrafficFixture,
+                         public ::testing::WithParamInterface<FailureCase> {};
 
 TEST_P(GeneratorFailure, aFailingStepIsSkippedAndTheTickGoesOnAsTheTableSays) {
     const FailureCase c = GetParam();

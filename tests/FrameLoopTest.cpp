@@ -44,12 +44,12 @@ TEST_P(FollowerRule, followerCloserThanSafeDistanceTakesTheSpeedAhead) {
     EXPECT_EQ(Speed(c.lane, leader), 100);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    AtTheThreshold, FollowerRule,
-    ::testing::Values(FollowerCase{Lane::North, 3000, 4650, false}, // exactly SafeDistance behind
-                      FollowerCase{Lane::North, 3000, 4649, true},
-                      FollowerCase{Lane::South, 3000, 1350, false},
-                      FollowerCase{Lane::South, 3000, 1351, true}));
+INSTANTIATE_TEST_SUITE_P(AtTheThreshold, FollowerRule,
+                         ::testing::Values(FollowerCase{Lane::North, 3000, 4650,
+                                                        false}, // exactly SafeDistance behind
+                                           FollowerCase{Lane::North, 3000, 4649, true},
+                                           FollowerCase{Lane::South, 3000, 1350, false},
+                                           FollowerCase{Lane::South, 3000, 1351, true}));
 
 struct ExitCase {
     Lane lane;
@@ -165,7 +165,8 @@ std::ostream& operator<<(std::ostream& out, const ClockCase& c) {
     return out << "start " << c.frameStart << " delay " << c.delay;
 }
 
-class WaitAcrossTheClock : public TrafficFixture, public ::testing::WithParamInterface<ClockCase> {};
+class WaitAcrossTheClock : public TrafficFixture,
+                           public ::testing::WithParamInterface<ClockCase> {};
 
 // Elapsed time is measured modulo 2^32, so no frame ends early or stalls at the sign change.
 TEST_P(WaitAcrossTheClock, frameLastsExactlyItsDelay) {

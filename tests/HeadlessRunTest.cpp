@@ -1,9 +1,8 @@
 #include "HeadlessTraffic.h"
 #include "SimFakes.h"
 
-#include <gtest/gtest.h>
-
 #include <array>
+#include <gtest/gtest.h>
 
 namespace tiko::testing {
 namespace {

@@ -2,10 +2,8 @@
 // moved to a temporary folder so no test sees the user's settings.
 #include <QApplication>
 #include <QTemporaryDir>
-
-#include <gtest/gtest.h>
-
 #include <cstdlib>
+#include <gtest/gtest.h>
 
 int main(int argc, char** argv) {
     QTemporaryDir config;

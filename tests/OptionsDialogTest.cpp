@@ -14,7 +14,6 @@
 #include <QSlider>
 #include <QStyle>
 #include <QTest>
-
 #include <gtest/gtest.h>
 
 namespace tiko::testing {
@@ -39,7 +38,8 @@ TEST_F(OptionsDialogTest, isLaidOutAsTheTwipsTableSays) {
     EXPECT_EQ(dialog.windowTitle(), "Brenk Tiko Options");
     EXPECT_EQ(dialog.size(), QSize(313, 169));
     EXPECT_EQ(dialog.minimumSize(), dialog.maximumSize());
-    EXPECT_FALSE(dialog.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+    EXPECT_FALSE(dialog.windowFlags() &
+                 (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
     for (const FrameLayout& frame : kOptionsFrames) {
         const auto* box = dialog.findChild<QGroupBox*>(frame.name);
         ASSERT_NE(box, nullptr) << frame.name;
@@ -83,14 +83,15 @@ TEST_F(OptionsDialogTest, textsOfALabelRowDoNotOverlap) {
         const QSize text(label->fontMetrics().horizontalAdvance(label->text()),
                          label->fontMetrics().height());
         ASSERT_LE(text.width(), label->width()) << layout.name << " is cut";
-        const QRect drawn = QStyle::alignedRect(Qt::LeftToRight, label->alignment(), text,
-                                                label->geometry());
+        const QRect drawn =
+            QStyle::alignedRect(Qt::LeftToRight, label->alignment(), text, label->geometry());
         texts.emplace_back(label, drawn.translated(label->parentWidget()->pos()));
     }
     for (std::size_t a = 0; a < texts.size(); ++a) {
         for (std::size_t b = a + 1; b < texts.size(); ++b) {
             EXPECT_FALSE(texts[a].second.intersects(texts[b].second))
-                << qPrintable(texts[a].first->text()) << " overlaps " << qPrintable(texts[b].first->text());
+                << qPrintable(texts[a].first->text()) << " overlaps "
+                << qPrintable(texts[b].first->text());
         }
     }
 }
@@ -100,7 +101,7 @@ TEST_F(OptionsDialogTest, onlyTheSlidersTakeFocusInTabOrderStartingAtDistance) {
     dialog.show();
     dialog.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
-    const std::vector<Slider> order{Slider::Distance, Slider::Speed, Slider::Consistency,
+    const std::vector<Slider> order{Slider::Distance, Slider::Speed,    Slider::Consistency,
                                     Slider::TrafficN, Slider::TrafficS, Slider::Distance};
     for (std::size_t i = 0; i < order.size(); ++i) {
         ASSERT_EQ(QApplication::focusWidget(), SliderOf(dialog, order[i])) << "step " << i;
@@ -144,7 +145,9 @@ struct ClickCase {
     std::int16_t expected; // after one step to the right from 5
 };
 
-std::ostream& operator<<(std::ostream& out, const ClickCase& c) { return out << InfoOf(c.slider).key; }
+std::ostream& operator<<(std::ostream& out, const ClickCase& c) {
+    return out << InfoOf(c.slider).key;
+}
 
 class SliderClick : public OptionsDialogTest, public ::testing::WithParamInterface<ClickCase> {};
 
@@ -162,7 +165,8 @@ TEST_P(SliderClick, movingASimulationSliderChangesOnlyItsParameter) {
 INSTANTIATE_TEST_SUITE_P(Handlers, SliderClick,
                          ::testing::Values(ClickCase{Slider::Consistency, &Globals::FrameDelay, 60},
                                            ClickCase{Slider::Speed, &Globals::BaseSpeed, 50},
-                                           ClickCase{Slider::Distance, &Globals::SafeDistance, 2000}));
+                                           ClickCase{Slider::Distance, &Globals::SafeDistance,
+                                                     2000}));
 
 TEST_F(OptionsDialogTest, trafficSlidersDeriveNothing) {
     Options dialog(globals, nullptr);

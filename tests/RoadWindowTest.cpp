@@ -8,13 +8,14 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
-
 #include <gtest/gtest.h>
 
 namespace tiko::testing {
 namespace {
 
-QImage Grab(QWidget* widget) { return widget->grab().toImage().convertToFormat(QImage::Format_RGB32); }
+QImage Grab(QWidget* widget) {
+    return widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
 
 class RoadWindowTest : public ::testing::Test {
   protected:
@@ -44,7 +45,8 @@ TEST_F(RoadWindowTest, menuHasItsSixEntriesWithTheirMnemonics) {
         EXPECT_TRUE(action->isEnabled());
         EXPECT_TRUE(action->shortcut().isEmpty());
     }
-    EXPECT_EQ(entries, (QStringList{"Tiko &Options...", "-", "&Always On Top", "&Dock", "-", "&Exit"}));
+    EXPECT_EQ(entries,
+              (QStringList{"Tiko &Options...", "-", "&Always On Top", "&Dock", "-", "&Exit"}));
     EXPECT_TRUE(road.AlwaysOnTop_Menu->isCheckable());
     EXPECT_FALSE(road.AlwaysOnTop_Menu->isChecked());
 }

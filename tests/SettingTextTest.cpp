@@ -10,7 +10,9 @@ struct TextCase {
     std::optional<std::int32_t> position;
 };
 
-std::ostream& operator<<(std::ostream& out, const TextCase& c) { return out << '"' << c.text << '"'; }
+std::ostream& operator<<(std::ostream& out, const TextCase& c) {
+    return out << '"' << c.text << '"';
+}
 
 class ParsePositionTest : public ::testing::TestWithParam<TextCase> {};
 
@@ -20,19 +22,17 @@ TEST_P(ParsePositionTest, storedTextBecomesAWholeNumberOrIsRefused) {
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, ParsePositionTest,
-    ::testing::Values(TextCase{"5", 5}, TextCase{" 7 ", 7}, TextCase{"\t9", 9},
-                      TextCase{"2.5", 2}, TextCase{"3.5", 4}, TextCase{"7.6", 8},
-                      TextCase{"7.4999", 7}, TextCase{"2.5000000000000000001", 3},
-                      TextCase{"-0.5", 0}, TextCase{"-1.5", -2}, TextCase{"-3", -3},
-                      TextCase{"+4", 4}, TextCase{".5", 0}, TextCase{"6.", 6}, TextCase{"007", 7},
-                      TextCase{"2147483647", 2147483647}, TextCase{"-2147483648", INT32_MIN},
-                      TextCase{"2147483647.5", std::nullopt}, // rounds past 32 bits
-                      TextCase{"2147483648", std::nullopt},
-                      TextCase{"99999999999999999999", std::nullopt}, TextCase{"", std::nullopt},
-                      TextCase{"   ", std::nullopt}, TextCase{"fast", std::nullopt},
-                      TextCase{"5x", std::nullopt}, TextCase{"5 5", std::nullopt},
-                      TextCase{".", std::nullopt}, TextCase{"-", std::nullopt},
-                      TextCase{"1e3", std::nullopt}, TextCase{"5,5", std::nullopt}));
+    ::testing::Values(
+        TextCase{"5", 5}, TextCase{" 7 ", 7}, TextCase{"\t9", 9}, TextCase{"2.5", 2},
+        TextCase{"3.5", 4}, TextCase{"7.6", 8}, TextCase{"7.4999", 7},
+        TextCase{"2.5000000000000000001", 3}, TextCase{"-0.5", 0}, TextCase{"-1.5", -2},
+        TextCase{"-3", -3}, TextCase{"+4", 4}, TextCase{".5", 0}, TextCase{"6.", 6},
+        TextCase{"007", 7}, TextCase{"2147483647", 2147483647}, TextCase{"-2147483648", INT32_MIN},
+        TextCase{"2147483647.5", std::nullopt}, // rounds past 32 bits
+        TextCase{"2147483648", std::nullopt}, TextCase{"99999999999999999999", std::nullopt},
+        TextCase{"", std::nullopt}, TextCase{"   ", std::nullopt}, TextCase{"fast", std::nullopt},
+        TextCase{"5x", std::nullopt}, TextCase{"5 5", std::nullopt}, TextCase{".", std::nullopt},
+        TextCase{"-", std::nullopt}, TextCase{"1e3", std::nullopt}, TextCase{"5,5", std::nullopt}));
 
 TEST(FormatPosition, writesTheDigitsAndNothingElse) {
     EXPECT_EQ(FormatPosition(5), "5");

@@ -2,12 +2,11 @@
 
 // The settings file of the (temporary) configuration folder, written and read as plain text.
 
-#include <gtest/gtest.h>
-
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QStandardPaths>
+#include <gtest/gtest.h>
 
 namespace tiko::testing {
 

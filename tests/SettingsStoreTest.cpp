@@ -1,10 +1,10 @@
+#include "SettingsStore.h"
+
 #include "ParameterDerivation.h"
 #include "SettingsFile.h"
-#include "SettingsStore.h"
 
 #include <QFileInfo>
 #include <QSettings>
-
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -13,11 +13,13 @@ namespace {
 
 struct StoredCase {
     const char* name;
-    QByteArray file; // contents of the settings file; empty for no file
+    QByteArray file;              // contents of the settings file; empty for no file
     std::array<int, 5> positions; // Consistency, Speed, Distance, TrafficN, TrafficS
 };
 
-std::ostream& operator<<(std::ostream& out, const StoredCase& c) { return out << c.name; }
+std::ostream& operator<<(std::ostream& out, const StoredCase& c) {
+    return out << c.name;
+}
 
 std::array<int, 5> PositionsOf(const SliderPositions& positions) {
     std::array<int, 5> result{};
@@ -55,14 +57,16 @@ INSTANTIATE_TEST_SUITE_P(
                    "[Options]\nCar%20Speed=fast\nSafe%20Distance=2\nTraffic%20N=3\nTraffic%20S=4\n",
                    {5, 5, 2, 3, 4}},
         StoredCase{"blanksAroundNumber", "[Options]\nTraffic%20N=\" 7 \"\n", {5, 5, 5, 7, 5}},
-        StoredCase{"halvesToEven", "[Options]\nTraffic%20N=2.5\nTraffic%20S=3.5\n", {5, 5, 5, 2, 4}},
+        StoredCase{
+            "halvesToEven", "[Options]\nTraffic%20N=2.5\nTraffic%20S=3.5\n", {5, 5, 5, 2, 4}},
         StoredCase{"fractionToNearest", "[Options]\nFrame%20Rate=7.6\n", {8, 5, 5, 5, 5}},
         StoredCase{"beyond32Bits", "[Options]\nFrame%20Rate=4294967296\n", {5, 5, 5, 5, 5}},
         StoredCase{"outsideRangeClamped",
                    "[Options]\nTraffic%20N=25\nCar%20Speed=0\nSafe%20Distance=-3\nTraffic%20S=-3\n",
                    {5, 1, 1, 20, 0}},
         StoredCase{"otherSectionIgnored", "[Other]\nFrame%20Rate=9\n", {5, 5, 5, 5, 5}},
-        StoredCase{"garbageBytes", QByteArray("\x00\xff\xfe[[[=\n\x01==\x80", 13), {5, 5, 5, 5, 5}}),
+        StoredCase{
+            "garbageBytes", QByteArray("\x00\xff\xfe[[[=\n\x01==\x80", 13), {5, 5, 5, 5, 5}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 class WritingSettings : public ::testing::Test {
@@ -139,7 +143,9 @@ TEST_F(WritingSettings, aFolderWhereTheFileShouldBeFailsTheWriteWithItsReason) {
     EXPECT_TRUE(QFileInfo(SettingsPath()).isDir());
 }
 
-bool RunningAsRoot() { return geteuid() == 0; }
+bool RunningAsRoot() {
+    return geteuid() == 0;
+}
 
 TEST_F(WritingSettings, aReadOnlyFolderFailsTheWriteAndKeepsTheOldFile) {
     if (RunningAsRoot()) {

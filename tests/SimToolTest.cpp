@@ -32,16 +32,17 @@ TEST_P(RefusedArguments, failWithStatus2AndOneLineNamingTheOptionAndItsRange) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, RefusedArguments,
-    ::testing::Values(BadArguments{{"--traffic-n", "21"}, "--traffic-n must be a whole number from 0 to 20"},
-                      BadArguments{{"--traffic-s", "-1"}, "from 0 to 20"},
-                      BadArguments{{"--frame-rate", "0"}, "--frame-rate must be a whole number from 1 to 9"},
-                      BadArguments{{"--car-speed", "4.5"}, "--car-speed"},
-                      BadArguments{{"--safe-distance", "x"}, "--safe-distance"},
-                      BadArguments{{"--frames", "abc"}, "--frames"},
-                      BadArguments{{"--list-every", "0"}, "--list-every"},
-                      BadArguments{{"--clock", "sundial"}, "--clock"},
-                      BadArguments{{"--start-time", "90000"}, "--start-time"},
-                      BadArguments{{"--bogus"}, "bogus"}));
+    ::testing::Values(
+        BadArguments{{"--traffic-n", "21"}, "--traffic-n must be a whole number from 0 to 20"},
+        BadArguments{{"--traffic-s", "-1"}, "from 0 to 20"},
+        BadArguments{{"--frame-rate", "0"}, "--frame-rate must be a whole number from 1 to 9"},
+        BadArguments{{"--car-speed", "4.5"}, "--car-speed"},
+        BadArguments{{"--safe-distance", "x"}, "--safe-distance"},
+        BadArguments{{"--frames", "abc"}, "--frames"},
+        BadArguments{{"--list-every", "0"}, "--list-every"},
+        BadArguments{{"--clock", "sundial"}, "--clock"},
+        BadArguments{{"--start-time", "90000"}, "--start-time"},
+        BadArguments{{"--bogus"}, "bogus"}));
 
 TEST(SimOptions, commandLineOverridesTheStoredSettingsOneByOne) {
     SliderPositions stored;
@@ -72,10 +73,11 @@ TEST(TrafficListing, listsEveryCarOfBothLanesInIndexOrderWithoutTemplates) {
     images.SetCarTop(Lane::North, 2, 6990.5f);
     images.ShowCar(Lane::North, 2);
     images.SetCarCell(Lane::North, 2, 4);
-    EXPECT_EQ(ListCars(7, -20, traffic, images),
-              "{\"frame\":7,\"clock_ms\":-20,\"north\":{\"first\":2,\"last\":2,\"cars\":["
-              "{\"index\":2,\"left\":120,\"top\":6990.5,\"visible\":true,\"cell\":4,\"speed\":60}]},"
-              "\"south\":{\"first\":1,\"last\":0,\"cars\":[]}}");
+    EXPECT_EQ(
+        ListCars(7, -20, traffic, images),
+        "{\"frame\":7,\"clock_ms\":-20,\"north\":{\"first\":2,\"last\":2,\"cars\":["
+        "{\"index\":2,\"left\":120,\"top\":6990.5,\"visible\":true,\"cell\":4,\"speed\":60}]},"
+        "\"south\":{\"first\":1,\"last\":0,\"cars\":[]}}");
 }
 
 TEST(FrameLengths, summaryGivesMedianP99AndLongest) {

@@ -2,10 +2,8 @@
 // is moved to a temporary folder before anything reads it, so no test sees the user's settings.
 #include <QCoreApplication>
 #include <QTemporaryDir>
-
-#include <gtest/gtest.h>
-
 #include <cstdlib>
+#include <gtest/gtest.h>
 
 int main(int argc, char** argv) {
     QTemporaryDir config;

@@ -40,7 +40,9 @@ class TrafficFixture : public ::testing::Test {
         return top.value;
     }
 
-    double Speed(Lane lane, double k) { return traffic[lane].Speed.at(static_cast<std::size_t>(k)); }
+    double Speed(Lane lane, double k) {
+        return traffic[lane].Speed.at(static_cast<std::size_t>(k));
+    }
 };
 
 } // namespace tiko::testing

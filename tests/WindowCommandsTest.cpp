@@ -6,7 +6,6 @@
 #include <QScreen>
 #include <QTimer>
 #include <QWindow>
-
 #include <gtest/gtest.h>
 
 namespace tiko::testing {

@@ -6,7 +6,8 @@ set -euo pipefail
 
 run_packages=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools libgl-dev fonts-dejavu-core)
 test_packages=(googletest libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev
-    xvfb xauth openbox xdotool wmctrl x11-utils imagemagick desktop-file-utils appstream)
+    xvfb xauth openbox xdotool wmctrl x11-utils imagemagick desktop-file-utils appstream
+    weston qt6-wayland)
 
 wanted=("${run_packages[@]}")
 if [[ "${1:-run}" == test ]]; then

@@ -9,7 +9,9 @@ QtEventPump::QtEventPump() {
     frameDue_.setTimerType(Qt::PreciseTimer);
 }
 
-void QtEventPump::PumpEvents() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
+void QtEventPump::PumpEvents() {
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
 
 void QtEventPump::WaitForEvents(std::int32_t timeoutMs) {
     frameDue_.start(timeoutMs);

@@ -53,7 +53,9 @@ void Road::CreateMenu() {
     Dock_Menu->setEnabled(CanPlaceWindow());
 }
 
-bool Road::CanPlaceWindow() { return !QGuiApplication::platformName().startsWith("wayland"); }
+bool Road::CanPlaceWindow() {
+    return !QGuiApplication::platformName().startsWith("wayland");
+}
 
 // The window is sized to the road and the menu bar; the traffic state starts empty; loading the
 // options dialog reads the stored settings, from which the parameters are derived; the sprite
@@ -72,7 +74,9 @@ Options& Road::options() {
     return *options_;
 }
 
-int Road::Level(Lane lane) { return options().positions().Level(lane); }
+int Road::Level(Lane lane) {
+    return options().positions().Level(lane);
+}
 
 void Road::ShowCentred() {
     adjustSize();
@@ -143,10 +147,10 @@ void Road::OptionsUnloaded(const SaveResult& result) {
     if (result.ok) {
         return;
     }
-    auto* message = new QMessageBox(
-        QMessageBox::Warning, "Tiko",
-        QString("The options could not be saved to \"%1\": %2.").arg(result.filePath, result.reason),
-        QMessageBox::Ok, this);
+    auto* message = new QMessageBox(QMessageBox::Warning, "Tiko",
+                                    QString("The options could not be saved to \"%1\": %2.")
+                                        .arg(result.filePath, result.reason),
+                                    QMessageBox::Ok, this);
     message->setAttribute(Qt::WA_DeleteOnClose);
     message->setModal(false);
     message->show();
@@ -200,6 +204,8 @@ void Road::Dock_Menu_Click() {
     move(dock);
 }
 
-void Road::Exit_Menu_Click() { Form_Unload(); }
+void Road::Exit_Menu_Click() {
+    Form_Unload();
+}
 
 } // namespace tiko

@@ -14,7 +14,9 @@ RoadWidget::RoadWidget(const CarImageTable& cars, const CarPictures& pictures, Q
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-QSize RoadWidget::sizeHint() const { return {kRoadWidth, kRoadHeight}; }
+QSize RoadWidget::sizeHint() const {
+    return {kRoadWidth, kRoadHeight};
+}
 
 // Visits every visible car, templates never, with its image's rectangle on the pixel grid.
 template <typename Visit> void RoadWidget::ForEachVisibleCar(Visit visit) const {
@@ -32,9 +34,8 @@ template <typename Visit> void RoadWidget::ForEachVisibleCar(Visit visit) const 
 
 bool RoadWidget::IsCarAt(QPoint point) const {
     bool hit = false;
-    ForEachVisibleCar([&](Lane, const CarRecord&, const QRect& image) {
-        hit = hit || image.contains(point);
-    });
+    ForEachVisibleCar(
+        [&](Lane, const CarRecord&, const QRect& image) { hit = hit || image.contains(point); });
     return hit;
 }
 

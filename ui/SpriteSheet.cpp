@@ -15,6 +15,8 @@ void SpriteSheet::SetColumns(int columns) {
     }
 }
 
-QImage SpriteSheet::Cell(int c) const { return c >= 0 && c < cells_.size() ? cells_[c] : QImage(); }
+QImage SpriteSheet::Cell(int c) const {
+    return c >= 0 && c < cells_.size() ? cells_[c] : QImage();
+}
 
 } // namespace tiko

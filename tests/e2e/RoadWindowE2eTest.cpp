@@ -68,8 +68,10 @@ TEST_F(RoadWindowE2e, carsOfSpriteColoursDriveUpTheLeftLaneAndDownTheRight) {
             return car.colour == before.colour && moved > 0 && moved < 120;
         });
     };
-    EXPECT_TRUE(movedBy(north.front(), CarsInLane(later, road, true), -1)) << "north car did not move up";
-    EXPECT_TRUE(movedBy(south.back(), CarsInLane(later, road, false), +1)) << "south car did not move down";
+    EXPECT_TRUE(movedBy(north.front(), CarsInLane(later, road, true), -1))
+        << "north car did not move up";
+    EXPECT_TRUE(movedBy(south.back(), CarsInLane(later, road, false), +1))
+        << "south car did not move down";
 }
 
 // At a device pixel ratio of 2 every logical pixel is a 2 x 2 block of one colour: the markings
@@ -85,7 +87,8 @@ TEST_F(RoadWindowE2e, atScale2TheRoadAndItsCarsStaySharp) {
     for (int y = 0; y < screen.height(); y += 2) {
         for (int x = 0; x < screen.width(); x += 2) {
             const QColor colour = screen.pixelColor(x, y);
-            ASSERT_TRUE(colour == screen.pixelColor(x + 1, y) && colour == screen.pixelColor(x, y + 1) &&
+            ASSERT_TRUE(colour == screen.pixelColor(x + 1, y) &&
+                        colour == screen.pixelColor(x, y + 1) &&
                         colour == screen.pixelColor(x + 1, y + 1))
                 << "blurred at " << x << "," << y;
             const int logicalX = x / 2;
@@ -94,7 +97,8 @@ TEST_F(RoadWindowE2e, atScale2TheRoadAndItsCarsStaySharp) {
             } else if (logicalX == 3 || logicalX == 5 || logicalX == 39 || logicalX == 41) {
                 ASSERT_EQ(colour, QColor(Qt::black)) << logicalX << "," << y / 2;
             }
-            carBlocks += (logicalX > 8 && logicalX < 74 && logicalX != 40 && colour != QColor(Qt::black));
+            carBlocks +=
+                (logicalX > 8 && logicalX < 74 && logicalX != 40 && colour != QColor(Qt::black));
         }
     }
     EXPECT_GT(carBlocks, 100) << "no cars drawn";

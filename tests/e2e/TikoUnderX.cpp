@@ -7,14 +7,18 @@ namespace tiko::testing {
 
 X11Session* TikoUnderX::x_ = nullptr;
 
-void TikoUnderX::SetUpTestSuite() { x_ = new X11Session(); }
+void TikoUnderX::SetUpTestSuite() {
+    x_ = new X11Session();
+}
 
 void TikoUnderX::TearDownTestSuite() {
     delete x_;
     x_ = nullptr;
 }
 
-void TikoUnderX::SetUp() { ASSERT_TRUE(x_->Ready()) << "Xvfb with openbox did not start"; }
+void TikoUnderX::SetUp() {
+    ASSERT_TRUE(x_->Ready()) << "Xvfb with openbox did not start";
+}
 
 void TikoUnderX::TearDown() {
     if (tiko_ && tiko_->state() != QProcess::NotRunning) {
@@ -29,13 +33,18 @@ void TikoUnderX::StartTiko(const QByteArray& settings, const QStringList& enviro
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(settings);
     }
-    tiko_ = x_->Launch(TIKO_BINARY, {}, QStringList{"XDG_CONFIG_HOME=" + config_.path(), "XDG_RUNTIME_DIR=" + config_.path()} + environment);
+    tiko_ = x_->Launch(
+        TIKO_BINARY, {},
+        QStringList{"XDG_CONFIG_HOME=" + config_.path(), "XDG_RUNTIME_DIR=" + config_.path()} +
+            environment);
     window_ = x_->WaitForWindow("Tiko");
     ASSERT_FALSE(window_.isEmpty()) << "the Tiko window did not appear";
     x_->Tool("xdotool", {"windowactivate", "--sync", window_});
 }
 
-void TikoUnderX::CloseWindow() { x_->Tool("wmctrl", {"-i", "-c", window_}); }
+void TikoUnderX::CloseWindow() {
+    x_->Tool("wmctrl", {"-i", "-c", window_});
+}
 
 void TikoUnderX::Keys(const QStringList& keys) {
     x_->Tool("xdotool", {"windowactivate", "--sync", window_});
@@ -50,8 +59,8 @@ void TikoUnderX::DoubleClickRoad(QPoint at) {
     // Waiting for the pointer to arrive would wait for ever if it stood there already.
     x_->Tool("xdotool", {"mousemove", "0", "0"});
     x_->Tool("xdotool", {"mousemove", "--sync", QString::number(road.left() + at.x()),
-                         QString::number(road.top() + at.y()), "click", "--repeat", "2",
-                         "--delay", "80", "1"});
+                         QString::number(road.top() + at.y()), "click", "--repeat", "2", "--delay",
+                         "80", "1"});
 }
 
 QString TikoUnderX::OpenOptions(QPoint at) {
@@ -105,8 +114,8 @@ std::vector<CarOnScreen> TikoUnderX::CarsInLane(const QImage& screen, const QRec
 }
 
 bool IsSpriteColour(const QColor& colour) {
-    static const QColor kBodies[] = {{255, 0, 0},   {255, 255, 0}, {0, 255, 0},    {0, 255, 255},
-                                     {0, 0, 255},   {255, 0, 255}, {222, 222, 222}};
+    static const QColor kBodies[] = {{255, 0, 0}, {255, 255, 0}, {0, 255, 0},    {0, 255, 255},
+                                     {0, 0, 255}, {255, 0, 255}, {222, 222, 222}};
     return std::find(std::begin(kBodies), std::end(kBodies), colour) != std::end(kBodies);
 }
 

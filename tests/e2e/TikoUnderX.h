@@ -6,7 +6,6 @@
 
 #include <QColor>
 #include <QTemporaryDir>
-
 #include <gtest/gtest.h>
 
 namespace tiko::testing {

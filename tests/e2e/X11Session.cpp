@@ -25,7 +25,8 @@ X11Session::X11Session() {
                            QString("%1x%2x24").arg(kScreen.width()).arg(kScreen.height()),
                            "-nolisten", "tcp"});
     if (!server_.waitForStarted() ||
-        !WaitFor([this] { return server_.waitForReadyRead(100) && server_.canReadLine(); }, 10000)) {
+        !WaitFor([this] { return server_.waitForReadyRead(100) && server_.canReadLine(); },
+                 10000)) {
         return;
     }
     display_ = ":" + QString::fromUtf8(server_.readLine()).trimmed();
@@ -33,9 +34,13 @@ X11Session::X11Session() {
     environment.insert("DISPLAY", display_);
     windowManager_.setProcessEnvironment(environment);
     windowManager_.start("openbox", {"--sm-disable"});
-    ready_ = windowManager_.waitForStarted() && WaitFor([this] {
-                 return Tool("xprop", {"-root", "_NET_SUPPORTING_WM_CHECK"}, 2000).contains("window id");
-             }, 10000);
+    ready_ = windowManager_.waitForStarted() &&
+             WaitFor(
+                 [this] {
+                     return Tool("xprop", {"-root", "_NET_SUPPORTING_WM_CHECK"}, 2000)
+                         .contains("window id");
+                 },
+                 10000);
 }
 
 X11Session::~X11Session() {
@@ -93,12 +98,14 @@ std::unique_ptr<QProcess> X11Session::Launch(const QString& program, const QStri
 
 QString X11Session::WaitForWindow(const QString& title, int timeoutMs) {
     QString window;
-    WaitFor([&] {
-        window = Tool("xdotool", {"search", "--onlyvisible", "--name", "^" + title + "$"}, 2000)
-                     .split('\n', Qt::SkipEmptyParts)
-                     .value(0);
-        return !window.isEmpty();
-    }, timeoutMs);
+    WaitFor(
+        [&] {
+            window = Tool("xdotool", {"search", "--onlyvisible", "--name", "^" + title + "$"}, 2000)
+                         .split('\n', Qt::SkipEmptyParts)
+                         .value(0);
+            return !window.isEmpty();
+        },
+        timeoutMs);
     return window;
 }
 

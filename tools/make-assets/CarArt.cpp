@@ -2,7 +2,6 @@
 
 #include <QPainter>
 #include <QVector>
-
 #include <algorithm>
 #include <optional>
 
@@ -15,7 +14,9 @@ constexpr int kCellHeight = 32;
 constexpr int kBodyLeft = 1;
 constexpr int kBodyRight = 19;
 
-int Channel(double value) { return std::clamp(static_cast<int>(value + 0.5), 0, 255); }
+int Channel(double value) {
+    return std::clamp(static_cast<int>(value + 0.5), 0, 255);
+}
 
 // Lightens towards white on the left half of the body, darkens towards black on the right.
 QColor Shaded(const QColor& body, int column) {
@@ -109,7 +110,9 @@ QImage NorthSheet() {
     return ToPalette(sheet, 256);
 }
 
-QImage SouthSheet(const QImage& north) { return north.mirrored(false, true); }
+QImage SouthSheet(const QImage& north) {
+    return north.mirrored(false, true);
+}
 
 QImage Icon(int size) {
     QImage icon(size, size, QImage::Format_ARGB32);

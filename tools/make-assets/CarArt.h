@@ -7,8 +7,8 @@ namespace tiko::art {
 
 // The seven body colours of the sprite cells, left to right.
 inline const QColor kCellColours[] = {
-    QColor(255, 0, 0),   QColor(255, 255, 0), QColor(0, 255, 0),     QColor(0, 255, 255),
-    QColor(0, 0, 255),   QColor(255, 0, 255), QColor(222, 222, 222),
+    QColor(255, 0, 0), QColor(255, 255, 0), QColor(0, 255, 0),     QColor(0, 255, 255),
+    QColor(0, 0, 255), QColor(255, 0, 255), QColor(222, 222, 222),
 };
 inline const QColor kCabinFrame(222, 222, 222);
 

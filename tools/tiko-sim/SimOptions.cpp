@@ -14,8 +14,8 @@ struct SliderOption {
 };
 
 constexpr SliderOption kSliderOptions[] = {
-    {Slider::Consistency, "frame-rate"},   {Slider::Speed, "car-speed"},
-    {Slider::Distance, "safe-distance"},   {Slider::TrafficN, "traffic-n"},
+    {Slider::Consistency, "frame-rate"}, {Slider::Speed, "car-speed"},
+    {Slider::Distance, "safe-distance"}, {Slider::TrafficN, "traffic-n"},
     {Slider::TrafficS, "traffic-s"},
 };
 
@@ -52,10 +52,11 @@ void AddOptions(QCommandLineParser& parser) {
         {"traffic-n", "Left lane traffic, 0 (busy) to 20 (no cars).", "L"},
         {"traffic-s", "Right lane traffic, 0 (busy) to 20 (no cars).", "L"},
         {"frames", "Stop after N frames; without it, run until interrupted.", "N"},
-        {"clock", "virtual (default with --frames): as fast as possible, repeatable; "
-                  "real: in real time.", "KIND"},
-        {"start-time", "Time of day of a virtual run, seconds since midnight (43200).",
-         "SECONDS"},
+        {"clock",
+         "virtual (default with --frames): as fast as possible, repeatable; "
+         "real: in real time.",
+         "KIND"},
+        {"start-time", "Time of day of a virtual run, seconds since midnight (43200).", "SECONDS"},
         {"list-every", "Print the cars every N frames.", "N"},
         {"view", "Draw the road in the terminal in real time; q or Ctrl-C ends it."},
     });
@@ -67,7 +68,8 @@ SimOptions Interpret(const QCommandLineParser& parser, const SliderPositions& st
     for (const SliderOption& option : kSliderOptions) {
         if (parser.isSet(option.name)) {
             const SettingInfo& info = InfoOf(option.slider);
-            const QString range = QStringLiteral("from %1 to %2").arg(info.minimum).arg(info.maximum);
+            const QString range =
+                QStringLiteral("from %1 to %2").arg(info.minimum).arg(info.maximum);
             options.positions.SetPosition(
                 option.slider, WholeNumber(parser, option.name, info.minimum, info.maximum, range));
         }
@@ -82,7 +84,8 @@ SimOptions Interpret(const QCommandLineParser& parser, const SliderPositions& st
     if (parser.isSet("clock")) {
         const QString kind = parser.value("clock");
         if (kind != "virtual" && kind != "real") {
-            throw OptionError(QStringLiteral("--clock must be virtual or real, not \"%1\"").arg(kind));
+            throw OptionError(
+                QStringLiteral("--clock must be virtual or real, not \"%1\"").arg(kind));
         }
         options.clock = kind == "virtual" ? ClockKind::Virtual : ClockKind::Real;
     }
@@ -90,13 +93,15 @@ SimOptions Interpret(const QCommandLineParser& parser, const SliderPositions& st
         bool ok = false;
         options.startTime = parser.value("start-time").toDouble(&ok);
         if (!ok || options.startTime < 0 || options.startTime >= 86400) {
-            throw OptionError(QStringLiteral("--start-time must be seconds from 0 to 86399, not \"%1\"")
-                                  .arg(parser.value("start-time")));
+            throw OptionError(
+                QStringLiteral("--start-time must be seconds from 0 to 86399, not \"%1\"")
+                    .arg(parser.value("start-time")));
         }
     }
     options.view = parser.isSet("view");
     if (options.view && options.clock == ClockKind::Virtual && parser.isSet("clock")) {
-        throw OptionError(QStringLiteral("--view runs in real time and cannot use --clock virtual"));
+        throw OptionError(
+            QStringLiteral("--view runs in real time and cannot use --clock virtual"));
     }
     if (options.view) {
         options.clock = ClockKind::Real;

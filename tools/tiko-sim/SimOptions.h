@@ -3,7 +3,6 @@
 #include "SliderPositions.h"
 
 #include <QStringList>
-
 #include <cstdint>
 #include <optional>
 
@@ -15,7 +14,7 @@ struct SimOptions {
     SliderPositions positions;
     std::optional<std::int64_t> frames; // run until interrupted when empty
     ClockKind clock = ClockKind::Real;
-    double startTime = 43200; // seconds since midnight at the start of a virtual run
+    double startTime = 43200;   // seconds since midnight at the start of a virtual run
     std::int64_t listEvery = 0; // 0: no listings
     bool view = false;
 };

@@ -1,12 +1,11 @@
 #include "TerminalView.h"
 
+#include <algorithm>
+#include <cstdio>
+#include <optional>
 #include <poll.h>
 #include <sys/ioctl.h>
 #include <unistd.h>
-
-#include <algorithm>
-#include <optional>
-#include <cstdio>
 #include <vector>
 
 namespace tiko {
@@ -18,8 +17,8 @@ struct Rgb {
 };
 
 // The body colours of the seven sprite cells, and the templates' own blue and cyan.
-constexpr Rgb kCellColours[] = {{255, 0, 0},   {255, 255, 0}, {0, 255, 0},     {0, 255, 255},
-                                {0, 0, 255},   {255, 0, 255}, {222, 222, 222}};
+constexpr Rgb kCellColours[] = {{255, 0, 0}, {255, 255, 0}, {0, 255, 0},    {0, 255, 255},
+                                {0, 0, 255}, {255, 0, 255}, {222, 222, 222}};
 constexpr Rgb kEdge{255, 128, 0};
 constexpr Rgb kCentre{255, 255, 255};
 

@@ -3,9 +3,8 @@
 #include "CarImageTable.h"
 #include "TrafficState.h"
 
-#include <termios.h>
-
 #include <string>
+#include <termios.h>
 
 namespace tiko {
 

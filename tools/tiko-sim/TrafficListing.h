@@ -16,7 +16,10 @@ std::string ListCars(std::int64_t frame, std::int32_t clockMs, const TrafficStat
 // Lengths of the frames of a run, in whole milliseconds of the clock in use.
 class FrameLengths {
   public:
-    void Add(std::uint32_t ms) { ++counts_[ms]; ++total_; }
+    void Add(std::uint32_t ms) {
+        ++counts_[ms];
+        ++total_;
+    }
     std::uint64_t Count() const { return total_; }
     // The length that the given share (0 to 1) of all frames do not exceed; 0 for no frames.
     std::uint32_t Quantile(double share) const;

@@ -3,7 +3,6 @@
 #include "SimRun.h"
 
 #include <QCoreApplication>
-
 #include <csignal>
 #include <cstdio>
 
@@ -11,7 +10,9 @@ namespace {
 
 std::atomic<bool> interrupted{false};
 
-void Interrupt(int) { interrupted = true; }
+void Interrupt(int) {
+    interrupted = true;
+}
 
 } // namespace
 

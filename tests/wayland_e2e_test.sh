@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# Tiko as a Wayland client: under a headless weston the program runs and its window shows the
+# road (orange edge lines 4 and 76 pixels apart across its width of 81).
+set -euo pipefail
+tiko=$1
+work=$(mktemp -d)
+chmod 700 "$work"
+cleanup() {
+    kill "${tiko_pid:-}" "${weston_pid:-}" 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+fail() { echo "FAIL: $*"; exit 1; }
+
+export XDG_RUNTIME_DIR=$work XDG_CONFIG_HOME=$work
+unset DISPLAY
+weston --backend=headless-backend.so --use-pixman --socket=wayland-tiko --width=1024 \
+    --height=768 --debug --idle-time=0 >"$work/weston.log" 2>&1 &
+weston_pid=$!
+for _ in $(seq 50); do [[ -S $work/wayland-tiko ]] && break; sleep 0.1; done
+[[ -S $work/wayland-tiko ]] || fail "weston did not start"
+
+WAYLAND_DISPLAY=wayland-tiko QT_QPA_PLATFORM=wayland "$tiko" >"$work/tiko.log" 2>&1 &
+tiko_pid=$!
+sleep 3
+kill -0 "$tiko_pid" 2>/dev/null || fail "tiko ended on Wayland: $(cat "$work/tiko.log")"
+
+(cd "$work" && WAYLAND_DISPLAY=wayland-tiko timeout 10 weston-screenshooter) ||
+    fail "no screenshot from weston"
+shot=$(ls "$work"/wayland-screenshot-*.png)
+for y in $(seq 200 40 560); do
+    xs=$(convert "$shot" -crop "1024x1+0+$y" +repage txt:- | grep -i '#FF8000' |
+        sed -E 's/^([0-9]+),.*/\1/' | tr '\n' ' ')
+    for x in $xs; do
+        if [[ " $xs " == *" $((x + 4)) "* && " $xs " == *" $((x + 76)) "* &&
+              " $xs " == *" $((x + 80)) "* ]]; then
+            echo "Wayland: the road window is shown at x=$x"
+            exit 0
+        fi
+    done
+done
+fail "no road in the Wayland screenshot"
