@@ -24,11 +24,8 @@ QRect Pixels(const Box& box) {
                  box.height / kTwipsPerPixel);
 }
 
-class OptionsDialogTest : public ::testing::Test {
+class OptionsDialogTest : public WithoutStoredSettings {
   protected:
-    void SetUp() override { RemoveSettings(); }
-    void TearDown() override { RemoveSettings(); }
-
     QSlider* SliderOf(const Options& dialog, Slider slider) { return dialog.SliderFor(slider); }
     Globals globals;
 };

@@ -17,11 +17,7 @@ QImage Grab(QWidget* widget) {
     return widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
 
-class RoadWindowTest : public ::testing::Test {
-  protected:
-    void SetUp() override { RemoveSettings(); }
-    void TearDown() override { RemoveSettings(); }
-};
+using RoadWindowTest = WithoutStoredSettings;
 
 TEST_F(RoadWindowTest, hasItsCaptionFixedRoadSizeAndNoMinimiseOrMaximise) {
     Road road(Road::LoopStart::ByCaller);

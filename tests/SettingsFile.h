@@ -38,4 +38,11 @@ inline QByteArray ReadSettingsText() {
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+// A test that starts and ends with no settings file.
+class WithoutStoredSettings : public ::testing::Test {
+  protected:
+    void SetUp() override { RemoveSettings(); }
+    void TearDown() override { RemoveSettings(); }
+};
+
 } // namespace tiko::testing

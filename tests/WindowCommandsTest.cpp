@@ -11,11 +11,7 @@
 namespace tiko::testing {
 namespace {
 
-class WindowCommandsTest : public ::testing::Test {
-  protected:
-    void SetUp() override { RemoveSettings(); }
-    void TearDown() override { RemoveSettings(); }
-};
+using WindowCommandsTest = WithoutStoredSettings;
 
 TEST_F(WindowCommandsTest, optionsEntryStaysDisabledWhileTheDialogIsVisible) {
     Road road(Road::LoopStart::ByCaller);
