@@ -70,22 +70,7 @@ void Options::BuildLayout() {
     }
     QWidget* previous = nullptr;
     for (const SliderLayout& layout : kOptionsSliders) {
-        const SettingInfo& info = InfoOf(layout.slider);
-        auto* slider =
-            new QSlider(layout.orientation, frames[static_cast<std::size_t>(layout.frame)]);
-        slider->setObjectName(QString(info.key).remove(' '));
-        slider->setGeometry(Pixels(layout.box));
-        slider->setRange(info.minimum, info.maximum);
-        slider->setValue(kDesignPosition);
-        slider->setPageStep(layout.orientation == Qt::Vertical ? 5 : 2);
-        slider->setFocusPolicy(Qt::StrongFocus);
-        slider->setAccessibleName(info.title);
-        // Vertical sliders have their lowest position ("Busy") at the top, and the arrow keys
-        // and the wheel move the handle the way they point.
-        slider->setInvertedAppearance(layout.orientation == Qt::Vertical);
-        slider->setInvertedControls(layout.orientation == Qt::Vertical);
-        connect(slider, &QSlider::valueChanged, this,
-                [this, which = layout.slider](int position) { SliderMoved(which, position); });
+        QSlider* slider = MakeSlider(layout, frames[static_cast<std::size_t>(layout.frame)]);
         if (previous) {
             setTabOrder(previous, slider);
         }
@@ -93,6 +78,25 @@ void Options::BuildLayout() {
         sliders_[static_cast<std::size_t>(layout.slider)] = slider;
     }
     SliderFor(Slider::Distance)->setFocus();
+}
+
+QSlider* Options::MakeSlider(const SliderLayout& layout, QWidget* frame) {
+    const SettingInfo& info = InfoOf(layout.slider);
+    auto* slider = new QSlider(layout.orientation, frame);
+    slider->setObjectName(info.control);
+    slider->setGeometry(Pixels(layout.box));
+    slider->setRange(info.minimum, info.maximum);
+    slider->setValue(kDesignPosition);
+    slider->setPageStep(layout.orientation == Qt::Vertical ? 5 : 2);
+    slider->setFocusPolicy(Qt::StrongFocus);
+    slider->setAccessibleName(info.title);
+    // Vertical sliders have their lowest position ("Busy") at the top, and the arrow keys and
+    // the wheel move the handle the way they point.
+    slider->setInvertedAppearance(layout.orientation == Qt::Vertical);
+    slider->setInvertedControls(layout.orientation == Qt::Vertical);
+    connect(slider, &QSlider::valueChanged, this,
+            [this, which = layout.slider](int position) { SliderMoved(which, position); });
+    return slider;
 }
 
 // Centres the dialog and puts the stored settings into the sliders; setting them is not a

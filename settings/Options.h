@@ -11,6 +11,8 @@ class QSlider;
 
 namespace tiko {
 
+struct SliderLayout;
+
 // The options dialog: five sliders in two frames, no buttons. Loading it reads the stored
 // settings into the sliders; closing it saves them and unloads the dialog. Moving one of the
 // three simulation sliders changes its parameter at once; the two traffic sliders are read live.
@@ -39,6 +41,7 @@ class Options : public QDialog {
 
   private:
     void BuildLayout();
+    QSlider* MakeSlider(const SliderLayout& layout, QWidget* frame);
     void Form_Load();
     void Form_Unload();
     void Consistency_Click();
