@@ -2,6 +2,7 @@
 #include "CarGenerator.h"
 #include "CarImageTable.h"
 #include "HeadlessTraffic.h"
+#include "VirtualClock.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,5 +1,6 @@
 #include "HeadlessTraffic.h"
 #include "SimFakes.h"
+#include "VirtualClock.h"
 
 #include <array>
 #include <gtest/gtest.h>

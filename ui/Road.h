@@ -5,7 +5,7 @@
 #include "CarPictures.h"
 #include "FrameLog.h"
 #include "FrameLoop.h"
-#include "HeadlessClock.h"
+#include "SteadyClock.h"
 #include "QtEventPump.h"
 #include "SeededRandom.h"
 #include "SettingsStore.h"

@@ -3,8 +3,10 @@
 #include "ClockMath.h"
 #include "HeadlessTraffic.h"
 #include "ParameterDerivation.h"
+#include "SteadyClock.h"
 #include "TerminalView.h"
 #include "TrafficListing.h"
+#include "VirtualClock.h"
 
 #include <memory>
 

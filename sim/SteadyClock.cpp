@@ -1,18 +1,11 @@
-#include "HeadlessClock.h"
+#include "SteadyClock.h"
 
 #include "ClockMath.h"
 
-#include <cmath>
 #include <ctime>
 #include <thread>
 
 namespace tiko {
-
-namespace {
-
-constexpr double kSecondsPerDay = 86400;
-
-} // namespace
 
 SteadyClock::SteadyClock() : origin_(std::chrono::steady_clock::now()) {}
 
@@ -34,17 +27,6 @@ float SteadyClock::SecondsSinceMidnight() {
 void SteadyClock::SleepFor(std::int32_t ms) {
     if (ms > 0) {
         std::this_thread::sleep_for(std::chrono::milliseconds(ms));
-    }
-}
-
-float VirtualClock::SecondsSinceMidnight() {
-    const std::uint32_t elapsedMs = ClockElapsed(startMs_, now_);
-    return static_cast<float>(std::fmod(startSeconds_ + elapsedMs / 1000.0, kSecondsPerDay));
-}
-
-void VirtualClock::SleepFor(std::int32_t ms) {
-    if (ms > 0) {
-        now_ = ClockAdd(now_, ms);
     }
 }
 

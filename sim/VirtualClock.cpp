@@ -1,0 +1,26 @@
+#include "VirtualClock.h"
+
+#include "ClockMath.h"
+
+#include <cmath>
+
+namespace tiko {
+
+namespace {
+
+constexpr double kSecondsPerDay = 86400;
+
+} // namespace
+
+float VirtualClock::SecondsSinceMidnight() {
+    const std::uint32_t elapsedMs = ClockElapsed(startMs_, now_);
+    return static_cast<float>(std::fmod(startSeconds_ + elapsedMs / 1000.0, kSecondsPerDay));
+}
+
+void VirtualClock::SleepFor(std::int32_t ms) {
+    if (ms > 0) {
+        now_ = ClockAdd(now_, ms);
+    }
+}
+
+} // namespace tiko

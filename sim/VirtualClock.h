@@ -1,0 +1,25 @@
+#pragma once
+
+#include "HeadlessClock.h"
+
+namespace tiko {
+
+// Time that passes only when someone waits, so a run is as fast as the processor allows and the
+// same inputs give the same run.
+class VirtualClock : public HeadlessClock {
+  public:
+    explicit VirtualClock(double startSecondsSinceMidnight = 43200, std::int32_t startMs = 0)
+        : startSeconds_(startSecondsSinceMidnight), startMs_(startMs), now_(startMs) {}
+
+    std::int32_t Milliseconds() override { return now_; }
+    float SecondsSinceMidnight() override;
+    void SleepFor(std::int32_t ms) override;
+    void Advance(std::int32_t ms) { SleepFor(ms); }
+
+  private:
+    double startSeconds_;
+    std::int32_t startMs_;
+    std::int32_t now_;
+};
+
+} // namespace tiko
