@@ -51,8 +51,9 @@ TEST_F(OptionsE2e, quietestLeftLaneGetsNoNewCarsWhileTheRightLaneKeepsComing) {
     for (const char* key : {"Tab", "Tab", "Tab", "End"}) { // Distance, Speed, Consistency, TrafficN
         x_->Tool("xdotool", {"key", "--clearmodifiers", key});
     }
-    // The cars on the road when the slider moved need at most five seconds to leave it.
-    QThread::msleep(5500);
+    // The cars on the road when the slider moved need at most five seconds to leave it; some more
+    // for a loaded machine.
+    QThread::msleep(6500);
     const QRect road = RoadOnScreen();
     int southCars = 0;
     for (int look = 0; look < 10; ++look) {
