@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Builds Tiko and runs every test: first a normal build, then again under AddressSanitizer and
-# UndefinedBehaviorSanitizer, then a short fuzzing run of the settings parser.
+# Builds Tiko and runs every test: first a normal build, then a short fuzzing run of the settings
+# parser, then every test again under AddressSanitizer and UndefinedBehaviorSanitizer.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/ensure-packages.sh test
@@ -10,6 +10,8 @@ cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTIKO_BUILD_BENC
 cmake --build build
 ctest --test-dir build --output-on-failure -j "$jobs"
 
+bash tools/fuzz.sh 20
+
 cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTIKO_SANITIZE=ON \
     -DTIKO_BUILD_BENCHMARKS=OFF
 cmake --build build-sanitize
@@ -17,5 +19,3 @@ ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
     LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0" \
     UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
     ctest --test-dir build-sanitize --output-on-failure -j "$jobs"
-
-bash tools/fuzz.sh 20
