@@ -66,6 +66,21 @@ TEST_F(WindowCommandsTest, alwaysOnTopTogglesCheckAndStackingThreeTimes) {
     }
 }
 
+// Run by the Wayland end-to-end check under weston; elsewhere there is nothing to see.
+TEST_F(WindowCommandsTest, onWaylandDockAndAlwaysOnTopAreOffAndUnchecked) {
+    if (!QGuiApplication::platformName().startsWith("wayland")) {
+        GTEST_SKIP() << "runs on a Wayland platform only (see wayland_window)";
+    }
+    Road road(Road::LoopStart::ByCaller);
+    road.ShowCentred();
+    road.Tiko_Menu_Click();
+    EXPECT_FALSE(road.Dock_Menu->isEnabled());
+    EXPECT_FALSE(road.AlwaysOnTop_Menu->isEnabled());
+    EXPECT_FALSE(road.AlwaysOnTop_Menu->isChecked());
+    EXPECT_TRUE(road.ViewOptions_Menu->isEnabled());
+    EXPECT_TRUE(road.Exit_Menu->isEnabled());
+}
+
 TEST_F(WindowCommandsTest, doubleClickShowsTheDialogModelesslyAndBringsItForwardAgain) {
     Road road(Road::LoopStart::ByCaller);
     road.Form_DblClick();

@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Tiko as a Wayland client: under a headless weston the program runs and its window shows the
-# road (orange edge lines 4 and 76 pixels apart across its width of 81).
+# road (orange edge lines 4 and 76 pixels apart across its width of 81), and the commands that
+# need to place the window are off.
 set -euo pipefail
 tiko=$1
+ui_tests=$2
 work=$(mktemp -d)
 chmod 700 "$work"
 cleanup() {
@@ -28,6 +30,11 @@ kill -0 "$tiko_pid" 2>/dev/null || fail "tiko ended on Wayland: $(cat "$work/tik
 (cd "$work" && WAYLAND_DISPLAY=wayland-tiko timeout 10 weston-screenshooter) ||
     fail "no screenshot from weston"
 shot=$(ls "$work"/wayland-screenshot-*.png)
+WAYLAND_DISPLAY=wayland-tiko QT_QPA_PLATFORM=wayland "$ui_tests" \
+    --gtest_filter='WindowCommandsTest.onWaylandDockAndAlwaysOnTopAreOffAndUnchecked' \
+    >"$work/menu.log" 2>&1 || fail "the menu on Wayland: $(cat "$work/menu.log")"
+grep -q '\[  PASSED  \] 1 test' "$work/menu.log" || fail "the Wayland menu check did not run"
+
 for y in $(seq 200 40 560); do
     xs=$(convert "$shot" -crop "1024x1+0+$y" +repage txt:- | grep -i '#FF8000' |
         sed -E 's/^([0-9]+),.*/\1/' | tr '\n' ' ')
