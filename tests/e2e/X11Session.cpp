@@ -30,9 +30,7 @@ X11Session::X11Session() {
         return;
     }
     display_ = ":" + QString::fromUtf8(server_.readLine()).trimmed();
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("DISPLAY", display_);
-    windowManager_.setProcessEnvironment(environment);
+    windowManager_.setProcessEnvironment(Environment());
     windowManager_.start("openbox", {"--sm-disable"});
     ready_ = windowManager_.waitForStarted() &&
              WaitFor(
@@ -53,6 +51,12 @@ X11Session::~X11Session() {
     }
 }
 
+QProcessEnvironment X11Session::Environment() const {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("DISPLAY", display_);
+    return environment;
+}
+
 bool X11Session::WaitFor(const std::function<bool()>& condition, int timeoutMs) {
     QElapsedTimer timer;
     timer.start();
@@ -67,9 +71,7 @@ bool X11Session::WaitFor(const std::function<bool()>& condition, int timeoutMs) 
 
 QString X11Session::Tool(const QString& program, const QStringList& arguments, int timeoutMs) {
     QProcess tool;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("DISPLAY", display_);
-    tool.setProcessEnvironment(environment);
+    tool.setProcessEnvironment(Environment());
     tool.start(program, arguments);
     if (!tool.waitForFinished(timeoutMs) || tool.exitStatus() != QProcess::NormalExit ||
         tool.exitCode() != 0) {
@@ -83,8 +85,7 @@ QString X11Session::Tool(const QString& program, const QStringList& arguments, i
 std::unique_ptr<QProcess> X11Session::Launch(const QString& program, const QStringList& arguments,
                                              const QStringList& environment) {
     auto process = std::make_unique<QProcess>();
-    QProcessEnvironment combined = QProcessEnvironment::systemEnvironment();
-    combined.insert("DISPLAY", display_);
+    QProcessEnvironment combined = Environment();
     combined.remove("QT_QPA_PLATFORM");
     for (const QString& setting : environment) {
         combined.insert(setting.section('=', 0, 0), setting.section('=', 1));
@@ -131,9 +132,7 @@ QString X11Session::Property(const QString& window, const QString& property) {
 
 QImage X11Session::Screenshot() {
     QProcess import;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("DISPLAY", display_);
-    import.setProcessEnvironment(environment);
+    import.setProcessEnvironment(Environment());
     import.start("import", {"-window", "root", "png:-"});
     import.waitForFinished(10000);
     return QImage::fromData(import.readAllStandardOutput(), "PNG")

@@ -5,6 +5,7 @@
 
 #include <QImage>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QRect>
 #include <QString>
 #include <QStringList>
@@ -43,6 +44,8 @@ class X11Session {
     QImage Screenshot();
 
   private:
+    // This process's environment with DISPLAY set to this session's display.
+    QProcessEnvironment Environment() const;
     bool WaitFor(const std::function<bool()>& condition, int timeoutMs);
 
     QString display_;
