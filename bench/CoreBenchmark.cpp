@@ -4,7 +4,10 @@
 #include "HeadlessTraffic.h"
 #include "VirtualClock.h"
 
+#include <algorithm>
+#include <array>
 #include <benchmark/benchmark.h>
+#include <vector>
 
 namespace tiko {
 namespace {
@@ -41,6 +44,95 @@ void CarSteps(benchmark::State& state) {
 }
 BENCHMARK(CarSteps);
 
+// The cars of a stretch of the busiest run as plain arrays, frame by frame and lane by lane:
+// the tops and speeds of the cars on the road, oldest first, then the newest car's follower,
+// which is never there (a top no compare finds close).
+struct RecordedRun {
+    struct LanePass {
+        std::size_t first; // where the pass's cars start in tops and speeds
+        int count;
+    };
+    std::vector<std::array<LanePass, 2>> frames;
+    std::vector<float> tops;
+    std::vector<double> speeds;
+};
+
+RecordedRun RecordBusiestRun() {
+    VirtualClock clock;
+    BusiestLevels levels;
+    HeadlessTraffic run(clock, levels, BusiestParameters());
+    for (int frame = 0; frame < 2000; ++frame) { // past the first cars' way down the road
+        run.loop().RunFrame();
+    }
+    RecordedRun recorded;
+    for (int frame = 0; frame < 4096; ++frame) {
+        std::array<RecordedRun::LanePass, 2> passes{};
+        for (const Lane lane : kLanes) {
+            const LaneState& state = run.traffic()[lane];
+            auto& pass = passes[static_cast<std::size_t>(lane)];
+            pass.first = recorded.tops.size();
+            run.images().ForEachCar(lane, [&](std::int64_t k, const CarRecord& car) {
+                recorded.tops.push_back(car.top);
+                recorded.speeds.push_back(state.Speed[static_cast<double>(k)]);
+            });
+            pass.count = static_cast<int>(recorded.tops.size() - pass.first);
+            recorded.tops.push_back(lane == Lane::North ? 1e9f : -1e9f);
+            recorded.speeds.push_back(0);
+        }
+        recorded.frames.push_back(passes);
+        run.loop().RunFrame();
+    }
+    return recorded;
+}
+
+// Stands for the frame loop's pump after every car step: a call the compiler cannot remove.
+[[gnu::noinline]] void PumpStandIn() {
+    asm volatile("");
+}
+
+// The floor under CarSteps: the same arithmetic per car step (the move, the follower's compare
+// and speed copy, the pump, the exit compare) on plain arrays holding the busiest run's cars,
+// frame by frame, so that every compare goes the way it went in the run. No lookup, no
+// bookkeeping; what CarSteps spends beyond this is the price of the seams and the rules' order.
+void CarStepsLimit(benchmark::State& state) {
+    const RecordedRun recorded = RecordBusiestRun();
+    std::array<float, 64> top{};
+    std::array<double, 64> speed{};
+    const double safe = 750;
+    std::size_t next = 0;
+    double steps = 0;
+    int left = 0;
+    for (auto _ : state) {
+        const auto& passes = recorded.frames[next];
+        next = next + 1 == recorded.frames.size() ? 0 : next + 1;
+        for (int lane = 0; lane < 2; ++lane) {
+            const auto [first, count] = passes[static_cast<std::size_t>(lane)];
+            std::copy_n(&recorded.tops[first], count + 1, top.begin());
+            std::copy_n(&recorded.speeds[first], count + 1, speed.begin());
+            const double direction = lane == 0 ? -1 : 1;
+            const float exitTop = lane == 0 ? -480.0f : 7445.0f;
+            for (std::size_t i = 0; i < static_cast<std::size_t>(count); ++i) {
+                top[i] = static_cast<float>(top[i] + direction * speed[i]);
+                const bool tooClose = lane == 0 ? static_cast<float>(top[i + 1] - safe) < top[i]
+                                                : static_cast<float>(top[i + 1] + safe) > top[i];
+                if (tooClose) {
+                    speed[i + 1] = speed[i];
+                }
+                PumpStandIn();
+                if (lane == 0 ? top[i] < exitTop : top[i] > exitTop) {
+                    ++left;
+                }
+            }
+            steps += count;
+            benchmark::DoNotOptimize(top);
+            benchmark::DoNotOptimize(speed);
+        }
+    }
+    benchmark::DoNotOptimize(left);
+    state.counters["car_steps"] = benchmark::Counter(steps, benchmark::Counter::kIsRate);
+}
+BENCHMARK(CarStepsLimit);
+
 struct AlwaysAdmit : RandomSource {
     void Reseed(float) override {}
     float Next() override { return 0.5f; }
@@ -53,7 +145,8 @@ void Admission(benchmark::State& state) {
     for (const Lane lane : kLanes) {
         traffic[lane].Last = static_cast<double>(state.range(0));
         traffic[lane].First = traffic[lane].Last + 1;
-        traffic[lane].Speed.assign(static_cast<std::size_t>(state.range(0)) + 1, 60.0);
+        traffic[lane].Speed.GrowTo(traffic[lane].Last);
+        traffic[lane].Speed.DropBelow(traffic[lane].First);
     }
     Globals globals = BusiestParameters();
     CarImageTable images;

@@ -28,10 +28,9 @@ void CarGenerator::AdmitCar(Lane lane) {
     state.Last += 1;
     const double k = state.Last;
     PlaceNewCar(lane, k);
-    // Growing by one slot at a time relies on the vector's geometric capacity: amortised O(1).
-    state.Speed.resize(static_cast<std::size_t>(k) + 1);
+    state.Speed.GrowTo(k);
     const double spread = std::floor(kSpeedSpread * p_.random.Next());
-    state.Speed[static_cast<std::size_t>(k)] = spread + p_.globals.BaseSpeed;
+    state.Speed[k] = spread + p_.globals.BaseSpeed;
 }
 
 bool CarGenerator::Admitted(Lane lane) {

@@ -1,13 +1,9 @@
+// SPDX-License-Identifier: MIT
 #include "CarImageTable.h"
-
-#include <cmath>
 
 namespace tiko {
 
 namespace {
-
-// Doubles hold whole numbers exactly up to 2^53; past that an index cannot name one element.
-constexpr double kLargestElement = 9007199254740992.0;
 
 CarRecord TemplateRecord(Lane lane) {
     const LaneGeometry& geometry = Geometry(lane);
@@ -16,36 +12,9 @@ CarRecord TemplateRecord(Lane lane) {
 
 } // namespace
 
-std::optional<std::int64_t> ElementNumber(double k) {
-    if (!(k >= 0 && k <= kLargestElement)) {
-        return std::nullopt;
-    }
-    return static_cast<std::int64_t>(std::nearbyint(k));
-}
-
 CarImageTable::CarImageTable() {
-    north_.emplace(0, TemplateRecord(Lane::North));
-    south_.emplace(0, TemplateRecord(Lane::South));
-}
-
-CarImageResult<CarRecord*> CarImageTable::Find(Lane lane, double k) {
-    const auto element = ElementNumber(k);
-    if (!element) {
-        return {nullptr, CarImageError::IndexOutOfRange};
-    }
-    auto found = MutableElementsOf(lane).find(*element);
-    if (found == MutableElementsOf(lane).end()) {
-        return {nullptr, CarImageError::MissingElement};
-    }
-    return {&found->second, CarImageError::None};
-}
-
-template <typename Change> CarImageError CarImageTable::Update(Lane lane, double k, Change change) {
-    auto found = Find(lane, k);
-    if (found.ok()) {
-        change(*found.value);
-    }
-    return found.error;
+    north_.templateRecord = TemplateRecord(Lane::North);
+    south_.templateRecord = TemplateRecord(Lane::South);
 }
 
 CarImageError CarImageTable::CreateCar(Lane lane, double k) {
@@ -53,46 +22,38 @@ CarImageError CarImageTable::CreateCar(Lane lane, double k) {
     if (!element) {
         return CarImageError::IndexOutOfRange;
     }
-    Elements& elements = MutableElementsOf(lane);
-    const bool created = elements.emplace(*element, elements.at(0)).second;
-    return created ? CarImageError::None : CarImageError::ElementExists;
-}
-
-CarImageResult<bool> CarImageTable::CarExists(Lane lane, double k) {
-    auto found = Find(lane, k);
-    if (found.error == CarImageError::IndexOutOfRange) {
-        return {false, found.error};
+    if (Find(lane, k).ok()) {
+        return CarImageError::ElementExists;
     }
-    return {found.ok(), CarImageError::None};
+    LaneImages& images = Images(lane);
+    if (images.cars.Empty()) {
+        images.cars.Restart(*element);
+    }
+    images.cars.ExtendTo(*element, CarSlot{});
+    images.cars[*element] = CarSlot{images.templateRecord, true};
+    return CarImageError::None;
 }
 
-CarImageError CarImageTable::SetCarLeft(Lane lane, double k, float left) {
-    return Update(lane, k, [left](CarRecord& record) { record.left = left; });
-}
-
-CarImageError CarImageTable::SetCarTop(Lane lane, double k, float top) {
-    return Update(lane, k, [top](CarRecord& record) { record.top = top; });
-}
-
-CarImageResult<float> CarImageTable::GetCarTop(Lane lane, double k) {
-    auto found = Find(lane, k);
-    return {found.ok() ? found.value->top : 0.0f, found.error};
-}
-
-CarImageError CarImageTable::ShowCar(Lane lane, double k) {
-    return Update(lane, k, [](CarRecord& record) { record.visible = true; });
-}
-
-CarImageError CarImageTable::SetCarCell(Lane lane, double k, int cell) {
-    return Update(lane, k, [cell](CarRecord& record) { record.cell = cell; });
-}
-
+// Removing an image at either end of the window shrinks it past every gap left by images that
+// were never created, so the window spans only the cars still on the road.
 CarImageError CarImageTable::DestroyCar(Lane lane, double k) {
-    auto found = Find(lane, k);
-    if (found.ok()) {
-        MutableElementsOf(lane).erase(*ElementNumber(k));
+    const auto found = Find(lane, k);
+    if (!found.ok()) {
+        return found.error;
     }
-    return found.error;
+    const std::int64_t element = *ElementNumber(k);
+    if (element == 0) {
+        return CarImageError::None; // the template lives as long as the table
+    }
+    IndexWindow<CarSlot>& cars = Images(lane).cars;
+    cars[element].exists = false;
+    while (!cars.Empty() && !cars[cars.Front()].exists) {
+        cars.DropFront();
+    }
+    while (!cars.Empty() && !cars[cars.End() - 1].exists) {
+        cars.DropBack();
+    }
+    return CarImageError::None;
 }
 
 } // namespace tiko

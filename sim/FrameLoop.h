@@ -1,7 +1,9 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 #include "CarImages.h"
 #include "Clock.h"
+#include "ClockMath.h"
 #include "EventPump.h"
 #include "Globals.h"
 #include "TrafficState.h"
@@ -13,24 +15,48 @@ namespace tiko {
 // Animates the traffic: each frame moves every car of the north lane, then of the south lane,
 // lets slower cars hold up their followers, retires cars that have left the road, and waits out
 // the rest of FrameDelay. All other work of the program runs inside the loop's event pumps.
-class FrameLoop {
+//
+// It works on any car images and any pump; given the concrete, final types (the image table and
+// the program's own pump) the compiler turns the four image calls and the pump of every car step
+// into direct code. FrameLoop, on the interfaces, is the form the tests drive with their fakes.
+template <typename ImagesT, typename PumpT> class BasicFrameLoop {
   public:
     struct Parts {
         TrafficState& traffic;
         Globals& globals;
-        CarImages& images;
-        EventPump& pump;
+        ImagesT& images;
+        PumpT& pump;
         Clock& clock;
     };
 
-    explicit FrameLoop(Parts parts) : p_(parts) {}
+    explicit BasicFrameLoop(Parts parts) : p_(parts) {}
 
     // The main window's activation: enters RunTraffic the first time, does nothing after that.
-    void Form_Activate();
+    void Form_Activate() {
+        if (started_) {
+            return;
+        }
+        started_ = true;
+        RunTraffic();
+    }
+
     // Runs frames until a stop is requested.
-    void RunTraffic();
+    void RunTraffic() {
+        while (RunFrame()) {
+        }
+    }
+
     // One frame: both passes and the wait. Returns false when a stop was requested inside it.
-    bool RunFrame();
+    bool RunFrame() {
+        p_.globals.FrameStart = p_.clock.Milliseconds();
+        if (!Pass(Lane::North) || !Pass(Lane::South)) {
+            return false;
+        }
+        if (passesDone_) {
+            passesDone_();
+        }
+        return WaitFrame();
+    }
 
     // Asks the loop to end; it does so right after the pump in which the request was made.
     void RequestStop() { stopRequested_ = true; }
@@ -41,20 +67,112 @@ class FrameLoop {
     void SetPassesDoneHandler(std::function<void()> handler) { passesDone_ = std::move(handler); }
 
   private:
-    bool Pass(Lane lane);
-    bool StepCar(Lane lane, double i);
-    void MoveCar(Lane lane, double i);
-    bool FollowerTooClose(Lane lane, double i);
-    void CopySpeedToFollower(Lane lane, double i);
-    bool HasLeftRoad(Lane lane, double i);
-    bool WaitFrame();
-    std::int64_t ElapsedInFrame();
-    bool Pump();
+    // The range is fixed when the pass starts: a car admitted during the pass first moves in the
+    // next frame. Images and speed slots are looked up afresh after every pump, since a tick
+    // inside the pump may grow the lane.
+    bool Pass(Lane lane) {
+        LaneState& state = p_.traffic[lane];
+        const double end = state.Last;
+        for (state.Current = state.First; state.Current <= end; state.Current += 1) {
+            if (!StepCar(lane, state.Current)) {
+                return false;
+            }
+        }
+        return true;
+    }
+
+    bool StepCar(Lane lane, double i) {
+        MoveCar(lane, i);
+        if (FollowerTooClose(lane, i)) {
+            CopySpeedToFollower(lane, i);
+        }
+        if (!Pump()) {
+            return false;
+        }
+        if (HasLeftRoad(lane, i)) {
+            LaneState& state = p_.traffic[lane];
+            state.First += 1;
+            state.Speed.DropBelow(state.First);
+            p_.images.DestroyCar(lane, i);
+        }
+        return true;
+    }
+
+    void MoveCar(Lane lane, double i) {
+        const auto top = p_.images.GetCarTop(lane, i);
+        const LaneState& state = p_.traffic[lane];
+        if (top.ok() && state.HasSpeedSlot(i)) {
+            const double step = Geometry(lane).direction * state.Speed[i];
+            p_.images.SetCarTop(lane, i, static_cast<float>(top.value + step));
+        }
+    }
+
+    // Compares the follower before its move with the car ahead after its move. A follower whose
+    // position cannot be read counts as too close; the copy then happens only if it has a slot.
+    bool FollowerTooClose(Lane lane, double i) {
+        const auto follower = p_.images.GetCarTop(lane, i + 1);
+        const auto ahead = p_.images.GetCarTop(lane, i);
+        if (!follower.ok() || !ahead.ok()) {
+            return true;
+        }
+        const double safe = p_.globals.SafeDistance;
+        if (lane == Lane::North) {
+            return static_cast<float>(follower.value - safe) < ahead.value;
+        }
+        return static_cast<float>(follower.value + safe) > ahead.value;
+    }
+
+    void CopySpeedToFollower(Lane lane, double i) {
+        LaneState& state = p_.traffic[lane];
+        if (state.HasSpeedSlot(i) && state.HasSpeedSlot(i + 1)) {
+            state.Speed[i + 1] = state.Speed[i];
+        }
+    }
+
+    // A car whose position cannot be read counts as gone, so the pass never sticks on it.
+    bool HasLeftRoad(Lane lane, double i) {
+        const auto top = p_.images.GetCarTop(lane, i);
+        if (!top.ok()) {
+            return true;
+        }
+        const float exitTop = Geometry(lane).exitTop;
+        return lane == Lane::North ? top.value < exitTop : top.value > exitTop;
+    }
+
+    // Pumps at least once, then blocks for events until the frame's time is up. FrameStart and
+    // FrameDelay are read anew at every poll, so a new delay applies at once.
+    bool WaitFrame() {
+        if (!Pump()) {
+            return false;
+        }
+        for (;;) {
+            const std::int64_t left = p_.globals.FrameDelay - ElapsedInFrame();
+            if (left <= 0) {
+                return true;
+            }
+            p_.pump.WaitForEvents(static_cast<std::int32_t>(left));
+            if (stopRequested_) {
+                return false;
+            }
+        }
+    }
+
+    // Measured modulo 2^32, so a frame that spans the clock's sign change lasts FrameDelay too.
+    std::int64_t ElapsedInFrame() {
+        return ClockElapsed(p_.globals.FrameStart, p_.clock.Milliseconds());
+    }
+
+    bool Pump() {
+        p_.pump.PumpEvents();
+        return !stopRequested_;
+    }
 
     Parts p_;
     bool started_ = false;
     bool stopRequested_ = false;
     std::function<void()> passesDone_;
 };
+
+using FrameLoop = BasicFrameLoop<CarImages, EventPump>;
 
 } // namespace tiko

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 #include "CarGenerator.h"
@@ -20,7 +21,9 @@ class HeadlessTraffic {
     Globals& globals() { return globals_; }
     const TrafficState& traffic() const { return traffic_; }
     const CarImageTable& images() const { return images_; }
-    FrameLoop& loop() { return loop_; }
+    using Loop = BasicFrameLoop<CarImageTable, HeadlessPump>;
+
+    Loop& loop() { return loop_; }
 
   private:
     Globals globals_;
@@ -29,7 +32,7 @@ class HeadlessTraffic {
     SeededRandom random_;
     CarGenerator generator_;
     HeadlessPump pump_;
-    FrameLoop loop_;
+    Loop loop_;
 };
 
 } // namespace tiko

@@ -12,18 +12,18 @@ TEST_F(CarGeneratorTest, firstAdmittedTickPlacesCarOneAtEachEntry) {
     globals.BaseSpeed = 40;
     random.numbers = {kAdmit, 0.5f, 0.1f, kAdmit, 0.99f, 0.98f};
     generator.CarGen_Timer();
-    const CarRecord& north = images.ElementsOf(Lane::North).at(1);
+    const CarRecord north = images.ElementsOf(Lane::North).at(1);
     EXPECT_EQ(north.left, 120);
     EXPECT_EQ(north.top, 7080);
     EXPECT_TRUE(north.visible);
     EXPECT_EQ(north.cell, 3);             // floor(7 * 0.5)
     EXPECT_EQ(Speed(Lane::North, 1), 45); // floor(50 * 0.1) + BaseSpeed
-    const CarRecord& south = images.ElementsOf(Lane::South).at(1);
+    const CarRecord south = images.ElementsOf(Lane::South).at(1);
     EXPECT_EQ(south.left, 720);
     EXPECT_EQ(south.top, -480);
     EXPECT_EQ(south.cell, 6);
     EXPECT_EQ(Speed(Lane::South, 1), 89);
-    EXPECT_EQ(traffic.N.Speed.at(0), 0);
+    EXPECT_EQ(Speed(Lane::North, 0), 0);
     EXPECT_EQ(random.reseeds, 1);
 }
 

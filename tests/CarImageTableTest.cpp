@@ -1,15 +1,17 @@
 #include "CarImageTable.h"
 
+#include "SimFakes.h"
+
 #include <gtest/gtest.h>
 
-namespace tiko {
+namespace tiko::testing {
 namespace {
 
 TEST(CarImageTable, startsWithOnlyTheTwoInvisibleTemplates) {
     CarImageTable images;
     for (const Lane lane : kLanes) {
-        ASSERT_EQ(images.ElementsOf(lane).size(), 1u);
-        const CarRecord& element = images.ElementsOf(lane).at(0);
+        ASSERT_EQ(ElementsOf(images, lane).size(), 1u);
+        const CarRecord element = ElementsOf(images, lane).at(0);
         EXPECT_EQ(element.left, Geometry(lane).templateLeft);
         EXPECT_EQ(element.top, Geometry(lane).templateTop);
         EXPECT_FALSE(element.visible);
@@ -20,7 +22,7 @@ TEST(CarImageTable, startsWithOnlyTheTwoInvisibleTemplates) {
 TEST(CarImageTable, createCopiesTheTemplateAndRefusesAnExistingElement) {
     CarImageTable images;
     ASSERT_EQ(images.CreateCar(Lane::South, 3), CarImageError::None);
-    const CarRecord& copy = images.ElementsOf(Lane::South).at(3);
+    const CarRecord copy = ElementsOf(images, Lane::South).at(3);
     EXPECT_EQ(copy.top, 6600);
     EXPECT_EQ(copy.left, 720);
     EXPECT_FALSE(copy.visible);
@@ -30,7 +32,7 @@ TEST(CarImageTable, createCopiesTheTemplateAndRefusesAnExistingElement) {
 
 TEST(CarImageTable, everyOperationOnAMissingElementFailsWithCode340AndChangesNothing) {
     CarImageTable images;
-    const auto before = images.ElementsOf(Lane::North);
+    const auto before = ElementsOf(images, Lane::North);
     EXPECT_EQ(static_cast<int>(CarImageError::MissingElement), 340);
     EXPECT_EQ(images.SetCarLeft(Lane::North, 1, 5), CarImageError::MissingElement);
     EXPECT_EQ(images.SetCarTop(Lane::North, 1, 5), CarImageError::MissingElement);
@@ -41,7 +43,7 @@ TEST(CarImageTable, everyOperationOnAMissingElementFailsWithCode340AndChangesNot
     const auto exists = images.CarExists(Lane::North, 1);
     EXPECT_TRUE(exists.ok());
     EXPECT_FALSE(exists.value);
-    EXPECT_EQ(images.ElementsOf(Lane::North), before);
+    EXPECT_EQ(ElementsOf(images, Lane::North), before);
 }
 
 TEST(CarImageTable, indicesPastTheOld16BitLimitWorkLikeAnyOther) {
@@ -71,15 +73,15 @@ TEST(CarImageTable, listsElementsInIndexOrderWithTheirRecords) {
     images.ShowCar(Lane::North, 7);
     images.SetCarCell(Lane::North, 7, 6);
     std::vector<std::int64_t> order;
-    for (const auto& [index, record] : images.ElementsOf(Lane::North)) {
+    for (const auto& [index, record] : ElementsOf(images, Lane::North)) {
         order.push_back(index);
     }
     EXPECT_EQ(order, (std::vector<std::int64_t>{0, 2, 7, 12}));
-    const CarRecord& seven = images.ElementsOf(Lane::North).at(7);
+    const CarRecord seven = ElementsOf(images, Lane::North).at(7);
     EXPECT_EQ(seven.top, 1234.5f);
     EXPECT_TRUE(seven.visible);
     EXPECT_EQ(seven.cell, 6);
 }
 
 } // namespace
-} // namespace tiko
+} // namespace tiko::testing

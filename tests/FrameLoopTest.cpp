@@ -125,7 +125,7 @@ TEST_F(FrameLoopTest, aCarAdmittedDuringThePassWaitsForTheNextFrame) {
 TEST_F(FrameLoopTest, theNewestCarOfThePassHasNoFollowerAndKeepsItsSpeed) {
     const double car = AddCar(Lane::North, 4000, 60);
     loop.RunFrame();
-    EXPECT_EQ(traffic.N.Speed.size(), 2u);
+    EXPECT_FALSE(traffic.N.Speed.Has(car + 1));
     EXPECT_EQ(Speed(Lane::North, car), 60);
 }
 
@@ -215,9 +215,57 @@ TEST_F(FrameLoopTest, aFollowerWithoutAnImageButWithASlotTakesTheSpeed) {
     // A failed creation leaves the newest car with a speed slot but no image.
     const double car = AddCar(Lane::North, 4000, 60);
     traffic.N.Last += 1;
-    traffic.N.Speed.push_back(90);
+    traffic.N.Speed.GrowTo(traffic.N.Last);
+    traffic.N.Speed[traffic.N.Last] = 90;
     loop.RunFrame();
     EXPECT_EQ(Speed(Lane::North, car + 1), 60);
+}
+
+// A test that cannot be made for want of an image counts as met: the car is no obstacle to its
+// follower, which takes its speed, and it counts as having left the road.
+TEST_F(FrameLoopTest, aCarWhoseImageVanishedPassesItsSpeedBackAndCountsAsGone) {
+    const double ahead = AddCar(Lane::North, 3000, 10);
+    const double vanished = AddCar(Lane::North, 5000, 20);
+    const double behind = AddCar(Lane::North, 7000, 30);
+    images.DestroyCar(Lane::North, vanished);
+    loop.RunFrame();
+    EXPECT_EQ(Top(Lane::North, ahead), 2990);
+    // The car ahead's speed went into the vanished car's slot, and from there to the one behind.
+    EXPECT_EQ(Speed(Lane::North, behind), 10);
+    EXPECT_EQ(Top(Lane::North, behind), 6990);
+    EXPECT_EQ(traffic.N.First, 2); // only the vanished car was counted out
+    EXPECT_EQ(pump.pumps, 5);      // one per car, two in the wait
+}
+
+TEST_F(FrameLoopTest, aMoveThatFailsLeavesTheCarWhereItIsAndTheOtherRulesStillRun) {
+    const double ahead = AddCar(Lane::South, 3000, 10);
+    const double close = AddCar(Lane::South, 2000, 40); // closer than SafeDistance 1750 behind
+    const double leaving = AddCar(Lane::North, -481, 10);
+    images.failing = {ImageOp::SetTop};
+    loop.RunFrame();
+    EXPECT_EQ(Top(Lane::South, ahead), 3000);
+    EXPECT_EQ(Top(Lane::South, close), 2000);
+    EXPECT_EQ(Speed(Lane::South, close), 10);
+    EXPECT_FALSE(images.CarExists(Lane::North, leaving).value); // already past the exit
+    EXPECT_EQ(traffic.N.First, 2);
+}
+
+TEST_F(FrameLoopTest, unreadablePositionsCountEveryCarAsCloseAndGone) {
+    AddCar(Lane::North, 3000, 10);
+    const double second = AddCar(Lane::North, 6000, 50);
+    images.failing = {ImageOp::GetTop};
+    std::vector<double> secondSpeedAtEachPump;
+    pump.onPump = [&] {
+        if (traffic.N.HasSpeedSlot(second)) {
+            secondSpeedAtEachPump.push_back(Speed(Lane::North, second));
+        }
+    };
+    loop.RunFrame();
+    ASSERT_FALSE(secondSpeedAtEachPump.empty());
+    EXPECT_EQ(secondSpeedAtEachPump.front(), 10); // taken over when the first car was stepped
+    EXPECT_EQ(traffic.N.First, 3);
+    images.failing.clear();
+    EXPECT_EQ(images.ElementsOf(Lane::North).size(), 1u); // the template alone
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "HeadlessTraffic.h"
 #include "SimFakes.h"
 #include "VirtualClock.h"
@@ -14,25 +15,25 @@ void ExpectInvariants(const HeadlessTraffic& run, std::int64_t frame) {
         const LaneState& state = run.traffic()[lane];
         ASSERT_LE(1, state.First) << LaneName(lane) << " frame " << frame;
         ASSERT_LE(state.First, state.Last + 1) << LaneName(lane) << " frame " << frame;
-        if (state.Last > 0) {
-            ASSERT_EQ(state.Speed.size(), static_cast<std::size_t>(state.Last) + 1);
+        // Every car on the road has its speed slot; the slots of cars gone are forgotten.
+        if (state.Last >= state.First) {
+            ASSERT_TRUE(state.Speed.Has(state.First) && state.Speed.Has(state.Last));
         }
-        const auto& elements = run.images().ElementsOf(lane);
-        ASSERT_EQ(elements.size(), static_cast<std::size_t>(state.Last - state.First + 2))
-            << LaneName(lane) << " frame " << frame;
-        auto element = elements.begin();
-        ASSERT_EQ(element->first, 0);
+        ASSERT_LE(state.Speed.End() - state.Speed.Front(), state.Last - state.First + 2);
+        // Images exist for exactly the cars on the road, and they never overtake: north tops
+        // rise with the index, south tops fall.
+        double expected = state.First;
         float previousTop = 0;
-        for (double k = state.First; k <= state.Last; ++k) {
-            ++element;
-            ASSERT_EQ(element->first, static_cast<std::int64_t>(k));
-            // Cars never overtake: north tops rise with the index, south tops fall.
+        run.images().ForEachCar(lane, [&](std::int64_t k, const CarRecord& car) {
+            ASSERT_EQ(k, expected) << LaneName(lane) << " frame " << frame;
             if (k > state.First) {
-                ASSERT_LT(Geometry(lane).direction * (element->second.top - previousTop), 0)
+                ASSERT_LT(Geometry(lane).direction * (car.top - previousTop), 0)
                     << LaneName(lane) << " car " << k << " frame " << frame;
             }
-            previousTop = element->second.top;
-        }
+            previousTop = car.top;
+            expected += 1;
+        });
+        ASSERT_EQ(expected, state.Last + 1) << LaneName(lane) << " frame " << frame;
     }
 }
 
@@ -56,6 +57,11 @@ TEST(HeadlessRun, busiestTrafficKeepsTheInvariantsPastIndex32767InBothLanes) {
     // The lanes kept flowing past the old limit: recent cars have left the road as well.
     EXPECT_GT(run.traffic().N.First, 32800);
     EXPECT_GT(run.traffic().S.First, 32800);
+    // Memory followed the cars on the road, not the 33000 that came by.
+    for (const Lane lane : kLanes) {
+        EXPECT_LE(run.traffic()[lane].Speed.Capacity(), 64u) << LaneName(lane);
+        EXPECT_LE(run.images().Capacity(lane), 64u) << LaneName(lane);
+    }
 }
 
 TEST(HeadlessRun, theSameSettingsGiveTheSameTraffic) {
@@ -66,8 +72,8 @@ TEST(HeadlessRun, theSameSettingsGiveTheSameTraffic) {
         for (int i = 0; i < frames; ++i) {
             run.loop().RunFrame();
         }
-        return std::make_pair(run.images().ElementsOf(Lane::North),
-                              run.images().ElementsOf(Lane::South));
+        return std::make_pair(ElementsOf(run.images(), Lane::North),
+                              ElementsOf(run.images(), Lane::South));
     };
     const auto once = runFor(3000);
     EXPECT_EQ(once, runFor(3000));

@@ -2,6 +2,7 @@
 #include "Road.h"
 #include "RoadWidget.h"
 #include "SettingsFile.h"
+#include "SimFakes.h"
 #include "Twips.h"
 
 #include <QMenuBar>
@@ -81,7 +82,7 @@ TEST_F(RoadWindowTest, carsAppearInBothLanesAsTheirSpriteCells) {
     pictures.CutSheets();
     int carsChecked = 0;
     for (const Lane lane : kLanes) {
-        for (const auto& [index, car] : road.carImages().ElementsOf(lane)) {
+        for (const auto& [index, car] : ElementsOf(road.carImages(), lane)) {
             if (index == 0) {
                 continue;
             }
@@ -118,7 +119,7 @@ TEST_F(RoadWindowTest, aDoubleClickOnTheRoadIsReportedButOneOnACarIsNot) {
     for (int frame = 0; frame < 8; ++frame) {
         road.frameLoop().RunFrame();
     }
-    const CarRecord& car = road.carImages().ElementsOf(Lane::North).at(1);
+    const CarRecord car = ElementsOf(road.carImages(), Lane::North).at(1);
     const QPoint onCar(ToPixels(car.left) + 10, ToPixels(car.top) + 10);
     ASSERT_TRUE(road.roadWidget()->rect().contains(onCar));
     QSignalSpy spy(road.roadWidget(), &RoadWidget::roadDoubleClicked);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // Scripted stand-ins for the simulation's interfaces, so each test controls time, chance and
@@ -11,6 +12,7 @@
 
 #include <deque>
 #include <functional>
+#include <map>
 #include <set>
 #include <utility>
 
@@ -78,39 +80,51 @@ struct FixedLevels : TrafficLevels {
     int Level(Lane lane) override { return lane == Lane::North ? north : south; }
 };
 
+// Every element of a lane, the template (0) first, as an ordered map that tests can compare.
+inline std::map<std::int64_t, CarRecord> ElementsOf(const CarImageTable& table, Lane lane) {
+    std::map<std::int64_t, CarRecord> elements{{0, table.Template(lane)}};
+    table.ForEachCar(lane, [&](std::int64_t k, const CarRecord& car) { elements.emplace(k, car); });
+    return elements;
+}
+
 enum class ImageOp { Create, Exists, Left, SetTop, GetTop, Show, Cell, Destroy };
 
 // The headless table, with any operation made to fail on demand.
-class FailingCarImages : public CarImageTable {
+class FailingCarImages : public CarImages {
   public:
+    CarImageTable table;
     std::set<ImageOp> failing;
     static constexpr CarImageError kFailure = CarImageError::IndexOutOfRange;
 
+    std::map<std::int64_t, CarRecord> ElementsOf(Lane lane) const {
+        return testing::ElementsOf(table, lane);
+    }
+
     CarImageError CreateCar(Lane lane, double k) override {
-        return Fails(ImageOp::Create) ? kFailure : CarImageTable::CreateCar(lane, k);
+        return Fails(ImageOp::Create) ? kFailure : table.CreateCar(lane, k);
     }
     CarImageResult<bool> CarExists(Lane lane, double k) override {
         return Fails(ImageOp::Exists) ? CarImageResult<bool>{false, kFailure}
-                                      : CarImageTable::CarExists(lane, k);
+                                      : table.CarExists(lane, k);
     }
     CarImageError SetCarLeft(Lane lane, double k, float x) override {
-        return Fails(ImageOp::Left) ? kFailure : CarImageTable::SetCarLeft(lane, k, x);
+        return Fails(ImageOp::Left) ? kFailure : table.SetCarLeft(lane, k, x);
     }
     CarImageError SetCarTop(Lane lane, double k, float y) override {
-        return Fails(ImageOp::SetTop) ? kFailure : CarImageTable::SetCarTop(lane, k, y);
+        return Fails(ImageOp::SetTop) ? kFailure : table.SetCarTop(lane, k, y);
     }
     CarImageResult<float> GetCarTop(Lane lane, double k) override {
         return Fails(ImageOp::GetTop) ? CarImageResult<float>{0, kFailure}
-                                      : CarImageTable::GetCarTop(lane, k);
+                                      : table.GetCarTop(lane, k);
     }
     CarImageError ShowCar(Lane lane, double k) override {
-        return Fails(ImageOp::Show) ? kFailure : CarImageTable::ShowCar(lane, k);
+        return Fails(ImageOp::Show) ? kFailure : table.ShowCar(lane, k);
     }
     CarImageError SetCarCell(Lane lane, double k, int c) override {
-        return Fails(ImageOp::Cell) ? kFailure : CarImageTable::SetCarCell(lane, k, c);
+        return Fails(ImageOp::Cell) ? kFailure : table.SetCarCell(lane, k, c);
     }
     CarImageError DestroyCar(Lane lane, double k) override {
-        return Fails(ImageOp::Destroy) ? kFailure : CarImageTable::DestroyCar(lane, k);
+        return Fails(ImageOp::Destroy) ? kFailure : table.DestroyCar(lane, k);
     }
 
   private:

@@ -1,14 +1,15 @@
 #include "SimOptions.h"
 #include "TrafficListing.h"
+#include "Version.h"
 
 #include <gtest/gtest.h>
 
 namespace tiko {
 namespace {
 
-ParsedOptions Parse(QStringList arguments, const SliderPositions& stored = {}) {
-    arguments.prepend("tiko-sim");
-    return ParseSimOptions(arguments, stored);
+ParsedOptions Parse(QStringList arguments, SimSurroundings surroundings = {}) {
+    arguments.prepend("/some/path/to/tiko-sim");
+    return ParseSimOptions(arguments, surroundings);
 }
 
 struct BadArguments {
@@ -22,12 +23,15 @@ std::ostream& operator<<(std::ostream& out, const BadArguments& c) {
 
 class RefusedArguments : public ::testing::TestWithParam<BadArguments> {};
 
-TEST_P(RefusedArguments, failWithStatus2AndOneLineNamingTheOptionAndItsRange) {
-    const ParsedOptions parsed = Parse(GetParam().arguments);
+TEST_P(RefusedArguments, failWithStatus2AndOneLineNamingTheProblemAndPointingAtTheHelp) {
+    SimSurroundings notATerminal;
+    notATerminal.outputIsTerminal = false;
+    const ParsedOptions parsed = Parse(GetParam().arguments, notATerminal);
     EXPECT_FALSE(parsed.options.has_value());
     EXPECT_EQ(parsed.exitStatus, 2);
     EXPECT_TRUE(parsed.message.contains(GetParam().mustMention)) << qPrintable(parsed.message);
     EXPECT_FALSE(parsed.message.trimmed().contains('\n'));
+    EXPECT_TRUE(parsed.message.endsWith(". Try 'tiko-sim --help'.")) << qPrintable(parsed.message);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -42,13 +46,44 @@ INSTANTIATE_TEST_SUITE_P(
         BadArguments{{"--list-every", "0"}, "--list-every"},
         BadArguments{{"--clock", "sundial"}, "--clock"},
         BadArguments{{"--start-time", "90000"}, "--start-time"},
-        BadArguments{{"--bogus"}, "bogus"}));
+        BadArguments{{"--start-time", "nan"}, "--start-time"},
+        BadArguments{{"--start-time", "inf"}, "--start-time"},
+        BadArguments{{"--start-time", "-inf"}, "--start-time"}, BadArguments{{"--bogus"}, "bogus"},
+        BadArguments{{"--help-all"}, "help-all"}, BadArguments{{"--view"}, "terminal"}));
+
+TEST(SimOptions, helpNamesTheProgramAndListsOnlyItsOwnOptions) {
+    const ParsedOptions parsed = Parse({"--help"});
+    EXPECT_EQ(parsed.exitStatus, 0);
+    EXPECT_FALSE(parsed.options.has_value());
+    EXPECT_TRUE(parsed.message.startsWith("Usage: tiko-sim [options]\n"))
+        << qPrintable(parsed.message);
+    EXPECT_TRUE(parsed.message.contains("--traffic-n <L>"));
+    EXPECT_FALSE(parsed.message.contains("help-all"));
+    EXPECT_FALSE(parsed.message.contains("/some/path"));
+}
+
+TEST(SimOptions, versionIsTheProjectsOwn) {
+    const ParsedOptions parsed = Parse({"--version"});
+    EXPECT_EQ(parsed.exitStatus, 0);
+    EXPECT_EQ(parsed.message, QString("tiko-sim ") + kTikoVersion);
+}
+
+TEST(SimOptions, theViewDrawsInColourOnlyWhereTheTerminalAllowsIt) {
+    for (const bool colour : {true, false}) {
+        SimSurroundings surroundings;
+        surroundings.terminalHasColour = colour;
+        const ParsedOptions parsed = Parse({"--view"}, surroundings);
+        ASSERT_TRUE(parsed.options.has_value());
+        EXPECT_EQ(parsed.options->colour, colour);
+        EXPECT_EQ(parsed.options->clock, ClockKind::Real);
+    }
+}
 
 TEST(SimOptions, commandLineOverridesTheStoredSettingsOneByOne) {
-    SliderPositions stored;
-    stored.SetPosition(Slider::TrafficN, 20);
-    stored.SetPosition(Slider::Speed, 9);
-    const ParsedOptions parsed = Parse({"--traffic-n", "0", "--frames", "10"}, stored);
+    SimSurroundings surroundings;
+    surroundings.stored.SetPosition(Slider::TrafficN, 20);
+    surroundings.stored.SetPosition(Slider::Speed, 9);
+    const ParsedOptions parsed = Parse({"--traffic-n", "0", "--frames", "10"}, surroundings);
     ASSERT_TRUE(parsed.options.has_value());
     EXPECT_EQ(parsed.options->positions.Position(Slider::TrafficN), 0);
     EXPECT_EQ(parsed.options->positions.Position(Slider::Speed), 9);
@@ -68,16 +103,45 @@ TEST(TrafficListing, listsEveryCarOfBothLanesInIndexOrderWithoutTemplates) {
     CarImageTable images;
     traffic.N.Last = 2;
     traffic.N.First = 2;
-    traffic.N.Speed = {0, 45, 60};
+    traffic.N.Speed.GrowTo(2);
+    traffic.N.Speed[1] = 45;
+    traffic.N.Speed[2] = 60;
     images.CreateCar(Lane::North, 2);
     images.SetCarTop(Lane::North, 2, 6990.5f);
     images.ShowCar(Lane::North, 2);
     images.SetCarCell(Lane::North, 2, 4);
+    std::string line = "what the line held before";
+    ListCars(line, 7, -20, traffic, images);
     EXPECT_EQ(
-        ListCars(7, -20, traffic, images),
+        line,
         "{\"frame\":7,\"clock_ms\":-20,\"north\":{\"first\":2,\"last\":2,\"cars\":["
         "{\"index\":2,\"left\":120,\"top\":6990.5,\"visible\":true,\"cell\":4,\"speed\":60}]},"
         "\"south\":{\"first\":1,\"last\":0,\"cars\":[]}}");
+}
+
+// Large whole numbers are written out as integers, as the index beside them is.
+TEST(TrafficListing, wholeNumbersAreIntegersHoweverLarge) {
+    TrafficState traffic;
+    CarImageTable images;
+    traffic.S.Last = 4000000;
+    traffic.S.First = 4000000;
+    traffic.S.Speed.DropBelow(4000000);
+    traffic.S.Speed.GrowTo(4000000);
+    traffic.S.Speed[4000000] = 80;
+    images.CreateCar(Lane::South, 4000000);
+    images.SetCarTop(Lane::South, 4000000, -480000.0f);
+    std::string line;
+    ListCars(line, 200000, 2000000000, traffic, images);
+    EXPECT_NE(line.find("\"south\":{\"first\":4000000,\"last\":4000000,\"cars\":[{\"index\":"
+                        "4000000,\"left\":720,\"top\":-480000,"),
+              std::string::npos)
+        << line;
+    EXPECT_EQ(line.find("e+"), std::string::npos) << line;
+    traffic.N.Last = 200000;
+    traffic.N.First = 200001;
+    EXPECT_NE(
+        Summary(traffic, FrameLengths()).find("\"admitted\":{\"north\":200000,\"south\":4000000}"),
+        std::string::npos);
 }
 
 TEST(FrameLengths, summaryGivesMedianP99AndLongest) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 #include "CarGenerator.h"
@@ -29,8 +30,8 @@ class TrafficFixture : public ::testing::Test {
         images.SetCarLeft(lane, state.Last, Geometry(lane).entryLeft);
         images.SetCarTop(lane, state.Last, top);
         images.ShowCar(lane, state.Last);
-        state.Speed.resize(static_cast<std::size_t>(state.Last) + 1);
-        state.Speed.back() = speed;
+        state.Speed.GrowTo(state.Last);
+        state.Speed[state.Last] = speed;
         return state.Last;
     }
 
@@ -41,7 +42,8 @@ class TrafficFixture : public ::testing::Test {
     }
 
     double Speed(Lane lane, double k) {
-        return traffic[lane].Speed.at(static_cast<std::size_t>(k));
+        EXPECT_TRUE(traffic[lane].Speed.Has(k)) << "car " << k << " has no speed slot";
+        return traffic[lane].Speed.Has(k) ? traffic[lane].Speed[k] : -1;
     }
 };
 

@@ -1,6 +1,7 @@
 #include "Options.h"
 #include "Road.h"
 #include "SettingsFile.h"
+#include "SimFakes.h"
 
 #include <QApplication>
 #include <QScreen>
@@ -95,7 +96,7 @@ TEST_F(WindowCommandsTest, doubleClickShowsTheDialogModelesslyAndBringsItForward
 
 std::map<std::int64_t, float> NorthTops(const Road& road) {
     std::map<std::int64_t, float> tops;
-    for (const auto& [index, car] : road.carImages().ElementsOf(Lane::North)) {
+    for (const auto& [index, car] : ElementsOf(road.carImages(), Lane::North)) {
         tops[index] = car.top;
     }
     return tops;

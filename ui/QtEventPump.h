@@ -8,7 +8,7 @@ namespace tiko {
 
 // The frame loop's pump on Qt's own event processing. Waiting sleeps in Qt's event loop until
 // an event arrives or a precise timer marks the end of the frame, so the program idles.
-class QtEventPump : public EventPump {
+class QtEventPump final : public EventPump {
   public:
     QtEventPump();
 

@@ -5,10 +5,10 @@
 #include "CarPictures.h"
 #include "FrameLog.h"
 #include "FrameLoop.h"
-#include "SteadyClock.h"
 #include "QtEventPump.h"
 #include "SeededRandom.h"
 #include "SettingsStore.h"
+#include "SteadyClock.h"
 
 #include <QMainWindow>
 #include <QTimer>
@@ -36,7 +36,9 @@ class Road : public QMainWindow, public TrafficLevels {
 
     void ShowCentred();
 
-    FrameLoop& frameLoop() { return loop_; }
+    using Loop = BasicFrameLoop<CarImageTable, QtEventPump>;
+
+    Loop& frameLoop() { return loop_; }
     const CarImageTable& carImages() const { return carImages_; }
     const TrafficState& traffic() const { return traffic_; }
     const Globals& globals() const { return globals_; }
@@ -85,7 +87,7 @@ class Road : public QMainWindow, public TrafficLevels {
     SeededRandom random_;
     QtEventPump pump_;
     CarGenerator generator_;
-    FrameLoop loop_;
+    Loop loop_;
     FrameLog frameLog_;
     QTimer CarGen;
     RoadWidget* road_ = nullptr;

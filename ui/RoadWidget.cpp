@@ -21,14 +21,13 @@ QSize RoadWidget::sizeHint() const {
 // Visits every visible car, templates never, with its image's rectangle on the pixel grid.
 template <typename Visit> void RoadWidget::ForEachVisibleCar(Visit visit) const {
     for (const Lane lane : kLanes) {
-        for (const auto& [index, car] : cars_.ElementsOf(lane)) {
-            if (index == 0 || !car.visible) {
-                continue;
+        cars_.ForEachCar(lane, [&](std::int64_t, const CarRecord& car) {
+            if (car.visible) {
+                const QRect image(ToPixels(car.left), ToPixels(car.top), kCarImageWidth,
+                                  kCarImageHeight);
+                visit(lane, car, image);
             }
-            const QRect image(ToPixels(car.left), ToPixels(car.top), kCarImageWidth,
-                              kCarImageHeight);
-            visit(lane, car, image);
-        }
+        });
     }
 }
 

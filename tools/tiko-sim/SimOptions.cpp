@@ -1,12 +1,18 @@
+// SPDX-License-Identifier: MIT
 #include "SimOptions.h"
 
+#include "Version.h"
+
 #include <QCommandLineParser>
+#include <QCoreApplication>
+#include <cmath>
 
 namespace tiko {
 
 namespace {
 
 constexpr int kUsageError = 2;
+constexpr const char* kProgram = "tiko-sim";
 
 struct SliderOption {
     Slider slider;
@@ -19,6 +25,10 @@ constexpr SliderOption kSliderOptions[] = {
     {Slider::TrafficS, "traffic-s"},
 };
 
+QString Tr(const char* text) {
+    return QCoreApplication::translate("tiko::SimOptions", text);
+}
+
 class OptionError {
   public:
     explicit OptionError(QString message) : message(std::move(message)) {}
@@ -30,104 +40,141 @@ std::int64_t WholeNumber(const QCommandLineParser& parser, const QString& name,
     bool ok = false;
     const std::int64_t value = parser.value(name).toLongLong(&ok);
     if (!ok || value < minimum || value > maximum) {
-        throw OptionError(QStringLiteral("--%1 must be a whole number %2, not \"%3\"")
-                              .arg(name, range, parser.value(name)));
+        throw OptionError(
+            Tr("--%1 must be a whole number %2, not \"%3\"").arg(name, range, parser.value(name)));
     }
     return value;
 }
 
 void AddOptions(QCommandLineParser& parser) {
     parser.setApplicationDescription(
-        "Runs the Tiko traffic without a window.\n\n"
-        "Slider positions default to the user's stored settings (5 where none are stored).\n"
-        "With --list-every, prints the cars every N frames as one JSON object per line:\n"
-        "  {\"frame\":F,\"clock_ms\":C,\"north\":{\"first\":..,\"last\":..,\"cars\":[{\"index\":k,"
-        "\"left\":L,\"top\":T,\"visible\":true,\"cell\":c,\"speed\":S},...]},\"south\":{...}}\n"
-        "and at the end of every run one summary line.");
-    parser.addHelpOption();
+        Tr("Runs the Tiko traffic without a window.\n\n"
+           "Slider positions default to the user's stored settings (5 where none are stored).\n"
+           "With --list-every, prints the cars every N frames as one JSON object per line:\n"
+           "  {\"frame\":F,\"clock_ms\":C,\"north\":{\"first\":..,\"last\":..,\"cars\":["
+           "{\"index\":k,\"left\":L,\"top\":T,\"visible\":true,\"cell\":c,\"speed\":S},...]},"
+           "\"south\":{...}}\n"
+           "and at the end of every run one summary line."));
     parser.addOptions({
-        {"frame-rate", "Frame Rate slider, 1 (10 ms frames) to 9 (90 ms).", "P"},
-        {"car-speed", "Car Speed slider, 1 (slow) to 9 (fast).", "P"},
-        {"safe-distance", "Safe Distance slider, 1 (road rage) to 9 (chicken).", "P"},
-        {"traffic-n", "Left lane traffic, 0 (busy) to 20 (no cars).", "L"},
-        {"traffic-s", "Right lane traffic, 0 (busy) to 20 (no cars).", "L"},
-        {"frames", "Stop after N frames; without it, run until interrupted.", "N"},
+        {{"h", "help"}, Tr("Shows this help and exits.")},
+        {"version", Tr("Shows the version and exits.")},
+        {"frame-rate", Tr("Frame Rate slider, 1 (10 ms frames) to 9 (90 ms)."), "P"},
+        {"car-speed", Tr("Car Speed slider, 1 (slow) to 9 (fast)."), "P"},
+        {"safe-distance", Tr("Safe Distance slider, 1 (road rage) to 9 (chicken)."), "P"},
+        {"traffic-n", Tr("Left lane traffic, 0 (busy) to 20 (no cars)."), "L"},
+        {"traffic-s", Tr("Right lane traffic, 0 (busy) to 20 (no cars)."), "L"},
+        {"frames", Tr("Stop after N frames; without it, run until interrupted."), "N"},
         {"clock",
-         "virtual (default with --frames): as fast as possible, repeatable; "
-         "real: in real time.",
+         Tr("virtual (default with --frames): as fast as possible, repeatable; "
+            "real: in real time."),
          "KIND"},
-        {"start-time", "Time of day of a virtual run, seconds since midnight (43200).", "SECONDS"},
-        {"list-every", "Print the cars every N frames.", "N"},
-        {"view", "Draw the road in the terminal in real time; q or Ctrl-C ends it."},
+        {"start-time", Tr("Time of day of a virtual run, seconds since midnight (43200)."),
+         "SECONDS"},
+        {"list-every", Tr("Print the cars every N frames."), "N"},
+        {"view", Tr("Draw the road in the terminal in real time; q or Ctrl-C ends it.")},
     });
 }
 
-SimOptions Interpret(const QCommandLineParser& parser, const SliderPositions& stored) {
-    SimOptions options;
-    options.positions = stored;
+// Qt's usage line names the program by the path it was started from; ours names it.
+QString HelpText(const QCommandLineParser& parser) {
+    const QString text = parser.helpText();
+    return Tr("Usage: %1 [options]").arg(kProgram) + text.mid(text.indexOf('\n'));
+}
+
+void ReadSliders(const QCommandLineParser& parser, SimOptions& options) {
     for (const SliderOption& option : kSliderOptions) {
         if (parser.isSet(option.name)) {
             const SettingInfo& info = InfoOf(option.slider);
-            const QString range =
-                QStringLiteral("from %1 to %2").arg(info.minimum).arg(info.maximum);
+            const QString range = Tr("from %1 to %2").arg(info.minimum).arg(info.maximum);
             options.positions.SetPosition(
                 option.slider, WholeNumber(parser, option.name, info.minimum, info.maximum, range));
         }
     }
-    if (parser.isSet("frames")) {
-        options.frames = WholeNumber(parser, "frames", 0, INT64_MAX, "of at least 0");
-        options.clock = ClockKind::Virtual;
-    }
-    if (parser.isSet("list-every")) {
-        options.listEvery = WholeNumber(parser, "list-every", 1, INT64_MAX, "of at least 1");
-    }
+}
+
+void ReadClock(const QCommandLineParser& parser, SimOptions& options) {
     if (parser.isSet("clock")) {
         const QString kind = parser.value("clock");
         if (kind != "virtual" && kind != "real") {
-            throw OptionError(
-                QStringLiteral("--clock must be virtual or real, not \"%1\"").arg(kind));
+            throw OptionError(Tr("--clock must be virtual or real, not \"%1\"").arg(kind));
         }
         options.clock = kind == "virtual" ? ClockKind::Virtual : ClockKind::Real;
     }
     if (parser.isSet("start-time")) {
         bool ok = false;
         options.startTime = parser.value("start-time").toDouble(&ok);
-        if (!ok || options.startTime < 0 || options.startTime >= 86400) {
-            throw OptionError(
-                QStringLiteral("--start-time must be seconds from 0 to 86399, not \"%1\"")
-                    .arg(parser.value("start-time")));
+        if (!ok || !std::isfinite(options.startTime) || options.startTime < 0 ||
+            options.startTime >= 86400) {
+            throw OptionError(Tr("--start-time must be seconds from 0 to 86399, not \"%1\"")
+                                  .arg(parser.value("start-time")));
         }
     }
+}
+
+void ReadView(const QCommandLineParser& parser, const SimSurroundings& surroundings,
+              SimOptions& options) {
     options.view = parser.isSet("view");
-    if (options.view && options.clock == ClockKind::Virtual && parser.isSet("clock")) {
-        throw OptionError(
-            QStringLiteral("--view runs in real time and cannot use --clock virtual"));
+    if (!options.view) {
+        return;
     }
-    if (options.view) {
-        options.clock = ClockKind::Real;
+    if (options.clock == ClockKind::Virtual && parser.isSet("clock")) {
+        throw OptionError(Tr("--view runs in real time and cannot use --clock virtual"));
     }
+    if (!surroundings.outputIsTerminal) {
+        throw OptionError(Tr("--view draws in a terminal, and the output is not one"));
+    }
+    options.clock = ClockKind::Real;
+    options.colour = surroundings.terminalHasColour;
+}
+
+SimOptions Interpret(const QCommandLineParser& parser, const SimSurroundings& surroundings) {
+    SimOptions options;
+    options.positions = surroundings.stored;
+    ReadSliders(parser, options);
+    if (parser.isSet("frames")) {
+        options.frames = WholeNumber(parser, "frames", 0, INT64_MAX, Tr("of at least 0"));
+        options.clock = ClockKind::Virtual;
+    }
+    if (parser.isSet("list-every")) {
+        options.listEvery = WholeNumber(parser, "list-every", 1, INT64_MAX, Tr("of at least 1"));
+    }
+    ReadClock(parser, options);
+    ReadView(parser, surroundings, options);
     return options;
+}
+
+// Every error is one line that ends by pointing at the help.
+ParsedOptions UsageError(QString message) {
+    message = message.trimmed();
+    if (message.endsWith('.')) {
+        message.chop(1);
+    }
+    return {std::nullopt, kUsageError,
+            Tr("%1. Try '%2 --help'.").arg(message, QString::fromLatin1(kProgram))};
 }
 
 } // namespace
 
-ParsedOptions ParseSimOptions(const QStringList& arguments, const SliderPositions& stored) {
+ParsedOptions ParseSimOptions(const QStringList& arguments, const SimSurroundings& surroundings) {
     QCommandLineParser parser;
     AddOptions(parser);
     if (!parser.parse(arguments)) {
-        return {std::nullopt, kUsageError, parser.errorText()};
+        return UsageError(parser.errorText());
     }
     if (parser.isSet("help")) {
-        return {std::nullopt, 0, parser.helpText()};
+        return {std::nullopt, 0, HelpText(parser)};
+    }
+    if (parser.isSet("version")) {
+        return {std::nullopt, 0, QStringLiteral("%1 %2").arg(kProgram, kTikoVersion)};
     }
     if (!parser.positionalArguments().isEmpty()) {
-        return {std::nullopt, kUsageError,
-                QStringLiteral("unexpected argument \"%1\"").arg(parser.positionalArguments()[0])};
+        return UsageError(
+            Tr("unexpected argument \"%1\"").arg(parser.positionalArguments().constFirst()));
     }
     try {
-        return {Interpret(parser, stored), 0, {}};
+        return {Interpret(parser, surroundings), 0, {}};
     } catch (const OptionError& error) {
-        return {std::nullopt, kUsageError, error.message};
+        return UsageError(error.message);
     }
 }
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 #include "SliderPositions.h"
@@ -17,15 +18,23 @@ struct SimOptions {
     double startTime = 43200;   // seconds since midnight at the start of a virtual run
     std::int64_t listEvery = 0; // 0: no listings
     bool view = false;
+    bool colour = true; // whether the view draws in colour
+};
+
+// What the command line is read against, besides the arguments themselves.
+struct SimSurroundings {
+    SliderPositions stored; // the user's stored settings
+    bool outputIsTerminal = true;
+    bool terminalHasColour = true;
 };
 
 struct ParsedOptions {
     std::optional<SimOptions> options; // empty when the run should not start
     int exitStatus = 0;
-    QString message; // what to print: help, or a one-line error
+    QString message; // what to print: help, the version, or a one-line error
 };
 
-// Reads the command line over the given positions (the user's stored settings).
-ParsedOptions ParseSimOptions(const QStringList& arguments, const SliderPositions& stored);
+// Reads the command line; the first argument is the program's own name.
+ParsedOptions ParseSimOptions(const QStringList& arguments, const SimSurroundings& surroundings);
 
 } // namespace tiko

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "SimRun.h"
 
 #include "ClockMath.h"
@@ -8,11 +9,15 @@
 #include "TrafficListing.h"
 #include "VirtualClock.h"
 
+#include <cerrno>
+#include <cstring>
 #include <memory>
 
 namespace tiko {
 
 namespace {
+
+constexpr int kOutputFailed = 1;
 
 std::unique_ptr<HeadlessClock> MakeClock(const SimOptions& options) {
     if (options.clock == ClockKind::Virtual) {
@@ -21,9 +26,15 @@ std::unique_ptr<HeadlessClock> MakeClock(const SimOptions& options) {
     return std::make_unique<SteadyClock>();
 }
 
-void PrintLine(std::FILE* out, const std::string& line) {
-    std::fwrite(line.data(), 1, line.size(), out);
-    std::fputc('\n', out);
+// Writes one line; false once the stream has failed, with errno saying why.
+bool WriteLine(std::FILE* out, std::string& line) {
+    line += '\n';
+    return std::fwrite(line.data(), 1, line.size(), out) == line.size() && !std::ferror(out);
+}
+
+int OutputFailed(int error) {
+    std::fprintf(stderr, "tiko-sim: cannot write the output: %s\n", std::strerror(error));
+    return kOutputFailed;
 }
 
 } // namespace
@@ -36,9 +47,10 @@ int RunSimulation(const SimOptions& options, std::FILE* out, const std::atomic<b
     HeadlessTraffic traffic(*clock, positions, parameters);
     std::unique_ptr<TerminalView> view;
     if (options.view) {
-        view = std::make_unique<TerminalView>();
+        view = std::make_unique<TerminalView>(options.colour);
     }
     FrameLengths lengths;
+    std::string line;
     for (std::int64_t frame = 1; !options.frames || frame <= *options.frames; ++frame) {
         if (!traffic.loop().RunFrame()) {
             break;
@@ -46,18 +58,25 @@ int RunSimulation(const SimOptions& options, std::FILE* out, const std::atomic<b
         const std::int32_t now = clock->Milliseconds();
         lengths.Add(ClockElapsed(traffic.globals().FrameStart, now));
         if (options.listEvery > 0 && frame % options.listEvery == 0) {
-            PrintLine(out, ListCars(frame, now, traffic.traffic(), traffic.images()));
+            ListCars(line, frame, now, traffic.traffic(), traffic.images());
+            if (!WriteLine(out, line)) {
+                return OutputFailed(errno);
+            }
         }
-        if (view) {
-            view->Draw(frame, traffic.traffic(), traffic.images());
+        if (view && !view->Draw(frame, traffic.traffic(), traffic.images())) {
+            const int error = errno;
+            view.reset();
+            return OutputFailed(error);
         }
         if (interrupted || (view && view->QuitPressed())) {
             break;
         }
     }
     view.reset();
-    PrintLine(out, Summary(traffic.traffic(), lengths));
-    std::fflush(out);
+    line = Summary(traffic.traffic(), lengths);
+    if (!WriteLine(out, line) || std::fflush(out) != 0) {
+        return OutputFailed(errno);
+    }
     return 0;
 }
 

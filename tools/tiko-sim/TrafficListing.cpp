@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <limits>
 
 namespace tiko {
 
@@ -13,26 +14,35 @@ template <typename Number> void AppendNumber(std::string& out, Number value) {
     out.append(buffer, end);
 }
 
+// Indices, counts and most positions are whole: they are printed as integers, never in the
+// shortest form that to_chars would pick for them ("2e+05"). Other values keep their shortest
+// exact form, so a listing reads back to the very numbers of the run.
+template <typename Real> void AppendReal(std::string& out, Real value) {
+    constexpr Real kExactWholeLimit = Real(1) / std::numeric_limits<Real>::epsilon();
+    if (std::trunc(value) == value && std::abs(value) <= kExactWholeLimit) {
+        AppendNumber(out, static_cast<std::int64_t>(value));
+    } else {
+        AppendNumber(out, value);
+    }
+}
+
 void AppendLane(std::string& out, Lane lane, const TrafficState& traffic,
                 const CarImageTable& images) {
     const LaneState& state = traffic[lane];
     out += "{\"first\":";
-    AppendNumber(out, state.First);
+    AppendReal(out, state.First);
     out += ",\"last\":";
-    AppendNumber(out, state.Last);
+    AppendReal(out, state.Last);
     out += ",\"cars\":[";
     bool first = true;
-    for (const auto& [index, car] : images.ElementsOf(lane)) {
-        if (index == 0) {
-            continue;
-        }
+    images.ForEachCar(lane, [&](std::int64_t index, const CarRecord& car) {
         out += first ? "{\"index\":" : ",{\"index\":";
         first = false;
         AppendNumber(out, index);
         out += ",\"left\":";
-        AppendNumber(out, car.left);
+        AppendReal(out, car.left);
         out += ",\"top\":";
-        AppendNumber(out, car.top);
+        AppendReal(out, car.top);
         out += car.visible ? ",\"visible\":true,\"cell\":" : ",\"visible\":false,\"cell\":";
         if (car.cell) {
             AppendNumber(out, *car.cell);
@@ -40,22 +50,21 @@ void AppendLane(std::string& out, Lane lane, const TrafficState& traffic,
             out += "null";
         }
         out += ",\"speed\":";
-        const auto slot = static_cast<std::size_t>(index);
-        if (slot < state.Speed.size()) {
-            AppendNumber(out, state.Speed[slot]);
+        if (state.Speed.Has(static_cast<double>(index))) {
+            AppendReal(out, state.Speed[static_cast<double>(index)]);
         } else {
             out += "null";
         }
         out += '}';
-    }
+    });
     out += "]}";
 }
 
 } // namespace
 
-std::string ListCars(std::int64_t frame, std::int32_t clockMs, const TrafficState& traffic,
-                     const CarImageTable& images) {
-    std::string out = "{\"frame\":";
+void ListCars(std::string& out, std::int64_t frame, std::int32_t clockMs,
+              const TrafficState& traffic, const CarImageTable& images) {
+    out = "{\"frame\":";
     AppendNumber(out, frame);
     out += ",\"clock_ms\":";
     AppendNumber(out, clockMs);
@@ -64,7 +73,6 @@ std::string ListCars(std::int64_t frame, std::int32_t clockMs, const TrafficStat
     out += ",\"south\":";
     AppendLane(out, Lane::South, traffic, images);
     out += '}';
-    return out;
 }
 
 std::uint32_t FrameLengths::Quantile(double share) const {
@@ -83,13 +91,13 @@ std::string Summary(const TrafficState& traffic, const FrameLengths& lengths) {
     std::string out = "{\"summary\":{\"frames\":";
     AppendNumber(out, lengths.Count());
     out += ",\"admitted\":{\"north\":";
-    AppendNumber(out, traffic.N.Last);
+    AppendReal(out, traffic.N.Last);
     out += ",\"south\":";
-    AppendNumber(out, traffic.S.Last);
+    AppendReal(out, traffic.S.Last);
     out += "},\"retired\":{\"north\":";
-    AppendNumber(out, traffic.N.First - 1);
+    AppendReal(out, traffic.N.First - 1);
     out += ",\"south\":";
-    AppendNumber(out, traffic.S.First - 1);
+    AppendReal(out, traffic.S.First - 1);
     out += "},\"frame_ms\":{\"median\":";
     AppendNumber(out, lengths.Quantile(0.5));
     out += ",\"p99\":";

@@ -10,8 +10,9 @@
 namespace tiko {
 
 // One JSON line with every car image of both lanes in index order; templates are not listed.
-std::string ListCars(std::int64_t frame, std::int32_t clockMs, const TrafficState& traffic,
-                     const CarImageTable& images);
+// The line replaces what `out` held, in the room it already has: a run lists into one string.
+void ListCars(std::string& out, std::int64_t frame, std::int32_t clockMs,
+              const TrafficState& traffic, const CarImageTable& images);
 
 // Lengths of the frames of a run, in whole milliseconds of the clock in use.
 class FrameLengths {

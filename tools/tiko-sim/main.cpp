@@ -1,10 +1,15 @@
+// SPDX-License-Identifier: MIT
+#include "Language.h"
 #include "SettingsStore.h"
 #include "SimOptions.h"
 #include "SimRun.h"
+#include "TerminalView.h"
+#include "Version.h"
 
 #include <QCoreApplication>
 #include <csignal>
 #include <cstdio>
+#include <unistd.h>
 
 namespace {
 
@@ -14,22 +19,36 @@ void Interrupt(int) {
     interrupted = true;
 }
 
+// Every signal that ends a run ends it between two frames, so the terminal view is always
+// given back (echo, cursor, main screen) and the summary is written.
+void EndRunsOnSignals() {
+    struct sigaction action {};
+    action.sa_handler = Interrupt;
+    sigemptyset(&action.sa_mask);
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) {
+        sigaction(signal, &action, nullptr);
+    }
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName("tiko-sim");
+    QCoreApplication::setApplicationVersion(kTikoVersion);
+    tiko::InstallTranslations(app);
 
-    tiko::SliderPositions stored;
-    tiko::SettingsStore().ReadPositions(stored);
-    const tiko::ParsedOptions parsed = tiko::ParseSimOptions(app.arguments(), stored);
+    tiko::SimSurroundings surroundings;
+    tiko::SettingsStore().ReadPositions(surroundings.stored);
+    surroundings.outputIsTerminal = isatty(STDOUT_FILENO) == 1;
+    surroundings.terminalHasColour = tiko::TerminalHasColour();
+    const tiko::ParsedOptions parsed = tiko::ParseSimOptions(app.arguments(), surroundings);
     if (!parsed.options) {
         std::FILE* stream = parsed.exitStatus == 0 ? stdout : stderr;
         const char* prefix = parsed.exitStatus == 0 ? "" : "tiko-sim: ";
         std::fprintf(stream, "%s%s\n", prefix, qPrintable(parsed.message.trimmed()));
-        return parsed.exitStatus;
+        return std::fflush(stream) == 0 ? parsed.exitStatus : 1;
     }
-    std::signal(SIGINT, Interrupt);
-    std::signal(SIGTERM, Interrupt);
+    EndRunsOnSignals();
     return tiko::RunSimulation(*parsed.options, stdout, interrupted);
 }
