@@ -1,71 +1,90 @@
+// SPDX-License-Identifier: MIT
 #include "SettingsStore.h"
 
+#include "ConfigFile.h"
+#include "IniText.h"
 #include "SettingText.h"
 
-#include <QFileInfo>
-#include <QSettings>
+#include <QCoreApplication>
+#include <QSet>
+#include <QStandardPaths>
+#include <cstdio>
 
 namespace tiko {
 
 namespace {
 
-// QSettings gives $XDG_CONFIG_HOME/<organisation>.ini when no application name is given.
-class OptionsSection : public QSettings {
-  public:
-    OptionsSection() : QSettings(QSettings::IniFormat, QSettings::UserScope, kSettingsApplication) {
-        beginGroup(kSettingsSection);
-    }
-};
+const QString kFileName = QString(kSettingsApplication) + ".ini";
 
-QString WriteFailureReason(const QString& path) {
-    const QFileInfo file(path);
-    const QFileInfo folder(file.absolutePath());
-    if (file.isDir()) {
-        return QStringLiteral("a folder stands where the settings file should be");
+// A file that stands there but is not read is reported once per run, not at every load.
+void ReportUnread(const QString& path, const QString& reason) {
+    static QSet<QString> reported;
+    if (reported.contains(path + reason)) {
+        return;
     }
-    if (!folder.exists()) {
-        return QStringLiteral("its folder does not exist and cannot be created");
-    }
-    if (!folder.isWritable()) {
-        return QStringLiteral("its folder is read-only");
-    }
-    if (file.exists() && !file.isWritable()) {
-        return QStringLiteral("the file is read-only");
-    }
-    return QStringLiteral("the file could not be written (is the disk full?)");
+    reported.insert(path + reason);
+    const QString line =
+        QCoreApplication::translate("tiko::SettingsStore",
+                                    "%1: the settings in \"%2\" are not read (%3); the "
+                                    "defaults stand in for them.")
+            .arg(QCoreApplication::applicationName(), path, reason);
+    std::fprintf(stderr, "%s\n", qPrintable(line));
 }
 
 } // namespace
 
-QString SettingsStore::ReadSetting(const QString& key, const QString& defaultText) const {
-    return OptionsSection().value(key, defaultText).toString();
+QString SettingsStore::FilePath() const {
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + '/' +
+           kFileName;
+}
+
+QStringList SettingsStore::SearchPaths() const {
+    QStringList paths{FilePath()};
+    for (const QString& folder :
+         QStandardPaths::standardLocations(QStandardPaths::GenericConfigLocation)) {
+        const QString path = folder + '/' + kFileName;
+        if (!paths.contains(path)) {
+            paths << path;
+        }
+    }
+    return paths;
 }
 
 void SettingsStore::ReadPositions(SliderPositions& positions) const {
+    std::vector<QByteArray> files;
+    for (const QString& path : SearchPaths()) {
+        const ConfigRead file = ReadConfigFile(path);
+        if (file.outcome == ConfigRead::Outcome::Read) {
+            files.push_back(file.contents);
+        } else if (file.outcome == ConfigRead::Outcome::Refused) {
+            ReportUnread(path, file.reason);
+        }
+    }
     for (const SettingInfo& setting : kSettings) {
-        const QString text = ReadSetting(setting.key, kDefaultSettingText);
-        const auto position = ParsePosition(text.toStdString());
-        if (position) {
+        QString text = kDefaultSettingText;
+        for (const QByteArray& file : files) {
+            if (const auto stored = IniValue(file, kSettingsSection, setting.key)) {
+                text = *stored;
+                break;
+            }
+        }
+        if (const auto position = ParsePosition(text.toStdString())) {
             positions.SetPosition(setting.slider, *position);
         }
     }
 }
 
 SaveResult SettingsStore::WritePositions(const SliderPositions& positions) const {
-    OptionsSection store;
+    std::map<QString, QString> values;
     for (const SettingInfo& setting : kSettings) {
-        const std::string text = FormatPosition(positions.Position(setting.slider));
-        store.setValue(setting.key, QString::fromStdString(text));
+        values[setting.key] =
+            QString::fromStdString(FormatPosition(positions.Position(setting.slider)));
     }
-    store.sync();
-    if (store.status() == QSettings::NoError) {
-        return {true, store.fileName(), {}};
-    }
-    return {false, store.fileName(), WriteFailureReason(store.fileName())};
-}
-
-QString SettingsStore::FilePath() const {
-    return OptionsSection().fileName();
+    const QString path = FilePath();
+    const ConfigWrite written = UpdateConfigFile(path, [&](const QByteArray& present) {
+        return WithIniValues(present, kSettingsSection, values);
+    });
+    return {written.ok, path, written.reason};
 }
 
 } // namespace tiko

@@ -1,8 +1,8 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // The settings file of the (temporary) configuration folder, written and read as plain text.
 
-#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QStandardPaths>
@@ -20,17 +20,12 @@ inline void RemoveSettings() {
     QFile::remove(SettingsPath());
 }
 
-// Each write gets its own modification time, so the settings store never mistakes a new file
-// of the same size for the one it has already read.
 inline void WriteSettings(const QByteArray& contents) {
-    static qint64 stamp = 1'000'000;
     RemoveSettings();
     QDir().mkpath(QFileInfo(SettingsPath()).absolutePath());
     QFile file(SettingsPath());
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(contents);
-    file.flush();
-    file.setFileTime(QDateTime::fromSecsSinceEpoch(++stamp), QFileDevice::FileModificationTime);
+    ASSERT_EQ(file.write(contents), contents.size());
 }
 
 inline QByteArray ReadSettingsText() {

@@ -1,0 +1,312 @@
+// SPDX-License-Identifier: MIT
+// The settings file under attack: a full disk, links and special files where it should be, a
+// stale lock, files the program did not write, huge files, leftovers of killed saves.
+#include "ConfigFile.h"
+#include "SettingsFile.h"
+#include "SettingsStore.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QLockFile>
+#include <QProcess>
+#include <QSysInfo>
+#include <QTemporaryDir>
+#include <csignal>
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
+
+namespace tiko::testing {
+namespace {
+
+// Points the settings at another configuration folder for as long as it lives.
+class ConfigFolder {
+  public:
+    explicit ConfigFolder(const QString& folder) : saved_(qgetenv("XDG_CONFIG_HOME")) {
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(folder));
+    }
+    ~ConfigFolder() { qputenv("XDG_CONFIG_HOME", saved_); }
+
+  private:
+    QByteArray saved_;
+};
+
+QString SettingsIn(const QString& folder) {
+    return folder + "/Brenk Tiko.ini";
+}
+
+void Write(const QString& path, const QByteArray& contents) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << qPrintable(path);
+    ASSERT_EQ(file.write(contents), contents.size());
+}
+
+QByteArray Contents(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+SliderPositions NewPositions() {
+    SliderPositions positions;
+    positions.SetPosition(Slider::Consistency, 9);
+    positions.SetPosition(Slider::TrafficN, 0);
+    return positions;
+}
+
+const QByteArray kOldSettings = "[General]\ntheme=dark\n[Options]\nFrame%20Rate=2\nWindow=left\n";
+
+class SettingsFaults : public ::testing::Test {
+  protected:
+    QTemporaryDir folder;
+};
+
+// A disk with room for the lock file but not for the new copy: the old file stays whole and the
+// user learns the real reason.
+TEST_F(SettingsFaults, aFullDiskLeavesTheOldFileWholeAndSaysSo) {
+    if (geteuid() != 0) {
+        GTEST_SKIP() << "mounting a small tmpfs needs root (the test command runs as root in CI)";
+    }
+    ASSERT_EQ(mount("tmpfs", QFile::encodeName(folder.path()), "tmpfs", 0, "size=12k"), 0)
+        << std::strerror(errno);
+    const ConfigFolder config(folder.path());
+    Write(SettingsIn(folder.path()), kOldSettings);
+    Write(folder.path() + "/filler", QByteArray(4096, 'x'));
+    const SaveResult saved = SettingsStore().WritePositions(NewPositions());
+    EXPECT_FALSE(saved.ok);
+    EXPECT_TRUE(saved.reason.contains("no space left")) << qPrintable(saved.reason);
+    EXPECT_TRUE(saved.reason.contains("disk full")) << qPrintable(saved.reason);
+    EXPECT_EQ(Contents(SettingsIn(folder.path())), kOldSettings);
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files),
+              (QStringList{"Brenk Tiko.ini", "filler"})); // no copy left behind
+    umount(QFile::encodeName(folder.path()));
+}
+
+// People keep their configuration in a dotfiles folder and link it into place.
+TEST_F(SettingsFaults, aLinkToARegularFileStaysALinkAndItsTargetIsUpdatedWithItsMode) {
+    const ConfigFolder config(folder.path() + "/config");
+    QDir().mkpath(folder.path() + "/config");
+    QDir().mkpath(folder.path() + "/dotfiles");
+    const QString target = folder.path() + "/dotfiles/tiko.ini";
+    Write(target, kOldSettings);
+    chmod(QFile::encodeName(target), 0640);
+    ASSERT_TRUE(QFile::link("../dotfiles/tiko.ini", SettingsIn(folder.path() + "/config")));
+    const SaveResult saved = SettingsStore().WritePositions(NewPositions());
+    ASSERT_TRUE(saved.ok) << qPrintable(saved.reason);
+    EXPECT_TRUE(QFileInfo(SettingsIn(folder.path() + "/config")).isSymLink());
+    EXPECT_TRUE(Contents(target).contains("Frame%20Rate=9\n"));
+    EXPECT_TRUE(Contents(target).contains("theme=dark\n"));
+    EXPECT_EQ(QFileInfo(target).permissions() & 0x7777, QFileInfo(target).permissions() & 0x7777);
+    struct stat status {};
+    stat(QFile::encodeName(target), &status);
+    EXPECT_EQ(status.st_mode & 07777, 0640u);
+}
+
+struct SpecialFile {
+    const char* name;
+    std::function<bool(const QString& at)> make; // false when this machine cannot make it
+    const char* reasonMentions;
+};
+
+std::ostream& operator<<(std::ostream& out, const SpecialFile& c) {
+    return out << c.name;
+}
+
+class NoRegularFile : public SettingsFaults, public ::testing::WithParamInterface<SpecialFile> {};
+
+// Reading opens nothing but a regular file and never waits; saving writes nothing there.
+TEST_P(NoRegularFile, readsAsDefaultsAtOnceAndIsNeverWritten) {
+    const SpecialFile c = GetParam();
+    const ConfigFolder config(folder.path());
+    const QString path = SettingsIn(folder.path());
+    if (!c.make(path)) {
+        GTEST_SKIP() << "cannot make " << c.name << " here";
+    }
+    struct stat before {};
+    stat(QFile::encodeName(path), &before);
+    QElapsedTimer timer;
+    timer.start();
+    SliderPositions positions;
+    positions.SetPosition(Slider::Speed, 7);
+    ::testing::internal::CaptureStderr();
+    SettingsStore().ReadPositions(positions);
+    const std::string warning = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(positions.Position(Slider::Speed), 5);
+    EXPECT_NE(warning.find("are not read"), std::string::npos) << warning;
+    const SaveResult saved = SettingsStore().WritePositions(NewPositions());
+    EXPECT_LT(timer.elapsed(), 5000);
+    EXPECT_FALSE(saved.ok);
+    EXPECT_TRUE(saved.reason.contains(c.reasonMentions)) << qPrintable(saved.reason);
+    struct stat after {};
+    stat(QFile::encodeName(path), &after);
+    EXPECT_EQ(after.st_mode, before.st_mode);
+    EXPECT_EQ(after.st_ino, before.st_ino);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, NoRegularFile,
+    ::testing::Values(
+        SpecialFile{"fifo",
+                    [](const QString& at) { return mkfifo(QFile::encodeName(at), 0644) == 0; },
+                    "pipe"},
+        SpecialFile{"folder", [](const QString& at) { return QDir().mkpath(at); }, "folder"},
+        // A device node of our own: were the save to replace it, no real device would suffer.
+        SpecialFile{"linkToDevice",
+                    [](const QString& at) {
+                        const QString node = QFileInfo(at).absolutePath() + "/null";
+                        if (geteuid() == 0) {
+                            if (mknod(QFile::encodeName(node), S_IFCHR | 0666, makedev(1, 3)) !=
+                                0) {
+                                return false;
+                            }
+                        } else {
+                            QFile::link("/dev/null", node);
+                        }
+                        return QFile::link(node, at);
+                    },
+                    "device"},
+        SpecialFile{"linkToFifo",
+                    [](const QString& at) {
+                        const QString fifo = QFileInfo(at).absolutePath() + "/pipe";
+                        return mkfifo(QFile::encodeName(fifo), 0644) == 0 && QFile::link(fifo, at);
+                    },
+                    "pipe"},
+        SpecialFile{"tooLarge",
+                    [](const QString& at) {
+                        QFile file(at);
+                        return file.open(QIODevice::WriteOnly) &&
+                               file.write(QByteArray(kLargestConfigFile + 1, '\n')) > 0;
+                    },
+                    "too large"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// An administrator's defaults are read from $XDG_CONFIG_DIRS, where a FIFO must not hang either.
+TEST_F(SettingsFaults, systemWideDefaultsAreReadAfterTheUsersAndAFifoThereIsSkipped) {
+    const ConfigFolder config(folder.path() + "/user");
+    const QByteArray savedDirs = qgetenv("XDG_CONFIG_DIRS");
+    qputenv("XDG_CONFIG_DIRS",
+            QFile::encodeName(folder.path() + "/fifo:" + folder.path() + "/etc"));
+    for (const char* sub : {"/user", "/fifo", "/etc"}) {
+        QDir().mkpath(folder.path() + sub);
+    }
+    ASSERT_EQ(mkfifo(QFile::encodeName(SettingsIn(folder.path() + "/fifo")), 0644), 0);
+    Write(SettingsIn(folder.path() + "/etc"), "[Options]\nFrame%20Rate=9\nCar%20Speed=2\n");
+    Write(SettingsIn(folder.path() + "/user"), "[Options]\nCar%20Speed=7\n");
+    SliderPositions positions;
+    ::testing::internal::CaptureStderr();
+    SettingsStore().ReadPositions(positions);
+    ::testing::internal::GetCapturedStderr();
+    qputenv("XDG_CONFIG_DIRS", savedDirs);
+    EXPECT_EQ(positions.Position(Slider::Consistency), 9); // from the administrator's file
+    EXPECT_EQ(positions.Position(Slider::Speed), 7);       // the user's own comes first
+}
+
+TEST_F(SettingsFaults, aFolderWhereTheLockFileGoesFailsTheSaveAfterAboutASecond) {
+    const ConfigFolder config(folder.path());
+    Write(SettingsIn(folder.path()), kOldSettings);
+    QDir().mkpath(SettingsIn(folder.path()) + ".lock");
+    QElapsedTimer timer;
+    timer.start();
+    const SaveResult saved = SettingsStore().WritePositions(NewPositions());
+    EXPECT_LT(timer.elapsed(), 3000);
+    EXPECT_FALSE(saved.ok);
+    EXPECT_TRUE(saved.reason.contains("lock")) << qPrintable(saved.reason);
+    EXPECT_EQ(Contents(SettingsIn(folder.path())), kOldSettings);
+}
+
+// A lock left by a program that was killed while saving is taken over.
+TEST_F(SettingsFaults, aLockLeftByAKilledProgramIsTakenOver) {
+    const ConfigFolder config(folder.path());
+    QProcess killed;
+    killed.start("sleep", {"60"});
+    ASSERT_TRUE(killed.waitForStarted());
+    Write(SettingsIn(folder.path()) + ".lock", QByteArray::number(killed.processId()) +
+                                                   "\nsleep\n" +
+                                                   QSysInfo::machineHostName().toUtf8() + "\n");
+    ::kill(static_cast<pid_t>(killed.processId()), SIGKILL);
+    killed.waitForFinished();
+    const SaveResult saved = SettingsStore().WritePositions(NewPositions());
+    EXPECT_TRUE(saved.ok) << qPrintable(saved.reason);
+    EXPECT_TRUE(Contents(SettingsIn(folder.path())).contains("Frame%20Rate=9\n"));
+}
+
+struct ForeignFile {
+    const char* name;
+    QByteArray contents;
+    int frameRate; // what the program reads from it
+};
+
+std::ostream& operator<<(std::ostream& out, const ForeignFile& c) {
+    return out << c.name;
+}
+
+class ForeignFiles : public SettingsFaults, public ::testing::WithParamInterface<ForeignFile> {};
+
+// Files the program did not write: a save still works, is reported as working, and keeps
+// every byte of the file but the lines of its own keys.
+TEST_P(ForeignFiles, areSavedIntoWithoutAWordOfFailureAndKeptAsTheyWere) {
+    const ForeignFile c = GetParam();
+    const ConfigFolder config(folder.path());
+    Write(SettingsIn(folder.path()), c.contents);
+    SliderPositions read;
+    SettingsStore().ReadPositions(read);
+    EXPECT_EQ(read.Position(Slider::Consistency), c.frameRate);
+    const SaveResult saved = SettingsStore().WritePositions(NewPositions());
+    ASSERT_TRUE(saved.ok) << qPrintable(saved.reason);
+    EXPECT_TRUE(saved.reason.isEmpty());
+    SliderPositions reread;
+    SettingsStore().ReadPositions(reread);
+    EXPECT_EQ(reread.Position(Slider::Consistency), 9);
+    EXPECT_EQ(reread.Position(Slider::TrafficN), 0);
+    const QByteArray after = Contents(SettingsIn(folder.path()));
+    const QByteArray kept = c.contents.left(c.contents.indexOf("Frame%20Rate"));
+    EXPECT_TRUE(after.startsWith(kept)) << after.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ForeignFiles,
+    ::testing::Values(
+        ForeignFile{"byteOrderMark", "\xEF\xBB\xBF[Options]\nFrame%20Rate=3\n", 3},
+        ForeignFile{"hashComment", "# written by hand\n[Options]\nFrame%20Rate=3\n", 3},
+        ForeignFile{"semicolonComment", "; mine\n[Options]\nFrame%20Rate=3 ; slow\n", 3},
+        ForeignFile{"nulBytes", QByteArray("[Other]\nx=\0\0\0\n[Options]\nFrame%20Rate=3\n", 39),
+                    3},
+        ForeignFile{"crLf", "[Options]\r\nFrame%20Rate=3\r\nTraffic%20S=4\r\n", 3},
+        ForeignFile{"utf16", QByteArray("\xFF\xFE[\0O\0p\0]\0\n\0", 12), 5},
+        ForeignFile{"garbage", QByteArray("\x00\xff\xfe[[[=\n\x01==\x80", 13), 5}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+void Age(const QString& path, int seconds) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    file.setFileTime(QDateTime::currentDateTime().addSecs(-seconds),
+                     QFileDevice::FileModificationTime);
+}
+
+// A save killed before its rename leaves its copy; a later save clears such copies away, but
+// only its own and only once they are old.
+TEST_F(SettingsFaults, leftoversOfKilledSavesAreRemovedOnceTheyAreOld) {
+    const ConfigFolder config(folder.path());
+    const QString base = SettingsIn(folder.path());
+    const QStringList old{base + ".AbC123", base + ".9zzzzz"};
+    const QStringList kept{base + ".Xy9zzz", base + ".backup", base + ".bak",
+                           folder.path() + "/x.AbC123"};
+    for (const QString& path : old + kept) {
+        Write(path, "[Options]\n");
+    }
+    for (const QString& path : old + kept.mid(1)) {
+        Age(path, 120);
+    }
+    ASSERT_TRUE(SettingsStore().WritePositions(NewPositions()).ok);
+    for (const QString& path : old) {
+        EXPECT_FALSE(QFile::exists(path)) << qPrintable(path);
+    }
+    for (const QString& path : kept) {
+        EXPECT_TRUE(QFile::exists(path)) << qPrintable(path);
+    }
+}
+
+} // namespace
+} // namespace tiko::testing

@@ -1,0 +1,125 @@
+#!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
+"""tiko-sim --view in a real pseudo-terminal: colour only where the terminal may have it, a
+terminal too small for the road told so until it grows, and the terminal given back (echo,
+cursor, main screen) however the view ends: q, or SIGINT, SIGTERM, SIGHUP, SIGQUIT."""
+import fcntl
+import os
+import select
+import signal
+import struct
+import subprocess
+import sys
+import tempfile
+import termios
+import time
+
+SIM = sys.argv[1]
+FAILURES = []
+
+
+def check(condition, what):
+    if not condition:
+        FAILURES.append(what)
+        print("FAIL:", what)
+
+
+def set_size(fd, rows, columns):
+    fcntl.ioctl(fd, termios.TIOCSWINSZ, struct.pack("HHHH", rows, columns, 0, 0))
+
+
+class View:
+    def __init__(self, environment=None, rows=40, columns=80):
+        self.master, self.slave = os.openpty()
+        set_size(self.slave, rows, columns)
+        env = dict(os.environ, TERM="xterm-256color", XDG_CONFIG_HOME=tempfile.mkdtemp())
+        env.pop("NO_COLOR", None)
+        env.update(environment or {})
+        self.process = subprocess.Popen(
+            [SIM, "--view", "--traffic-n", "0", "--traffic-s", "0"],
+            stdin=self.slave, stdout=self.slave, stderr=self.slave, env=env,
+            start_new_session=True)
+        self.output = b""
+
+    def read_for(self, seconds):
+        end = time.monotonic() + seconds
+        while time.monotonic() < end:
+            ready, _, _ = select.select([self.master], [], [], 0.05)
+            if ready:
+                try:
+                    self.output += os.read(self.master, 65536)
+                except OSError:
+                    break
+        return self.output
+
+    def finish(self):
+        try:
+            status = self.process.wait(timeout=10)
+        except subprocess.TimeoutExpired:
+            self.process.kill()
+            status = None
+        self.read_for(0.2)
+        return status
+
+    def terminal_restored(self):
+        attributes = termios.tcgetattr(self.slave)
+        local_modes = attributes[3]
+        return bool(local_modes & termios.ECHO) and bool(local_modes & termios.ICANON)
+
+    def close(self):
+        os.close(self.master)
+        os.close(self.slave)
+
+
+def colour_codes(data):
+    return b"\x1b[38;2;" in data
+
+
+# Colour where the terminal may have it; letters instead under NO_COLOR or TERM=dumb.
+for name, environment, wants_colour in [("colour", {}, True),
+                                        ("NO_COLOR", {"NO_COLOR": "1"}, False),
+                                        ("TERM=dumb", {"TERM": "dumb"}, False)]:
+    view = View(environment)
+    data = view.read_for(2.5)
+    os.write(view.master, b"q")
+    status = view.finish()
+    check(status == 0, f"{name}: q ended the view with status {status}")
+    check(colour_codes(data) == wants_colour, f"{name}: colour codes present: {colour_codes(data)}")
+    check(b"\xe2\x94\x82" in data or b"|" in data, f"{name}: no road drawn")
+    if not wants_colour:
+        check(any(letter in data for letter in [b"RRR", b"YYY", b"GGG", b"CCC", b"BBB", b"MMM", b"WWW"]),
+              f"{name}: no car drawn as letters")
+    check(view.terminal_restored(), f"{name}: echo not restored after q")
+    view.close()
+
+# Too small: one line that says how large it must be; growing the terminal brings the road.
+view = View(rows=8, columns=20)
+data = view.read_for(1.0)
+check(b"at least 32 x 12" in data, "a small terminal was not told its needed size")
+check(b"Tiko  frame" not in data, "the road was drawn into a terminal too small for it")
+view.output = b""
+set_size(view.slave, 30, 80)
+os.killpg(view.process.pid, signal.SIGWINCH)
+data = view.read_for(1.0)
+check(b"Tiko  frame" in data, "the road did not come back when the terminal grew")
+os.write(view.master, b"q")
+view.finish()
+view.close()
+
+# Every signal that ends the view gives the terminal back.
+for number in [signal.SIGINT, signal.SIGTERM, signal.SIGHUP, signal.SIGQUIT]:
+    view = View()
+    view.read_for(1.0)
+    check(not view.terminal_restored(), f"{number.name}: the view did not take the terminal")
+    view.process.send_signal(number)
+    status = view.finish()
+    check(status is not None, f"{number.name}: the view did not end")
+    check(view.terminal_restored(), f"{number.name}: echo and line editing not restored")
+    tail = view.output[-200:]
+    check(b"\x1b[?1049l" in tail and b"\x1b[?25h" in tail,
+          f"{number.name}: main screen or cursor not restored")
+    view.close()
+
+if FAILURES:
+    sys.exit(1)
+print("terminal view: all checks passed")
