@@ -80,6 +80,26 @@ TEST(HeadlessRun, theSameSettingsGiveTheSameTraffic) {
     EXPECT_GT(once.first.size() + once.second.size(), 2u);
 }
 
+// Counts the generator's ticks: each tick reads the level of both lanes once.
+struct TickCounter : FixedLevels {
+    int reads = 0;
+    int Level(Lane lane) override {
+        ++reads;
+        return FixedLevels::Level(lane);
+    }
+};
+
+TEST(HeadlessRun, theGeneratorTicksFourTimesASecond) {
+    VirtualClock clock;
+    TickCounter ticks;
+    HeadlessTraffic run(clock, ticks);
+    for (int frame = 0; frame < 200; ++frame) { // 200 frames of 50 ms: ten seconds
+        run.loop().RunFrame();
+    }
+    ASSERT_EQ(clock.Milliseconds(), 10000);
+    EXPECT_EQ(ticks.reads / 2, 40);
+}
+
 TEST(HeadlessRun, quietestTrafficAdmitsNoCarAtAll) {
     VirtualClock clock;
     FixedLevels levels(20, 0);

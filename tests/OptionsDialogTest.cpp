@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "Options.h"
 #include "OptionsLayout.h"
 #include "Road.h"
@@ -221,6 +222,42 @@ TEST_F(OptionsLifeTest, aFailedSaveIsShownWithFileAndReasonAndTheProgramGoesOn) 
     road.CarGen_Timer();
     road.frameLoop().RunFrame();
     EXPECT_FALSE(road.options().Unloaded());
+}
+
+// A failed save leaves the user's choice in force: the reloaded dialog shows it, the traffic
+// follows it, and the next close tries the save again.
+TEST_F(OptionsLifeTest, afterAFailedSaveTheDialogLevelsAndParametersAgreeOnTheUsersChoice) {
+    QDir().mkpath(SettingsPath()); // a folder where the file should be
+    road.Form_DblClick();
+    QTest::keyClick(road.options().SliderFor(Slider::Consistency), Qt::Key_Right);
+    QTest::keyClick(road.options().SliderFor(Slider::TrafficN), Qt::Key_End);
+    road.options().close();
+    road.CarGen_Timer(); // the closed dialog is loaded again
+    Options& reloaded = road.options();
+    EXPECT_EQ(reloaded.SliderFor(Slider::Consistency)->value(), 6);
+    EXPECT_EQ(reloaded.SliderFor(Slider::TrafficN)->value(), 20);
+    EXPECT_EQ(road.Level(Lane::North), 20);
+    EXPECT_EQ(road.globals().FrameDelay, 60);
+    for (QMessageBox* message : road.findChildren<QMessageBox*>()) {
+        message->close();
+    }
+    RemoveSettings();
+    road.Form_DblClick();
+    road.options().close();
+    const QByteArray saved = ReadSettingsText();
+    EXPECT_TRUE(saved.contains("Frame%20Rate=6\n")) << saved.constData();
+    EXPECT_TRUE(saved.contains("Traffic%20N=20\n")) << saved.constData();
+}
+
+// Once the program is ending, nothing that reaches the dialog saves its positions.
+TEST_F(OptionsLifeTest, aCloseReachingTheDialogAfterTheMainWindowClosedSavesNothing) {
+    road.Form_DblClick();
+    Options& dialog = road.options();
+    QTest::keyClick(dialog.SliderFor(Slider::Distance), Qt::Key_Right);
+    road.close();
+    dialog.close();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(QFile::exists(SettingsPath()));
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "Markings.h"
 #include "Road.h"
 #include "RoadWidget.h"
@@ -102,6 +103,51 @@ TEST_F(RoadWindowTest, carsAppearInBothLanesAsTheirSpriteCells) {
     EXPECT_GE(carsChecked, 2);
     EXPECT_GT(road.traffic().N.Last, 0);
     EXPECT_GT(road.traffic().S.Last, 0);
+}
+
+// Read from the picture alone, not from the code that cut it: a car's headlights are pale
+// yellow, its tail lights dark red. North cars drive up the left lane, front at the top; south
+// cars drive down the right lane, front at the bottom.
+TEST_F(RoadWindowTest, carsFaceTheWayTheyDriveInTheirOwnLane) {
+    WriteSettings("[Options]\nTraffic%20N=0\nTraffic%20S=0\nCar%20Speed=9\n");
+    Road road(Road::LoopStart::ByCaller);
+    for (int tick = 0; tick < 4; ++tick) {
+        road.CarGen_Timer();
+        for (int frame = 0; frame < 8; ++frame) {
+            road.frameLoop().RunFrame();
+        }
+    }
+    const QImage image = Grab(road.roadWidget());
+    const auto rowsWith = [&](const QRect& picture, QRgb colour) {
+        std::vector<int> rows;
+        for (int y = picture.top(); y <= picture.bottom(); ++y) {
+            for (int x = picture.left(); x <= picture.right(); ++x) {
+                if (image.pixel(x, y) == colour) {
+                    rows.push_back(y - picture.top());
+                    break;
+                }
+            }
+        }
+        return rows;
+    };
+    int carsSeen = 0;
+    for (const Lane lane : kLanes) {
+        for (const auto& [index, car] : ElementsOf(road.carImages(), lane)) {
+            const QRect picture(ToPixels(car.left) + 1, ToPixels(car.top) + 1, 24, 32);
+            if (index == 0 || !image.rect().contains(picture)) {
+                continue;
+            }
+            const bool north = lane == Lane::North;
+            EXPECT_EQ(picture.center().x() < 40, north) << "car in the wrong lane";
+            const auto head = rowsWith(picture, qRgb(255, 255, 180));
+            const auto tail = rowsWith(picture, qRgb(160, 0, 0));
+            ASSERT_FALSE(head.empty() || tail.empty()) << LaneName(lane) << " car " << index;
+            EXPECT_EQ(head.front() < 8, north) << LaneName(lane) << " car " << index;
+            EXPECT_EQ(tail.front() > 24, north) << LaneName(lane) << " car " << index;
+            ++carsSeen;
+        }
+    }
+    EXPECT_GE(carsSeen, 4);
 }
 
 TEST_F(RoadWindowTest, startUpDerivesTheParametersFromTheStoredSettings) {

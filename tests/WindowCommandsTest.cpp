@@ -1,10 +1,13 @@
+// SPDX-License-Identifier: MIT
 #include "Options.h"
 #include "Road.h"
 #include "SettingsFile.h"
 #include "SimFakes.h"
 
 #include <QApplication>
+#include <QMenu>
 #include <QScreen>
+#include <QTest>
 #include <QTimer>
 #include <QWindow>
 #include <gtest/gtest.h>
@@ -92,6 +95,68 @@ TEST_F(WindowCommandsTest, doubleClickShowsTheDialogModelesslyAndBringsItForward
     road.Form_DblClick();
     EXPECT_EQ(&road.options(), &dialog);
     EXPECT_EQ(dialog.pos(), QPoint(10, 20));
+}
+
+using Tops = std::map<std::pair<Lane, std::int64_t>, float>;
+
+Tops AllTops(const Road& road) {
+    Tops tops;
+    for (const Lane lane : kLanes) {
+        road.carImages().ForEachCar(lane, [&](std::int64_t index, const CarRecord& car) {
+            tops[{lane, index}] = car.top;
+        });
+    }
+    return tops;
+}
+
+// An open menu holds the frame loop in the pump where it opened, as the modal dialog does: no
+// car moves while it is open, ticks still come and may place one car at each entry, and the
+// cars move on once it has closed.
+TEST_F(WindowCommandsTest, carsStandStillWhileTheMenuIsOpen) {
+    WriteSettings("[Options]\nTraffic%20N=0\nTraffic%20S=0\nCar%20Speed=9\nSafe%20Distance=1\n");
+    Road road;
+    Tops whenOpened, whileOpen, afterwards;
+    bool menuWasOpen = false;
+    QObject::connect(road.Tiko_Menu, &QMenu::aboutToShow, &road,
+                     [&] { whenOpened = AllTops(road); });
+    QTimer carsOnTheRoad;
+    carsOnTheRoad.setInterval(5);
+    QObject::connect(&carsOnTheRoad, &QTimer::timeout, &road, [&] {
+        if (road.traffic().N.Last < 3 || road.traffic().S.Last < 3) {
+            return;
+        }
+        carsOnTheRoad.stop();
+        QTest::keyClick(&road, Qt::Key_T, Qt::AltModifier);
+        QTimer::singleShot(700, &road, [&] { // more than two ticks
+            menuWasOpen = road.Tiko_Menu->isVisible();
+            whileOpen = AllTops(road);
+            QTest::keyClick(road.Tiko_Menu, Qt::Key_Escape);
+            QTimer::singleShot(300, &road, [&] {
+                afterwards = AllTops(road);
+                road.close();
+            });
+        });
+    });
+    carsOnTheRoad.start();
+    road.ShowCentred();
+    ASSERT_EQ(QApplication::exec(), 0);
+    ASSERT_TRUE(menuWasOpen) << "Alt+T did not open the menu";
+    ASSERT_FALSE(whenOpened.empty());
+    std::map<Lane, int> newCars;
+    for (const auto& [car, top] : whileOpen) {
+        if (whenOpened.count(car)) {
+            EXPECT_EQ(top, whenOpened.at(car)) << LaneName(car.first) << " car " << car.second;
+        } else {
+            ++newCars[car.first];
+            EXPECT_EQ(top, Geometry(car.first).entryTop) << "a new car away from its entry";
+        }
+    }
+    for (const Lane lane : kLanes) {
+        EXPECT_LE(newCars[lane], 1) << LaneName(lane);
+    }
+    const auto oldest = *whileOpen.begin();
+    ASSERT_TRUE(afterwards.count(oldest.first));
+    EXPECT_NE(afterwards.at(oldest.first), oldest.second) << "the cars did not move on";
 }
 
 std::map<std::int64_t, float> NorthTops(const Road& road) {

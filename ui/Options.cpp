@@ -1,7 +1,9 @@
+// SPDX-License-Identifier: MIT
 #include "Options.h"
 
 #include "OptionsLayout.h"
 #include "ParameterDerivation.h"
+#include "Placement.h"
 #include "Twips.h"
 
 #include <QCloseEvent>
@@ -43,14 +45,14 @@ QRect LabelGeometry(const LabelLayout& layout, const QFontMetrics& metrics) {
 
 } // namespace
 
-Options::Options(Globals& globals, QWidget* parent)
+Options::Options(Globals& globals, QWidget* parent, const std::optional<SliderPositions>& unsaved)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       globals_(globals) {
     setWindowTitle("Brenk Tiko Options");
     setFont(DialogFont(font()));
     BuildLayout();
-    Form_Load();
+    Form_Load(unsaved);
 }
 
 void Options::BuildLayout() {
@@ -101,10 +103,14 @@ QSlider* Options::MakeSlider(const SliderLayout& layout, QWidget* frame) {
 
 // Centres the dialog and puts the stored settings into the sliders; setting them is not a
 // click, so no parameter is derived here.
-void Options::Form_Load() {
+void Options::Form_Load(const std::optional<SliderPositions>& unsaved) {
     CentreOnScreen();
     loading_ = true;
-    SettingsStore().ReadPositions(positions_);
+    if (unsaved) {
+        positions_ = *unsaved;
+    } else {
+        SettingsStore().ReadPositions(positions_);
+    }
     for (const SettingInfo& setting : kSettings) {
         SliderFor(setting.slider)->setValue(positions_.Position(setting.slider));
     }
@@ -121,10 +127,8 @@ void Options::CentreOnScreen() {
         frame = QMargins(inner.left() - outer.left(), inner.top() - outer.top(),
                          outer.right() - inner.right(), outer.bottom() - inner.bottom());
     }
-    const QSize outer = size().grownBy(frame);
-    const QRect area = (parentWidget() ? parentWidget()->screen() : screen())->geometry();
-    const QPoint corner(area.left() + (area.width() - outer.width()) / 2,
-                        area.top() + (area.height() - outer.height()) / 2);
+    const QRect area = (parentWidget() ? parentWidget()->screen() : screen())->availableGeometry();
+    const QPoint corner = CentredTopLeft(size().grownBy(frame), area);
     // Before its first mapping the window has no frame, so this places the client area, and the
     // window manager then builds the frame round it.
     move(corner + QPoint(frame.left(), frame.top()));

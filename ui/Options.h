@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 #include "Globals.h"
@@ -6,6 +7,7 @@
 
 #include <QDialog>
 #include <array>
+#include <optional>
 
 class QSlider;
 
@@ -20,13 +22,18 @@ class Options : public QDialog {
     Q_OBJECT
 
   public:
-    Options(Globals& globals, QWidget* parent);
+    // Loading reads the stored settings, or takes the positions of a close whose save failed:
+    // those stay in force until a save succeeds.
+    Options(Globals& globals, QWidget* parent,
+            const std::optional<SliderPositions>& unsaved = std::nullopt);
 
     const SliderPositions& positions() const { return positions_; }
     SliderPositions& positions() { return positions_; }
     QSlider* SliderFor(Slider slider) const { return sliders_[static_cast<std::size_t>(slider)]; }
     // True once the user has closed the dialog; what is left of it waits to be destroyed.
     bool Unloaded() const { return unloaded_; }
+    // The program is ending: from now on closing the dialog saves nothing, whatever asks.
+    void Abandon() { unloaded_ = true; }
 
   signals:
     // The dialog was closed and its settings saved, or not, as the result says.
@@ -42,7 +49,7 @@ class Options : public QDialog {
   private:
     void BuildLayout();
     QSlider* MakeSlider(const SliderLayout& layout, QWidget* frame);
-    void Form_Load();
+    void Form_Load(const std::optional<SliderPositions>& unsaved);
     void Form_Unload();
     void Consistency_Click();
     void Speed_Click();

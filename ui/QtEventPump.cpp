@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "QtEventPump.h"
 
 #include <QCoreApplication>
@@ -11,12 +12,20 @@ QtEventPump::QtEventPump() {
 
 void QtEventPump::PumpEvents() {
     QCoreApplication::processEvents(QEventLoop::AllEvents);
+    WaitWhileHeld();
 }
 
 void QtEventPump::WaitForEvents(std::int32_t timeoutMs) {
     frameDue_.start(timeoutMs);
     QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
     frameDue_.stop();
+    WaitWhileHeld();
+}
+
+void QtEventPump::WaitWhileHeld() {
+    while (held_) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+    }
 }
 
 } // namespace tiko

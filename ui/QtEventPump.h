@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 #include "EventPump.h"
@@ -8,6 +9,11 @@ namespace tiko {
 
 // The frame loop's pump on Qt's own event processing. Waiting sleeps in Qt's event loop until
 // an event arrives or a precise timer marks the end of the frame, so the program idles.
+//
+// A pulled-down menu holds the pump: from the moment it opens until it closes, the pump in
+// which it opened does not return, as a menu's own message loop would keep it. It sleeps in
+// Qt's event loop meanwhile, so timers still fire and the menu, the window and its dialogs
+// still work; the frame loop, and so every car, stands still.
 class QtEventPump final : public EventPump {
   public:
     QtEventPump();
@@ -15,8 +21,14 @@ class QtEventPump final : public EventPump {
     void PumpEvents() override;
     void WaitForEvents(std::int32_t timeoutMs) override;
 
+    void SetHeld(bool held) { held_ = held; }
+    bool Held() const { return held_; }
+
   private:
+    void WaitWhileHeld();
+
     QTimer frameDue_;
+    bool held_ = false;
 };
 
 } // namespace tiko

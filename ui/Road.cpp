@@ -1,7 +1,9 @@
+// SPDX-License-Identifier: MIT
 #include "Road.h"
 
 #include "Options.h"
 #include "ParameterDerivation.h"
+#include "Placement.h"
 #include "RoadWidget.h"
 
 #include <QApplication>
@@ -37,6 +39,9 @@ Road::~Road() = default;
 void Road::CreateMenu() {
     Tiko_Menu = menuBar()->addMenu("&Tiko");
     connect(Tiko_Menu, &QMenu::aboutToShow, this, &Road::Tiko_Menu_Click);
+    // An open menu holds the frame loop in the pump where it opened, until it closes.
+    connect(Tiko_Menu, &QMenu::aboutToShow, this, [this] { pump_.SetHeld(true); });
+    connect(Tiko_Menu, &QMenu::aboutToHide, this, [this] { pump_.SetHeld(false); });
     ViewOptions_Menu = Tiko_Menu->addAction("Tiko &Options...");
     connect(ViewOptions_Menu, &QAction::triggered, this, &Road::ViewOptions_Menu_Click);
     Tiko_Menu->addSeparator();
@@ -68,7 +73,7 @@ void Road::Form_Load() {
 
 Options& Road::options() {
     if (!options_ || options_->Unloaded()) {
-        options_ = std::make_unique<Options>(globals_, this);
+        options_ = std::make_unique<Options>(globals_, this, unsaved_);
         connect(options_.get(), &Options::unloaded, this, &Road::OptionsUnloaded);
     }
     return *options_;
@@ -86,20 +91,21 @@ void Road::ShowCentred() {
     activateWindow();
 }
 
-// The window manager's frame is known only once the window is mapped, so the first activation
-// centres the window again with it.
 void Road::CentreOnScreen() {
-    QRect frame = frameGeometry();
-    frame.moveCenter(screen()->geometry().center());
-    move(frame.topLeft());
+    move(CentredTopLeft(frameGeometry().size(), screen()->availableGeometry()));
 }
 
+// The window manager's frame is known only once the window is mapped, so the first activation
+// centres the window again with it. Only the first: a window that a user has moved in the
+// meantime stays where it is, even when a window manager appears later.
 bool Road::event(QEvent* event) {
     const bool handled = QMainWindow::event(event);
     if (event->type() == QEvent::WindowActivate) {
-        if (!centredWithFrame_ && frameGeometry().size() != size()) {
-            centredWithFrame_ = true;
-            CentreOnScreen();
+        if (!activatedBefore_) {
+            activatedBefore_ = true;
+            if (frameGeometry().size() != size()) {
+                CentreOnScreen();
+            }
         }
         Form_Activate();
     }
@@ -123,16 +129,21 @@ void Road::closeEvent(QCloseEvent* event) {
 void Road::Form_Unload() {
     CarGen.stop();
     loop_.RequestStop();
+    pump_.SetHeld(false);
+    if (options_) {
+        options_->Abandon();
+    }
     for (QWidget* window : QApplication::topLevelWidgets()) {
         window->hide();
     }
     QCoreApplication::quit();
 }
 
-// While the modal options dialog holds up the frame loop, a new car still appears at its entry.
+// While the modal options dialog or the menu holds up the frame loop, a new car still appears
+// at its entry.
 void Road::CarGen_Timer() {
     generator_.CarGen_Timer();
-    if (modalOptionsOpen_) {
+    if (modalOptionsOpen_ || pump_.Held()) {
         road_->update();
     }
 }
@@ -142,11 +153,15 @@ void Road::FramePassesDone() {
     road_->update();
 }
 
+// After a failed save the user's positions stay in force: the dialog, reloaded at the next
+// access, shows them and the traffic follows them, and the next close tries the save again.
 void Road::OptionsUnloaded(const SaveResult& result) {
     ViewOptions_Menu->setEnabled(true);
     if (result.ok) {
+        unsaved_.reset();
         return;
     }
+    unsaved_ = options_->positions();
     auto* message = new QMessageBox(QMessageBox::Warning, "Tiko",
                                     QString("The options could not be saved to \"%1\": %2.")
                                         .arg(result.filePath, result.reason),

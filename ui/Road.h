@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 #include "CarGenerator.h"
@@ -92,8 +93,9 @@ class Road : public QMainWindow, public TrafficLevels {
     QTimer CarGen;
     RoadWidget* road_ = nullptr;
     std::unique_ptr<Options> options_;
+    std::optional<SliderPositions> unsaved_; // the positions of a close whose save failed
     bool modalOptionsOpen_ = false;
-    bool centredWithFrame_ = false;
+    bool activatedBefore_ = false;
 };
 
 } // namespace tiko

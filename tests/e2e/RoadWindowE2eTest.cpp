@@ -1,6 +1,8 @@
+// SPDX-License-Identifier: MIT
 #include "TikoUnderX.h"
 
 #include <QThread>
+#include <algorithm>
 
 namespace tiko::testing {
 namespace {
@@ -107,6 +109,32 @@ TEST_F(RoadWindowE2e, atScale2TheRoadAndItsCarsStaySharp) {
     EXPECT_EQ(x_->ClientGeometry(dialog).size(), QSize(626, 338));
 }
 
+// The wait sleeps until the frame's time is up, no longer: frames last FrameDelay (50 ms at the
+// defaults), however few events arrive. Bounds are generous for a loaded machine.
+TEST_F(RoadWindowE2e, framesLastTheirFrameDelay) {
+    const QString log = config_.filePath("frames");
+    StartTiko({}, {"TIKO_FRAME_LOG=" + log});
+    QThread::msleep(3000);
+    QFile file(log);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    std::vector<int> lengths;
+    qint64 previous = -1;
+    for (const QByteArray& line : file.readAll().split('\n')) {
+        if (line.isEmpty()) {
+            continue;
+        }
+        const qint64 start = line.toLongLong();
+        if (previous >= 0) {
+            lengths.push_back(static_cast<int>(start - previous));
+        }
+        previous = start;
+    }
+    ASSERT_GE(lengths.size(), 20u) << "too few frames logged";
+    std::sort(lengths.begin(), lengths.end());
+    EXPECT_GE(lengths.front(), 50) << "a frame shorter than FrameDelay";
+    EXPECT_LE(lengths[lengths.size() / 2], 55) << "frames take longer than FrameDelay";
+}
+
 TEST_F(RoadWindowE2e, aCloseRequestEndsTheProgramWithStatus0WithinOneSecond) {
     StartTiko();
     QThread::msleep(300);
@@ -115,6 +143,49 @@ TEST_F(RoadWindowE2e, aCloseRequestEndsTheProgramWithStatus0WithinOneSecond) {
     EXPECT_EQ(tiko_->exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(tiko_->exitCode(), 0);
     EXPECT_FALSE(QFile::exists(SettingsFile())); // nothing is saved on this path
+}
+
+// A session whose window manager starts only after Tiko has opened its window.
+class LateWindowManagerE2e : public TikoUnderX {
+  protected:
+    static void SetUpTestSuite() {
+        x_ = new X11Session(X11Session::kScreen, X11Session::WindowManager::Later);
+    }
+};
+
+// Only the first activation may centre the window again: one that a user has moved before any
+// window manager ran stays where it was put when one appears.
+TEST_F(LateWindowManagerE2e, aMovedWindowStaysPutWhenAWindowManagerAppears) {
+    StartTiko();
+    QThread::msleep(500);
+    x_->Tool("xdotool", {"windowmove", window_, "20", "30"});
+    QThread::msleep(300);
+    ASSERT_TRUE(x_->StartWindowManager());
+    QThread::msleep(500);
+    x_->Tool("xdotool", {"windowactivate", "--sync", window_});
+    QThread::msleep(500);
+    const QRect client = x_->ClientGeometry(window_);
+    EXPECT_LT(client.left(), 100) << "moved back towards the centre";
+    EXPECT_LT(client.top(), 130) << "moved back towards the centre";
+}
+
+// A screen lower than the window: the window's top-left corner, and so its menu, stay on it.
+class SmallScreenE2e : public TikoUnderX {
+  protected:
+    static void SetUpTestSuite() { x_ = new X11Session(QSize(640, 400)); }
+};
+
+TEST_F(SmallScreenE2e, theMenuStaysOnTheScreenAndOpensWithAltT) {
+    StartTiko();
+    const QRect outer = OuterFrame(window_);
+    const QRect client = x_->ClientGeometry(window_);
+    EXPECT_GE(outer.top(), 0);
+    EXPECT_GE(client.top(), 0);
+    EXPECT_LT(client.top() + 10, 400) << "the menu bar is below the screen";
+    Keys({"alt+t", "d"}); // Dock, chosen from the menu
+    QThread::msleep(500);
+    const QRect docked = OuterFrame(window_);
+    EXPECT_EQ(docked.right(), 639) << "the menu did not open, or Dock did not run";
 }
 
 } // namespace

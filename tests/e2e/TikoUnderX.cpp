@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "TikoUnderX.h"
 
 #include <QFile>
@@ -39,7 +40,9 @@ void TikoUnderX::StartTiko(const QByteArray& settings, const QStringList& enviro
             environment);
     window_ = x_->WaitForWindow("Tiko");
     ASSERT_FALSE(window_.isEmpty()) << "the Tiko window did not appear";
-    x_->Tool("xdotool", {"windowactivate", "--sync", window_});
+    if (x_->HasWindowManager()) {
+        x_->Tool("xdotool", {"windowactivate", "--sync", window_});
+    }
 }
 
 void TikoUnderX::CloseWindow() {
@@ -79,6 +82,12 @@ QRect TikoUnderX::OuterFrame(const QString& window) {
     const QRect client = x_->ClientGeometry(window);
     const FrameExtents frame = x_->Extents(window);
     return client.adjusted(-frame.left, -frame.top, frame.right, frame.bottom);
+}
+
+bool TikoUnderX::Above(const QString& upper, const QString& lower) {
+    const QStringList stacking = x_->Stacking();
+    return stacking.contains(upper) && stacking.contains(lower) &&
+           stacking.indexOf(upper) > stacking.indexOf(lower);
 }
 
 QByteArray TikoUnderX::SettingsText() const {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // The real tiko program on a private X display, with its own settings folder.
@@ -36,6 +37,8 @@ class TikoUnderX : public ::testing::Test {
     QString OpenOptions(QPoint at);
     // The outer frame of a window on the screen.
     QRect OuterFrame(const QString& window);
+    // Whether the window manager stacks one window above another.
+    static bool Above(const QString& upper, const QString& lower);
     QByteArray SettingsText() const;
     QString SettingsFile() const { return config_.path() + "/Brenk Tiko.ini"; }
     // The road's 81 x 472 pixels (times the scale) on the screen: the bottom of the client area.

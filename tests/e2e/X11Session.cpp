@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "X11Session.h"
 
 #include <QDir>
@@ -17,12 +18,29 @@ int Number(const QString& text, const QString& label) {
     return match.hasMatch() ? match.captured(1).toInt() : -1;
 }
 
+// Focus on a click, no raise; move by the title bar; nothing else bound.
+constexpr const char* kOpenboxConfig = R"(<?xml version="1.0" encoding="UTF-8"?>
+<openbox_config xmlns="http://openbox.org/3.4/rc">
+  <focus><focusNew>yes</focusNew><followMouse>no</followMouse></focus>
+  <desktops><number>1</number></desktops>
+  <keyboard/>
+  <mouse>
+    <context name="Client">
+      <mousebind button="Left" action="Press"><action name="Focus"/></mousebind>
+    </context>
+    <context name="Titlebar">
+      <mousebind button="Left" action="Drag"><action name="Move"/></mousebind>
+    </context>
+  </mouse>
+</openbox_config>
+)";
+
 } // namespace
 
-X11Session::X11Session() {
+X11Session::X11Session(QSize screen, WindowManager manager) : screen_(screen) {
     // The server picks a free display itself and prints its number once it accepts clients.
     server_.start("Xvfb", {"-displayfd", "1", "-screen", "0",
-                           QString("%1x%2x24").arg(kScreen.width()).arg(kScreen.height()),
+                           QString("%1x%2x24").arg(screen.width()).arg(screen.height()),
                            "-nolisten", "tcp"});
     if (!server_.waitForStarted() ||
         !WaitFor([this] { return server_.waitForReadyRead(100) && server_.canReadLine(); },
@@ -30,15 +48,43 @@ X11Session::X11Session() {
         return;
     }
     display_ = ":" + QString::fromUtf8(server_.readLine()).trimmed();
+    ready_ = manager == WindowManager::Later || StartWindowManager();
+}
+
+bool X11Session::StartWindowManager() {
+    const QString config = config_.filePath("rc.xml");
+    QFile file(config);
+    if (!file.open(QIODevice::WriteOnly) || file.write(kOpenboxConfig) < 0) {
+        return false;
+    }
+    file.close();
     windowManager_.setProcessEnvironment(Environment());
-    windowManager_.start("openbox", {"--sm-disable"});
-    ready_ = windowManager_.waitForStarted() &&
-             WaitFor(
-                 [this] {
-                     return Tool("xprop", {"-root", "_NET_SUPPORTING_WM_CHECK"}, 2000)
-                         .contains("window id");
-                 },
-                 10000);
+    windowManager_.start("openbox", {"--sm-disable", "--config-file", config});
+    return windowManager_.waitForStarted() &&
+           WaitFor(
+               [this] {
+                   return Tool("xprop", {"-root", "_NET_SUPPORTING_WM_CHECK"}, 2000)
+                       .contains("window id");
+               },
+               10000);
+}
+
+QString X11Session::ActiveWindow() {
+    return WindowIds(Tool("xprop", {"-root", "_NET_ACTIVE_WINDOW"})).value(0);
+}
+
+QStringList X11Session::Stacking() {
+    return WindowIds(Tool("xprop", {"-root", "_NET_CLIENT_LIST_STACKING"}));
+}
+
+// The window ids in what xprop prints, in decimal as xdotool gives them.
+QStringList X11Session::WindowIds(const QString& list) {
+    QStringList windows;
+    const QRegularExpression id("0x[0-9a-f]+");
+    for (auto match = id.globalMatch(list); match.hasNext();) {
+        windows << QString::number(match.next().captured(0).toULongLong(nullptr, 16));
+    }
+    return windows;
 }
 
 X11Session::~X11Session() {

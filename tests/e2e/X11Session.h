@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // A private X server (Xvfb) with a small window manager (openbox), started and stopped by the
@@ -22,13 +23,24 @@ class X11Session {
   public:
     static constexpr QSize kScreen{1280, 1024};
 
-    X11Session();
+    enum class WindowManager { AtStart, Later };
+
+    explicit X11Session(QSize screen = kScreen, WindowManager manager = WindowManager::AtStart);
     ~X11Session();
     X11Session(const X11Session&) = delete;
     X11Session& operator=(const X11Session&) = delete;
 
     bool Ready() const { return ready_; }
     QString Display() const { return display_; }
+    QSize Screen() const { return screen_; }
+    bool HasWindowManager() const { return windowManager_.state() == QProcess::Running; }
+    // Starts openbox, configured so that a click focuses a window without raising it: what
+    // comes to the front does so because a program asked for it.
+    bool StartWindowManager();
+    // The client windows from bottom to top, as the window manager stacks them.
+    QStringList Stacking();
+    // The window that has the focus, as the window manager says.
+    QString ActiveWindow();
 
     // Runs an X tool on this display and returns what it printed; empty on failure.
     QString Tool(const QString& program, const QStringList& arguments, int timeoutMs = 10000);
@@ -44,11 +56,14 @@ class X11Session {
     QImage Screenshot();
 
   private:
+    static QStringList WindowIds(const QString& list);
     // This process's environment with DISPLAY set to this session's display.
     QProcessEnvironment Environment() const;
     bool WaitFor(const std::function<bool()>& condition, int timeoutMs);
 
     QString display_;
+    QSize screen_;
+    QTemporaryDir config_;
     QProcess server_;
     QProcess windowManager_;
     bool ready_ = false;
