@@ -23,9 +23,10 @@ constexpr int kLockWaitMs = 1000;
 constexpr int kSymbolicLinkHops = 16;
 constexpr qint64 kOrphanAgeSeconds = 60;
 
-QString Tr(const char* text) {
-    return QCoreApplication::translate("tiko::ConfigFile", text);
-}
+// Gives the texts of this file their translation context.
+struct Text {
+    Q_DECLARE_TR_FUNCTIONS(tiko::ConfigFile)
+};
 
 // Closes a file descriptor when it goes out of scope.
 class Descriptor {
@@ -48,40 +49,40 @@ class Descriptor {
 // What stands at a path that is not a regular file, in words.
 QString WhatStandsThere(mode_t mode) {
     if (S_ISDIR(mode)) {
-        return Tr("a folder stands where the file should be");
+        return Text::tr("a folder stands where the file should be");
     }
     if (S_ISFIFO(mode)) {
-        return Tr("a named pipe (FIFO) stands where the file should be");
+        return Text::tr("a named pipe (FIFO) stands where the file should be");
     }
     if (S_ISCHR(mode) || S_ISBLK(mode)) {
-        return Tr("a device stands where the file should be");
+        return Text::tr("a device stands where the file should be");
     }
     if (S_ISSOCK(mode)) {
-        return Tr("a socket stands where the file should be");
+        return Text::tr("a socket stands where the file should be");
     }
-    return Tr("something that is no regular file stands where the file should be");
+    return Text::tr("something that is no regular file stands where the file should be");
 }
 
 QString TooLarge() {
-    return Tr("the file is larger than 1 MiB, too large to be Tiko's settings");
+    return Text::tr("the file is larger than 1 MiB, too large to be Tiko's settings");
 }
 
 // The system's reason for a failure, in the user's words.
 QString Because(int error) {
     switch (error) {
     case ENOSPC:
-        return Tr("there is no space left on the disk (is the disk full?)");
+        return Text::tr("there is no space left on the disk (is the disk full?)");
     case EDQUOT:
-        return Tr("the disk quota is used up");
+        return Text::tr("the disk quota is used up");
     case EROFS:
-        return Tr("the file system is read-only");
+        return Text::tr("the file system is read-only");
     case EACCES:
     case EPERM:
-        return Tr("permission denied");
+        return Text::tr("permission denied");
     case ENOTDIR:
-        return Tr("a part of its path is not a folder");
+        return Text::tr("a part of its path is not a folder");
     case EIO:
-        return Tr("the disk reported an input/output error");
+        return Text::tr("the disk reported an input/output error");
     default:
         return QString::fromLocal8Bit(std::strerror(error));
     }
@@ -215,17 +216,17 @@ QString LockProblem(const QLockFile& lock) {
     struct stat status {};
     if (::lstat(QFile::encodeName(lock.fileName()).constData(), &status) == 0 &&
         !S_ISREG(status.st_mode)) {
-        return Tr("its lock file \"%1\" cannot be made: %2")
+        return Text::tr("its lock file \"%1\" cannot be made: %2")
             .arg(lock.fileName(), WhatStandsThere(status.st_mode));
     }
     if (lock.error() == QLockFile::LockFailedError) {
-        return Tr("another program holds its lock file \"%1\"").arg(lock.fileName());
+        return Text::tr("another program holds its lock file \"%1\"").arg(lock.fileName());
     }
     if (lock.error() == QLockFile::PermissionError) {
-        return Tr("its folder is read-only, so its lock file \"%1\" cannot be made")
+        return Text::tr("its folder is read-only, so its lock file \"%1\" cannot be made")
             .arg(lock.fileName());
     }
-    return Tr("its lock file \"%1\" cannot be made").arg(lock.fileName());
+    return Text::tr("its lock file \"%1\" cannot be made").arg(lock.fileName());
 }
 
 } // namespace
@@ -286,11 +287,11 @@ ConfigWrite UpdateConfigFile(const QString& path,
                              const std::function<QByteArray(const QByteArray&)>& edit) {
     const auto finalPath = FinalPath(path);
     if (!finalPath) {
-        return {false, Tr("its symbolic links go round in a circle")};
+        return {false, Text::tr("its symbolic links go round in a circle")};
     }
     const QFileInfo file(*finalPath);
     if (!QDir().mkpath(file.absolutePath())) {
-        return {false, Tr("its folder \"%1\" cannot be made").arg(file.absolutePath())};
+        return {false, Text::tr("its folder \"%1\" cannot be made").arg(file.absolutePath())};
     }
     QLockFile lock(path + ".lock");
     if (!lock.tryLock(kLockWaitMs)) {
@@ -304,12 +305,12 @@ ConfigWrite UpdateConfigFile(const QString& path,
     struct stat old {};
     const bool exists = present.outcome == ConfigRead::Outcome::Read && ::stat(name, &old) == 0;
     if (exists && ::access(name, W_OK) != 0) {
-        return {false, Tr("the file is read-only")};
+        return {false, Text::tr("the file is read-only")};
     }
     RemoveOrphans(file);
     const NewCopy copy = WriteCopy(file, edit(present.contents), exists ? &old : nullptr);
     if (copy.error == EACCES || copy.error == EPERM) {
-        return {false, Tr("its folder is read-only")};
+        return {false, Text::tr("its folder is read-only")};
     }
     if (copy.error != 0) {
         return {false, Because(copy.error)};

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 #include <array>
@@ -10,19 +11,18 @@ enum class Slider { Consistency, Speed, Distance, TrafficN, TrafficS };
 struct SettingInfo {
     Slider slider;
     const char* control; // the slider's name in the options dialog
-    const char* key;     // key of the setting in the "Options" section
-    const char* title;   // what the options dialog calls the slider
+    const char* key;     // key of the setting in the "Options" section, whatever the language
     int minimum;
     int maximum;
 };
 
 // Every setting declared once: reading, writing, clamping and the dialog all use this table.
 inline constexpr std::array<SettingInfo, 5> kSettings{{
-    {Slider::Consistency, "Consistency", "Frame Rate", "Frame Rate", 1, 9},
-    {Slider::Speed, "Speed", "Car Speed", "Car Speed", 1, 9},
-    {Slider::Distance, "Distance", "Safe Distance", "Safe Distance", 1, 9},
-    {Slider::TrafficN, "TrafficN", "Traffic N", "Traffic (left lane)", 0, 20},
-    {Slider::TrafficS, "TrafficS", "Traffic S", "Traffic (right lane)", 0, 20},
+    {Slider::Consistency, "Consistency", "Frame Rate", 1, 9},
+    {Slider::Speed, "Speed", "Car Speed", 1, 9},
+    {Slider::Distance, "Distance", "Safe Distance", 1, 9},
+    {Slider::TrafficN, "TrafficN", "Traffic N", 0, 20},
+    {Slider::TrafficS, "TrafficS", "Traffic S", 0, 20},
 }};
 
 inline constexpr const char* kSettingsApplication = "Brenk Tiko";

@@ -5,6 +5,7 @@
 #include "SettingsFile.h"
 #include "Twips.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
@@ -15,6 +16,7 @@
 #include <QSlider>
 #include <QStyle>
 #include <QTest>
+#include <QTranslator>
 #include <gtest/gtest.h>
 
 namespace tiko::testing {
@@ -65,22 +67,45 @@ TEST_F(OptionsDialogTest, isLaidOutAsTheTwipsTableSays) {
         EXPECT_EQ(slider->minimum(), InfoOf(layout.slider).minimum);
         EXPECT_EQ(slider->maximum(), InfoOf(layout.slider).maximum);
         EXPECT_EQ(slider->value(), 5);
-        EXPECT_EQ(slider->accessibleName(), InfoOf(layout.slider).title);
+        EXPECT_EQ(slider->accessibleName(), layout.title);
         const bool vertical = layout.orientation == Qt::Vertical;
         EXPECT_EQ(slider->invertedAppearance(), vertical); // 0, "Busy", at the top
         EXPECT_EQ(slider->invertedControls(), vertical);
     }
 }
 
-// The labels of a row overlap as rectangles; the texts they draw must not.
-TEST_F(OptionsDialogTest, textsOfALabelRowDoNotOverlap) {
+// The labels of a row overlap as rectangles; the texts they draw must not, and none is cut,
+// in every language the program speaks.
+class OptionsInLanguage : public OptionsDialogTest,
+                          public ::testing::WithParamInterface<const char*> {
+  protected:
+    void SetUp() override {
+        OptionsDialogTest::SetUp();
+        if (std::string(GetParam()) != "en") {
+            ASSERT_TRUE(translator.load(QString(":/i18n/tiko_%1.qm").arg(GetParam())));
+            QCoreApplication::installTranslator(&translator);
+        }
+    }
+    void TearDown() override {
+        QCoreApplication::removeTranslator(&translator);
+        OptionsDialogTest::TearDown();
+    }
+    QTranslator translator;
+};
+
+TEST_P(OptionsInLanguage, textsOfALabelRowAreWholeAndDoNotOverlap) {
     Options dialog(globals, nullptr);
+    if (std::string(GetParam()) != "en") {
+        EXPECT_NE(dialog.windowTitle(), "Brenk Tiko Options") << "not translated";
+    }
     std::vector<std::pair<const QLabel*, QRect>> texts;
     for (const LabelLayout& layout : kOptionsLabels) {
         const auto* label = dialog.findChild<QLabel*>(layout.name);
         const QSize text(label->fontMetrics().horizontalAdvance(label->text()),
                          label->fontMetrics().height());
         ASSERT_LE(text.width(), label->width()) << layout.name << " is cut";
+        ASSERT_TRUE(label->parentWidget()->rect().contains(label->geometry()))
+            << layout.name << " leaves its frame";
         const QRect drawn =
             QStyle::alignedRect(Qt::LeftToRight, label->alignment(), text, label->geometry());
         texts.emplace_back(label, drawn.translated(label->parentWidget()->pos()));
@@ -91,6 +116,35 @@ TEST_F(OptionsDialogTest, textsOfALabelRowDoNotOverlap) {
                 << qPrintable(texts[a].first->text()) << " overlaps "
                 << qPrintable(texts[b].first->text());
         }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, OptionsInLanguage, ::testing::Values("en", "de", "fr", "es"));
+
+// What a screen reader learns of the sliders, through Qt's accessibility interfaces.
+TEST_F(OptionsDialogTest, slidersTellAScreenReaderTheirEndsAndWhatTheirPositionMeans) {
+    Options dialog(globals, nullptr);
+    QSlider* frameRate = SliderOf(dialog, Slider::Consistency);
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(frameRate);
+    ASSERT_NE(accessible, nullptr);
+    EXPECT_EQ(accessible->role(), QAccessible::Slider);
+    EXPECT_EQ(accessible->text(QAccessible::Name), "Frame Rate");
+    EXPECT_EQ(accessible->text(QAccessible::Description), "Frame Rate, from Smooth to Consistent");
+    frameRate->setValue(3);
+    EXPECT_EQ(accessible->text(QAccessible::Value), "position 3 of 9");
+    ASSERT_NE(accessible->valueInterface(), nullptr);
+    EXPECT_EQ(accessible->valueInterface()->currentValue().toInt(), 3);
+    EXPECT_EQ(accessible->valueInterface()->maximumValue().toInt(), 9);
+
+    QSlider* left = SliderOf(dialog, Slider::TrafficN);
+    QAccessibleInterface* lane = QAccessible::queryAccessibleInterface(left);
+    EXPECT_EQ(lane->text(QAccessible::Description), "Traffic in the left lane, from Busy to Quiet");
+    const std::vector<std::pair<int, const char*>> levels{
+        {0, "busiest"}, {3, "busy"}, {10, "moderate"}, {17, "light"}, {20, "no new cars"}};
+    for (const auto& [level, words] : levels) {
+        left->setValue(level);
+        EXPECT_TRUE(lane->text(QAccessible::Value).contains(words))
+            << level << ": " << qPrintable(lane->text(QAccessible::Value));
     }
 }
 

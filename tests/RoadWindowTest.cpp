@@ -6,6 +6,7 @@
 #include "SimFakes.h"
 #include "Twips.h"
 
+#include <QAccessible>
 #include <QMenuBar>
 #include <QSignalSpy>
 #include <QTest>
@@ -148,6 +149,28 @@ TEST_F(RoadWindowTest, carsFaceTheWayTheyDriveInTheirOwnLane) {
         }
     }
     EXPECT_GE(carsSeen, 4);
+}
+
+// A screen reader finds the road by its name, and its description counts the cars of each lane,
+// told afresh about once a second rather than at every frame.
+TEST_F(RoadWindowTest, theRoadIsNamedAndDescribedForAScreenReader) {
+    WriteSettings("[Options]\nTraffic%20N=0\nTraffic%20S=20\n");
+    Road road(Road::LoopStart::ByCaller);
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(road.roadWidget());
+    ASSERT_NE(accessible, nullptr);
+    EXPECT_EQ(accessible->text(QAccessible::Name), "Road");
+    road.frameLoop().RunFrame();
+    const QString empty = accessible->text(QAccessible::Description);
+    EXPECT_TRUE(empty.contains("left lane, driving up: 0")) << qPrintable(empty);
+    road.CarGen_Timer();
+    road.frameLoop().RunFrame();
+    EXPECT_EQ(accessible->text(QAccessible::Description), empty) << "told again within a second";
+    for (int frame = 0; frame < 21; ++frame) { // 21 frames of 50 ms
+        road.frameLoop().RunFrame();
+    }
+    const QString later = accessible->text(QAccessible::Description);
+    EXPECT_TRUE(later.contains("left lane, driving up: 1")) << qPrintable(later);
+    EXPECT_TRUE(later.contains("right lane, driving down: 0")) << qPrintable(later);
 }
 
 TEST_F(RoadWindowTest, startUpDerivesTheParametersFromTheStoredSettings) {

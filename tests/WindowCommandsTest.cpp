@@ -85,6 +85,28 @@ TEST_F(WindowCommandsTest, onWaylandDockAndAlwaysOnTopAreOffAndUnchecked) {
     EXPECT_TRUE(road.Exit_Menu->isEnabled());
 }
 
+// Run by the Wayland end-to-end check on XWayland inside weston, where tiko goes by default.
+TEST_F(WindowCommandsTest, onXWaylandDockAndAlwaysOnTopAreOnAndWork) {
+    if (QGuiApplication::platformName() != "xcb" ||
+        qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
+        GTEST_SKIP() << "runs on XWayland only (see wayland_window)";
+    }
+    Road road(Road::LoopStart::ByCaller);
+    road.ShowCentred();
+    QTest::qWait(300);
+    road.Tiko_Menu_Click();
+    EXPECT_TRUE(road.Dock_Menu->isEnabled());
+    EXPECT_TRUE(road.AlwaysOnTop_Menu->isEnabled());
+    for (const bool expected : {true, false, true}) {
+        road.AlwaysOnTop_Menu->trigger();
+        EXPECT_EQ(road.AlwaysOnTop_Menu->isChecked(), expected);
+        EXPECT_EQ(road.windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint), expected);
+    }
+    road.Dock_Menu_Click();
+    QTest::qWait(300);
+    EXPECT_EQ(road.frameGeometry().topRight(), road.screen()->geometry().topRight());
+}
+
 TEST_F(WindowCommandsTest, doubleClickShowsTheDialogModelesslyAndBringsItForwardAgain) {
     Road road(Road::LoopStart::ByCaller);
     road.Form_DblClick();

@@ -8,7 +8,7 @@ run_packages=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools qt6-tools-de
     qt6-translations-l10n libgl-dev fonts-dejavu-core)
 test_packages=(googletest libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev
     xvfb xauth openbox xdotool wmctrl x11-utils imagemagick desktop-file-utils appstream
-    weston qt6-wayland python3)
+    weston xwayland qt6-wayland python3)
 
 wanted=("${run_packages[@]}")
 if [[ "${1:-run}" == test ]]; then

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "Options.h"
 
+#include "OptionSlider.h"
 #include "OptionsLayout.h"
 #include "ParameterDerivation.h"
 #include "Placement.h"
@@ -29,9 +30,9 @@ QFont DialogFont(QFont font) {
 }
 
 // A label too narrow for its text grows away from the side it is aligned to, so no text is cut.
-QRect LabelGeometry(const LabelLayout& layout, const QFontMetrics& metrics) {
+QRect LabelGeometry(const LabelLayout& layout, const QString& text, const QFontMetrics& metrics) {
     QRect box = Pixels(layout.box);
-    const int needed = metrics.horizontalAdvance(layout.caption) + 2;
+    const int needed = metrics.horizontalAdvance(text) + 2;
     if (needed <= box.width() || (layout.alignment & Qt::AlignHCenter)) {
         return box;
     }
@@ -43,13 +44,36 @@ QRect LabelGeometry(const LabelLayout& layout, const QFontMetrics& metrics) {
     return box;
 }
 
+// What a position means, in words a person understands: where it stands in its range, and for a
+// lane's traffic how busy the lane is.
+OptionSlider::ValueText ValueTextOf(Slider slider) {
+    const SettingInfo& info = InfoOf(slider);
+    if (slider != Slider::TrafficN && slider != Slider::TrafficS) {
+        return [maximum = info.maximum](int position) {
+            return Options::tr("position %1 of %2").arg(position).arg(maximum);
+        };
+    }
+    return [](int level) {
+        if (level == 0) {
+            return Options::tr("busiest: a car whenever the lane has room");
+        }
+        if (level == kQuietestLevel) {
+            return Options::tr("quiet: no new cars");
+        }
+        const QString busy = level < 7    ? Options::tr("busy")
+                             : level < 14 ? Options::tr("moderate")
+                                          : Options::tr("light");
+        return Options::tr("%1, level %2 of %3").arg(busy).arg(level).arg(kQuietestLevel);
+    };
+}
+
 } // namespace
 
 Options::Options(Globals& globals, QWidget* parent, const std::optional<SliderPositions>& unsaved)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       globals_(globals) {
-    setWindowTitle("Brenk Tiko Options");
+    setWindowTitle(tr("Brenk Tiko Options"));
     setFont(DialogFont(font()));
     BuildLayout();
     Form_Load(unsaved);
@@ -59,15 +83,16 @@ void Options::BuildLayout() {
     setFixedSize(ToPixels(kOptionsClientWidth), ToPixels(kOptionsClientHeight));
     std::array<QGroupBox*, 2> frames{};
     for (const FrameLayout& layout : kOptionsFrames) {
-        auto* frame = new QGroupBox(layout.caption, this);
+        auto* frame = new QGroupBox(tr(layout.caption), this);
         frame->setObjectName(layout.name);
         frame->setGeometry(Pixels(layout.box));
         frames[static_cast<std::size_t>(layout.frame)] = frame;
     }
     for (const LabelLayout& layout : kOptionsLabels) {
-        auto* label = new QLabel(layout.caption, frames[static_cast<std::size_t>(layout.frame)]);
+        auto* label =
+            new QLabel(tr(layout.caption), frames[static_cast<std::size_t>(layout.frame)]);
         label->setObjectName(layout.name);
-        label->setGeometry(LabelGeometry(layout, label->fontMetrics()));
+        label->setGeometry(LabelGeometry(layout, label->text(), label->fontMetrics()));
         label->setAlignment(layout.alignment);
     }
     QWidget* previous = nullptr;
@@ -84,14 +109,16 @@ void Options::BuildLayout() {
 
 QSlider* Options::MakeSlider(const SliderLayout& layout, QWidget* frame) {
     const SettingInfo& info = InfoOf(layout.slider);
-    auto* slider = new QSlider(layout.orientation, frame);
+    auto* slider = new OptionSlider(layout.orientation, ValueTextOf(layout.slider), frame);
     slider->setObjectName(info.control);
     slider->setGeometry(Pixels(layout.box));
     slider->setRange(info.minimum, info.maximum);
     slider->setValue(kDesignPosition);
     slider->setPageStep(layout.orientation == Qt::Vertical ? 5 : 2);
     slider->setFocusPolicy(Qt::StrongFocus);
-    slider->setAccessibleName(info.title);
+    slider->setAccessibleName(tr(layout.title));
+    slider->setAccessibleDescription(
+        tr("%1, from %2 to %3").arg(tr(layout.title), tr(layout.lowEnd), tr(layout.highEnd)));
     // Vertical sliders have their lowest position ("Busy") at the top, and the arrow keys and
     // the wheel move the handle the way they point.
     slider->setInvertedAppearance(layout.orientation == Qt::Vertical);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "Road.h"
 
+#include "ClockMath.h"
 #include "Options.h"
 #include "ParameterDerivation.h"
 #include "Placement.h"
@@ -19,11 +20,12 @@ namespace tiko {
 Road::Road(LoopStart start)
     : loopStart_(start), generator_({traffic_, globals_, carImages_, random_, clock_, *this}),
       loop_({traffic_, globals_, carImages_, pump_, clock_}) {
-    setWindowTitle("Tiko");
+    setWindowTitle(tr("Tiko"));
     // A fixed single border: the close box and the system menu, nothing to minimise or maximise.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     road_ = new RoadWidget(carImages_, pictures_, this);
+    road_->setAccessibleName(tr("Road"));
     setCentralWidget(road_);
     connect(road_, &RoadWidget::roadDoubleClicked, this, &Road::Form_DblClick);
     CreateMenu();
@@ -37,21 +39,21 @@ Road::Road(LoopStart start)
 Road::~Road() = default;
 
 void Road::CreateMenu() {
-    Tiko_Menu = menuBar()->addMenu("&Tiko");
+    Tiko_Menu = menuBar()->addMenu(tr("&Tiko"));
     connect(Tiko_Menu, &QMenu::aboutToShow, this, &Road::Tiko_Menu_Click);
     // An open menu holds the frame loop in the pump where it opened, until it closes.
     connect(Tiko_Menu, &QMenu::aboutToShow, this, [this] { pump_.SetHeld(true); });
     connect(Tiko_Menu, &QMenu::aboutToHide, this, [this] { pump_.SetHeld(false); });
-    ViewOptions_Menu = Tiko_Menu->addAction("Tiko &Options...");
+    ViewOptions_Menu = Tiko_Menu->addAction(tr("Tiko &Options..."));
     connect(ViewOptions_Menu, &QAction::triggered, this, &Road::ViewOptions_Menu_Click);
     Tiko_Menu->addSeparator();
-    AlwaysOnTop_Menu = Tiko_Menu->addAction("&Always On Top");
+    AlwaysOnTop_Menu = Tiko_Menu->addAction(tr("&Always On Top"));
     AlwaysOnTop_Menu->setCheckable(true);
     connect(AlwaysOnTop_Menu, &QAction::triggered, this, &Road::AlwaysOnTop_Menu_Click);
-    Dock_Menu = Tiko_Menu->addAction("&Dock");
+    Dock_Menu = Tiko_Menu->addAction(tr("&Dock"));
     connect(Dock_Menu, &QAction::triggered, this, &Road::Dock_Menu_Click);
     Tiko_Menu->addSeparator();
-    Exit_Menu = Tiko_Menu->addAction("&Exit");
+    Exit_Menu = Tiko_Menu->addAction(tr("&Exit"));
     connect(Exit_Menu, &QAction::triggered, this, &Road::Exit_Menu_Click);
     // A Wayland client can neither place its window nor keep it above others.
     AlwaysOnTop_Menu->setEnabled(CanPlaceWindow());
@@ -151,6 +153,24 @@ void Road::CarGen_Timer() {
 void Road::FramePassesDone() {
     frameLog_.FrameStarted(globals_.FrameStart);
     road_->update();
+    DescribeRoad();
+}
+
+// What a screen reader says of the road: how many cars each lane has. Told afresh about once a
+// second, not at every frame.
+void Road::DescribeRoad() {
+    if (describedAt_ && ClockElapsed(*describedAt_, globals_.FrameStart) < kDescribeEveryMs) {
+        return;
+    }
+    describedAt_ = globals_.FrameStart;
+    const auto onRoad = [this](Lane lane) {
+        return static_cast<qint64>(traffic_[lane].Last - traffic_[lane].First + 1);
+    };
+    road_->setAccessibleDescription(
+        tr("The road seen from above. Cars in the left lane, driving up: %1. Cars in the right "
+           "lane, driving down: %2.")
+            .arg(onRoad(Lane::North))
+            .arg(onRoad(Lane::South)));
 }
 
 // After a failed save the user's positions stay in force: the dialog, reloaded at the next
@@ -162,10 +182,10 @@ void Road::OptionsUnloaded(const SaveResult& result) {
         return;
     }
     unsaved_ = options_->positions();
-    auto* message = new QMessageBox(QMessageBox::Warning, "Tiko",
-                                    QString("The options could not be saved to \"%1\": %2.")
-                                        .arg(result.filePath, result.reason),
-                                    QMessageBox::Ok, this);
+    auto* message = new QMessageBox(
+        QMessageBox::Warning, tr("Tiko"),
+        tr("The options could not be saved to \"%1\": %2.").arg(result.filePath, result.reason),
+        QMessageBox::Ok, this);
     message->setAttribute(Qt::WA_DeleteOnClose);
     message->setModal(false);
     message->show();

@@ -78,6 +78,7 @@ class Road : public QMainWindow, public TrafficLevels {
     void OptionsUnloaded(const SaveResult& result);
     QPoint DockPosition() const;
     void FramePassesDone();
+    void DescribeRoad();
 
     LoopStart loopStart_;
     Globals globals_;
@@ -96,6 +97,8 @@ class Road : public QMainWindow, public TrafficLevels {
     std::optional<SliderPositions> unsaved_; // the positions of a close whose save failed
     bool modalOptionsOpen_ = false;
     bool activatedBefore_ = false;
+    std::optional<std::int32_t> describedAt_; // clock reading of the road's last description
+    static constexpr std::int32_t kDescribeEveryMs = 1000;
 };
 
 } // namespace tiko

@@ -25,9 +25,10 @@ constexpr SliderOption kSliderOptions[] = {
     {Slider::TrafficS, "traffic-s"},
 };
 
-QString Tr(const char* text) {
-    return QCoreApplication::translate("tiko::SimOptions", text);
-}
+// Gives the texts of this file their translation context.
+struct Text {
+    Q_DECLARE_TR_FUNCTIONS(tiko::SimOptions)
+};
 
 class OptionError {
   public:
@@ -35,57 +36,57 @@ class OptionError {
     QString message;
 };
 
-std::int64_t WholeNumber(const QCommandLineParser& parser, const QString& name,
-                         std::int64_t minimum, std::int64_t maximum, const QString& range) {
+qint64 WholeNumber(const QCommandLineParser& parser, const QString& name, qint64 minimum,
+                   qint64 maximum, const QString& range) {
     bool ok = false;
-    const std::int64_t value = parser.value(name).toLongLong(&ok);
+    const qint64 value = parser.value(name).toLongLong(&ok);
     if (!ok || value < minimum || value > maximum) {
-        throw OptionError(
-            Tr("--%1 must be a whole number %2, not \"%3\"").arg(name, range, parser.value(name)));
+        const QString message = Text::tr("--%1 must be a whole number %2, not \"%3\"");
+        throw OptionError(message.arg(name, range, parser.value(name)));
     }
     return value;
 }
 
 void AddOptions(QCommandLineParser& parser) {
-    parser.setApplicationDescription(
-        Tr("Runs the Tiko traffic without a window.\n\n"
-           "Slider positions default to the user's stored settings (5 where none are stored).\n"
-           "With --list-every, prints the cars every N frames as one JSON object per line:\n"
-           "  {\"frame\":F,\"clock_ms\":C,\"north\":{\"first\":..,\"last\":..,\"cars\":["
-           "{\"index\":k,\"left\":L,\"top\":T,\"visible\":true,\"cell\":c,\"speed\":S},...]},"
-           "\"south\":{...}}\n"
-           "and at the end of every run one summary line."));
+    parser.setApplicationDescription(Text::tr(
+        "Runs the Tiko traffic without a window.\n\n"
+        "Slider positions default to the user's stored settings (5 where none are stored).\n"
+        "With --list-every, prints the cars every N frames as one JSON object per line:\n"
+        "  {\"frame\":F,\"clock_ms\":C,\"north\":{\"first\":..,\"last\":..,\"cars\":["
+        "{\"index\":k,\"left\":L,\"top\":T,\"visible\":true,\"cell\":c,\"speed\":S},...]},"
+        "\"south\":{...}}\n"
+        "and at the end of every run one summary line."));
     parser.addOptions({
-        {{"h", "help"}, Tr("Shows this help and exits.")},
-        {"version", Tr("Shows the version and exits.")},
-        {"frame-rate", Tr("Frame Rate slider, 1 (10 ms frames) to 9 (90 ms)."), "P"},
-        {"car-speed", Tr("Car Speed slider, 1 (slow) to 9 (fast)."), "P"},
-        {"safe-distance", Tr("Safe Distance slider, 1 (road rage) to 9 (chicken)."), "P"},
-        {"traffic-n", Tr("Left lane traffic, 0 (busy) to 20 (no cars)."), "L"},
-        {"traffic-s", Tr("Right lane traffic, 0 (busy) to 20 (no cars)."), "L"},
-        {"frames", Tr("Stop after N frames; without it, run until interrupted."), "N"},
+        {{"h", "help"}, Text::tr("Shows this help and exits.")},
+        {"version", Text::tr("Shows the version and exits.")},
+        {"frame-rate", Text::tr("Frame Rate slider, 1 (10 ms frames) to 9 (90 ms)."), "P"},
+        {"car-speed", Text::tr("Car Speed slider, 1 (slow) to 9 (fast)."), "P"},
+        {"safe-distance", Text::tr("Safe Distance slider, 1 (road rage) to 9 (chicken)."), "P"},
+        {"traffic-n", Text::tr("Left lane traffic, 0 (busy) to 20 (no cars)."), "L"},
+        {"traffic-s", Text::tr("Right lane traffic, 0 (busy) to 20 (no cars)."), "L"},
+        {"frames", Text::tr("Stop after N frames; without it, run until interrupted."), "N"},
         {"clock",
-         Tr("virtual (default with --frames): as fast as possible, repeatable; "
-            "real: in real time."),
+         Text::tr("virtual (default with --frames): as fast as possible, repeatable; "
+                  "real: in real time."),
          "KIND"},
-        {"start-time", Tr("Time of day of a virtual run, seconds since midnight (43200)."),
+        {"start-time", Text::tr("Time of day of a virtual run, seconds since midnight (43200)."),
          "SECONDS"},
-        {"list-every", Tr("Print the cars every N frames."), "N"},
-        {"view", Tr("Draw the road in the terminal in real time; q or Ctrl-C ends it.")},
+        {"list-every", Text::tr("Print the cars every N frames."), "N"},
+        {"view", Text::tr("Draw the road in the terminal in real time; q or Ctrl-C ends it.")},
     });
 }
 
 // Qt's usage line names the program by the path it was started from; ours names it.
 QString HelpText(const QCommandLineParser& parser) {
     const QString text = parser.helpText();
-    return Tr("Usage: %1 [options]").arg(kProgram) + text.mid(text.indexOf('\n'));
+    return Text::tr("Usage: %1 [options]").arg(kProgram) + text.mid(text.indexOf('\n'));
 }
 
 void ReadSliders(const QCommandLineParser& parser, SimOptions& options) {
     for (const SliderOption& option : kSliderOptions) {
         if (parser.isSet(option.name)) {
             const SettingInfo& info = InfoOf(option.slider);
-            const QString range = Tr("from %1 to %2").arg(info.minimum).arg(info.maximum);
+            const QString range = Text::tr("from %1 to %2").arg(info.minimum).arg(info.maximum);
             options.positions.SetPosition(
                 option.slider, WholeNumber(parser, option.name, info.minimum, info.maximum, range));
         }
@@ -96,7 +97,7 @@ void ReadClock(const QCommandLineParser& parser, SimOptions& options) {
     if (parser.isSet("clock")) {
         const QString kind = parser.value("clock");
         if (kind != "virtual" && kind != "real") {
-            throw OptionError(Tr("--clock must be virtual or real, not \"%1\"").arg(kind));
+            throw OptionError(Text::tr("--clock must be virtual or real, not \"%1\"").arg(kind));
         }
         options.clock = kind == "virtual" ? ClockKind::Virtual : ClockKind::Real;
     }
@@ -105,7 +106,7 @@ void ReadClock(const QCommandLineParser& parser, SimOptions& options) {
         options.startTime = parser.value("start-time").toDouble(&ok);
         if (!ok || !std::isfinite(options.startTime) || options.startTime < 0 ||
             options.startTime >= 86400) {
-            throw OptionError(Tr("--start-time must be seconds from 0 to 86399, not \"%1\"")
+            throw OptionError(Text::tr("--start-time must be seconds from 0 to 86399, not \"%1\"")
                                   .arg(parser.value("start-time")));
         }
     }
@@ -118,10 +119,10 @@ void ReadView(const QCommandLineParser& parser, const SimSurroundings& surroundi
         return;
     }
     if (options.clock == ClockKind::Virtual && parser.isSet("clock")) {
-        throw OptionError(Tr("--view runs in real time and cannot use --clock virtual"));
+        throw OptionError(Text::tr("--view runs in real time and cannot use --clock virtual"));
     }
     if (!surroundings.outputIsTerminal) {
-        throw OptionError(Tr("--view draws in a terminal, and the output is not one"));
+        throw OptionError(Text::tr("--view draws in a terminal, and the output is not one"));
     }
     options.clock = ClockKind::Real;
     options.colour = surroundings.terminalHasColour;
@@ -132,11 +133,12 @@ SimOptions Interpret(const QCommandLineParser& parser, const SimSurroundings& su
     options.positions = surroundings.stored;
     ReadSliders(parser, options);
     if (parser.isSet("frames")) {
-        options.frames = WholeNumber(parser, "frames", 0, INT64_MAX, Tr("of at least 0"));
+        options.frames = WholeNumber(parser, "frames", 0, INT64_MAX, Text::tr("of at least 0"));
         options.clock = ClockKind::Virtual;
     }
     if (parser.isSet("list-every")) {
-        options.listEvery = WholeNumber(parser, "list-every", 1, INT64_MAX, Tr("of at least 1"));
+        options.listEvery =
+            WholeNumber(parser, "list-every", 1, INT64_MAX, Text::tr("of at least 1"));
     }
     ReadClock(parser, options);
     ReadView(parser, surroundings, options);
@@ -150,7 +152,7 @@ ParsedOptions UsageError(QString message) {
         message.chop(1);
     }
     return {std::nullopt, kUsageError,
-            Tr("%1. Try '%2 --help'.").arg(message, QString::fromLatin1(kProgram))};
+            Text::tr("%1. Try '%2 --help'.").arg(message, QString::fromLatin1(kProgram))};
 }
 
 } // namespace
@@ -169,7 +171,7 @@ ParsedOptions ParseSimOptions(const QStringList& arguments, const SimSurrounding
     }
     if (!parser.positionalArguments().isEmpty()) {
         return UsageError(
-            Tr("unexpected argument \"%1\"").arg(parser.positionalArguments().constFirst()));
+            Text::tr("unexpected argument \"%1\"").arg(parser.positionalArguments().constFirst()));
     }
     try {
         return {Interpret(parser, surroundings), 0, {}};

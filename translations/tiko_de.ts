@@ -1,0 +1,412 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE">
+<context>
+    <name>tiko::CommandLine</name>
+    <message>
+        <source>A two-lane road seen from above, with cars that drive, queue and leave.
+
+Double-click the road, or choose Tiko &gt; Tiko Options..., to change how busy each
+lane is, how fast new cars are, how close they follow and how smoothly they move.
+The Tiko menu also keeps the window on top and docks it into the top-right
+corner of the screen. Qt&apos;s own options, such as -platform and -display, work too.</source>
+        <translation>Eine zweispurige Straße von oben, mit Autos, die fahren, sich stauen und die Straße
+verlassen.
+
+Ein Doppelklick auf die Straße oder Tiko &gt; Tiko-Optionen... ändert, wie dicht jede
+Spur befahren ist, wie schnell neue Autos sind, wie dicht sie auffahren und wie
+flüssig sie sich bewegen. Das Tiko-Menü hält das Fenster außerdem im Vordergrund und
+dockt es in der rechten oberen Ecke des Bildschirms an. Auch Qts eigene Optionen wie
+-platform und -display wirken.</translation>
+    </message>
+    <message>
+        <source>Shows this help and exits.</source>
+        <translation>Zeigt diese Hilfe und beendet das Programm.</translation>
+    </message>
+    <message>
+        <source>Shows the version and exits.</source>
+        <translation>Zeigt die Version und beendet das Programm.</translation>
+    </message>
+    <message>
+        <source>%1. Try &apos;%2 --help&apos;.</source>
+        <translation>%1. Siehe „%2 --help“.</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [options]</source>
+        <translation>Aufruf: %1 [Optionen]</translation>
+    </message>
+    <message>
+        <source>unexpected argument &quot;%1&quot;</source>
+        <translation>unerwartetes Argument „%1“</translation>
+    </message>
+</context>
+<context>
+    <name>tiko::ConfigFile</name>
+    <message>
+        <source>a folder stands where the file should be</source>
+        <translation>wo die Datei sein sollte, steht ein Ordner</translation>
+    </message>
+    <message>
+        <source>a named pipe (FIFO) stands where the file should be</source>
+        <translation>wo die Datei sein sollte, steht eine benannte Pipe (FIFO)</translation>
+    </message>
+    <message>
+        <source>a device stands where the file should be</source>
+        <translation>wo die Datei sein sollte, steht ein Gerät</translation>
+    </message>
+    <message>
+        <source>a socket stands where the file should be</source>
+        <translation>wo die Datei sein sollte, steht ein Socket</translation>
+    </message>
+    <message>
+        <source>something that is no regular file stands where the file should be</source>
+        <translation>wo die Datei sein sollte, steht etwas, das keine gewöhnliche Datei ist</translation>
+    </message>
+    <message>
+        <source>the file is larger than 1 MiB, too large to be Tiko&apos;s settings</source>
+        <translation>die Datei ist größer als 1 MiB, zu groß für Tikos Einstellungen</translation>
+    </message>
+    <message>
+        <source>there is no space left on the disk (is the disk full?)</source>
+        <translation>auf dem Datenträger ist kein Platz mehr (ist er voll?)</translation>
+    </message>
+    <message>
+        <source>the disk quota is used up</source>
+        <translation>das Speicherkontingent ist aufgebraucht</translation>
+    </message>
+    <message>
+        <source>the file system is read-only</source>
+        <translation>das Dateisystem ist schreibgeschützt</translation>
+    </message>
+    <message>
+        <source>permission denied</source>
+        <translation>Zugriff verweigert</translation>
+    </message>
+    <message>
+        <source>a part of its path is not a folder</source>
+        <translation>ein Teil ihres Pfads ist kein Ordner</translation>
+    </message>
+    <message>
+        <source>the disk reported an input/output error</source>
+        <translation>der Datenträger meldete einen Ein-/Ausgabefehler</translation>
+    </message>
+    <message>
+        <source>its lock file &quot;%1&quot; cannot be made: %2</source>
+        <translation>ihre Sperrdatei „%1“ lässt sich nicht anlegen: %2</translation>
+    </message>
+    <message>
+        <source>another program holds its lock file &quot;%1&quot;</source>
+        <translation>ein anderes Programm hält ihre Sperrdatei „%1“</translation>
+    </message>
+    <message>
+        <source>its folder is read-only, so its lock file &quot;%1&quot; cannot be made</source>
+        <translation>ihr Ordner ist schreibgeschützt, daher lässt sich ihre Sperrdatei „%1“ nicht anlegen</translation>
+    </message>
+    <message>
+        <source>its lock file &quot;%1&quot; cannot be made</source>
+        <translation>ihre Sperrdatei „%1“ lässt sich nicht anlegen</translation>
+    </message>
+    <message>
+        <source>its symbolic links go round in a circle</source>
+        <translation>ihre symbolischen Verknüpfungen bilden einen Kreis</translation>
+    </message>
+    <message>
+        <source>its folder &quot;%1&quot; cannot be made</source>
+        <translation>ihr Ordner „%1“ lässt sich nicht anlegen</translation>
+    </message>
+    <message>
+        <source>the file is read-only</source>
+        <translation>die Datei ist schreibgeschützt</translation>
+    </message>
+    <message>
+        <source>its folder is read-only</source>
+        <translation>ihr Ordner ist schreibgeschützt</translation>
+    </message>
+</context>
+<context>
+    <name>tiko::Options</name>
+    <message>
+        <source>position %1 of %2</source>
+        <translation>Stellung %1 von %2</translation>
+    </message>
+    <message>
+        <source>busiest: a car whenever the lane has room</source>
+        <translation>am dichtesten: ein Auto, sobald die Spur Platz hat</translation>
+    </message>
+    <message>
+        <source>quiet: no new cars</source>
+        <translation>ruhig: keine neuen Autos</translation>
+    </message>
+    <message>
+        <source>busy</source>
+        <translation>dicht</translation>
+    </message>
+    <message>
+        <source>moderate</source>
+        <translation>mäßig</translation>
+    </message>
+    <message>
+        <source>light</source>
+        <translation>locker</translation>
+    </message>
+    <message>
+        <source>%1, level %2 of %3</source>
+        <translation>%1, Stufe %2 von %3</translation>
+    </message>
+    <message>
+        <source>Brenk Tiko Options</source>
+        <translation>Optionen für Brenk Tiko</translation>
+    </message>
+    <message>
+        <source>%1, from %2 to %3</source>
+        <translation>%1, von %2 bis %3</translation>
+    </message>
+    <message>
+        <source>Simulation</source>
+        <translation>Simulation</translation>
+    </message>
+    <message>
+        <source>Traffic</source>
+        <translation>Verkehr</translation>
+    </message>
+    <message>
+        <source>Smooth</source>
+        <translation>Flüssig</translation>
+    </message>
+    <message>
+        <source>Frame Rate</source>
+        <translation>Bildrate</translation>
+    </message>
+    <message>
+        <source>Consistent</source>
+        <translation>Gleichmäßig</translation>
+    </message>
+    <message>
+        <source>Slow</source>
+        <translation>Langsam</translation>
+    </message>
+    <message>
+        <source>Car Speed</source>
+        <translation>Tempo</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation>Schnell</translation>
+    </message>
+    <message>
+        <source>Road Rage</source>
+        <translation>Drängler</translation>
+    </message>
+    <message>
+        <source>Safe Distance</source>
+        <translation>Abstand</translation>
+    </message>
+    <message>
+        <source>Chicken</source>
+        <translation>Angsthase</translation>
+    </message>
+    <message>
+        <source>Busy</source>
+        <translation>Dicht</translation>
+    </message>
+    <message>
+        <source>L</source>
+        <translation>L</translation>
+    </message>
+    <message>
+        <source>Quiet</source>
+        <translation>Ruhig</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>Traffic in the left lane</source>
+        <translation>Verkehr auf der linken Spur</translation>
+    </message>
+    <message>
+        <source>Traffic in the right lane</source>
+        <translation>Verkehr auf der rechten Spur</translation>
+    </message>
+</context>
+<context>
+    <name>tiko::Platform</name>
+    <message>
+        <source>there is no display to open the window on (neither DISPLAY nor WAYLAND_DISPLAY is set); &apos;tiko-sim --view&apos; shows the traffic in a terminal</source>
+        <translation>es gibt keine Anzeige, auf der sich das Fenster öffnen ließe (weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt); „tiko-sim --view“ zeigt den Verkehr in einem Terminal</translation>
+    </message>
+</context>
+<context>
+    <name>tiko::Road</name>
+    <message>
+        <source>Tiko</source>
+        <translation>Tiko</translation>
+    </message>
+    <message>
+        <source>Road</source>
+        <translation>Straße</translation>
+    </message>
+    <message>
+        <source>&amp;Tiko</source>
+        <translation>&amp;Tiko</translation>
+    </message>
+    <message>
+        <source>Tiko &amp;Options...</source>
+        <translation>Tiko-&amp;Optionen...</translation>
+    </message>
+    <message>
+        <source>&amp;Always On Top</source>
+        <translation>Immer im &amp;Vordergrund</translation>
+    </message>
+    <message>
+        <source>&amp;Dock</source>
+        <translation>&amp;Andocken</translation>
+    </message>
+    <message>
+        <source>&amp;Exit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>The road seen from above. Cars in the left lane, driving up: %1. Cars in the right lane, driving down: %2.</source>
+        <translation>Die Straße von oben. Autos auf der linken Spur, nach oben unterwegs: %1. Autos auf der rechten Spur, nach unten unterwegs: %2.</translation>
+    </message>
+    <message>
+        <source>The options could not be saved to &quot;%1&quot;: %2.</source>
+        <translation>Die Optionen konnten nicht in „%1“ gespeichert werden: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>tiko::SettingsStore</name>
+    <message>
+        <source>%1: the settings in &quot;%2&quot; are not read (%3); the defaults stand in for them.</source>
+        <translation>%1: die Einstellungen in „%2“ werden nicht gelesen (%3); an ihrer Stelle gelten die Vorgaben.</translation>
+    </message>
+</context>
+<context>
+    <name>tiko::SimOptions</name>
+    <message>
+        <source>Runs the Tiko traffic without a window.
+
+Slider positions default to the user&apos;s stored settings (5 where none are stored).
+With --list-every, prints the cars every N frames as one JSON object per line:
+  {&quot;frame&quot;:F,&quot;clock_ms&quot;:C,&quot;north&quot;:{&quot;first&quot;:..,&quot;last&quot;:..,&quot;cars&quot;:[{&quot;index&quot;:k,&quot;left&quot;:L,&quot;top&quot;:T,&quot;visible&quot;:true,&quot;cell&quot;:c,&quot;speed&quot;:S},...]},&quot;south&quot;:{...}}
+and at the end of every run one summary line.</source>
+        <translation>Lässt den Tiko-Verkehr ohne Fenster laufen.
+
+Die Stellungen der Regler kommen aus den gespeicherten Einstellungen (5, wo keine
+gespeichert sind).
+Mit --list-every werden die Autos alle N Bilder als ein JSON-Objekt je Zeile
+ausgegeben:
+  {&quot;frame&quot;:F,&quot;clock_ms&quot;:C,&quot;north&quot;:{&quot;first&quot;:..,&quot;last&quot;:..,&quot;cars&quot;:[{&quot;index&quot;:k,&quot;left&quot;:L,&quot;top&quot;:T,&quot;visible&quot;:true,&quot;cell&quot;:c,&quot;speed&quot;:S},...]},&quot;south&quot;:{...}}
+und am Ende jedes Laufs eine Zeile mit der Zusammenfassung.</translation>
+    </message>
+    <message>
+        <source>Shows this help and exits.</source>
+        <translation>Zeigt diese Hilfe und beendet das Programm.</translation>
+    </message>
+    <message>
+        <source>Shows the version and exits.</source>
+        <translation>Zeigt die Version und beendet das Programm.</translation>
+    </message>
+    <message>
+        <source>Frame Rate slider, 1 (10 ms frames) to 9 (90 ms).</source>
+        <translation>Regler Bildrate, 1 (Bilder von 10 ms) bis 9 (90 ms).</translation>
+    </message>
+    <message>
+        <source>Car Speed slider, 1 (slow) to 9 (fast).</source>
+        <translation>Regler Tempo, 1 (langsam) bis 9 (schnell).</translation>
+    </message>
+    <message>
+        <source>Safe Distance slider, 1 (road rage) to 9 (chicken).</source>
+        <translation>Regler Abstand, 1 (Drängler) bis 9 (Angsthase).</translation>
+    </message>
+    <message>
+        <source>Left lane traffic, 0 (busy) to 20 (no cars).</source>
+        <translation>Verkehr der linken Spur, 0 (dicht) bis 20 (keine Autos).</translation>
+    </message>
+    <message>
+        <source>Right lane traffic, 0 (busy) to 20 (no cars).</source>
+        <translation>Verkehr der rechten Spur, 0 (dicht) bis 20 (keine Autos).</translation>
+    </message>
+    <message>
+        <source>Stop after N frames; without it, run until interrupted.</source>
+        <translation>Nach N Bildern anhalten; ohne diese Option bis zur Unterbrechung laufen.</translation>
+    </message>
+    <message>
+        <source>virtual (default with --frames): as fast as possible, repeatable; real: in real time.</source>
+        <translation>virtual (Vorgabe mit --frames): so schnell wie möglich, wiederholbar; real: in Echtzeit.</translation>
+    </message>
+    <message>
+        <source>Time of day of a virtual run, seconds since midnight (43200).</source>
+        <translation>Tageszeit eines virtuellen Laufs, Sekunden seit Mitternacht (43200).</translation>
+    </message>
+    <message>
+        <source>Print the cars every N frames.</source>
+        <translation>Die Autos alle N Bilder ausgeben.</translation>
+    </message>
+    <message>
+        <source>Draw the road in the terminal in real time; q or Ctrl-C ends it.</source>
+        <translation>Die Straße in Echtzeit im Terminal zeichnen; q oder Strg-C beendet das.</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [options]</source>
+        <translation>Aufruf: %1 [Optionen]</translation>
+    </message>
+    <message>
+        <source>from %1 to %2</source>
+        <translation>von %1 bis %2</translation>
+    </message>
+    <message>
+        <source>--clock must be virtual or real, not &quot;%1&quot;</source>
+        <translation>--clock muss virtual oder real sein, nicht „%1“</translation>
+    </message>
+    <message>
+        <source>--start-time must be seconds from 0 to 86399, not &quot;%1&quot;</source>
+        <translation>--start-time muss eine Sekundenzahl von 0 bis 86399 sein, nicht „%1“</translation>
+    </message>
+    <message>
+        <source>--view runs in real time and cannot use --clock virtual</source>
+        <translation>--view läuft in Echtzeit und verträgt kein --clock virtual</translation>
+    </message>
+    <message>
+        <source>--view draws in a terminal, and the output is not one</source>
+        <translation>--view zeichnet in ein Terminal, und die Ausgabe ist keins</translation>
+    </message>
+    <message>
+        <source>of at least 0</source>
+        <translation>von mindestens 0</translation>
+    </message>
+    <message>
+        <source>of at least 1</source>
+        <translation>von mindestens 1</translation>
+    </message>
+    <message>
+        <source>%1. Try &apos;%2 --help&apos;.</source>
+        <translation>%1. Siehe „%2 --help“.</translation>
+    </message>
+    <message>
+        <source>unexpected argument &quot;%1&quot;</source>
+        <translation>unerwartetes Argument „%1“</translation>
+    </message>
+    <message>
+        <source>--%1 must be a whole number %2, not &quot;%3&quot;</source>
+        <translation>--%1 muss eine ganze Zahl %2 sein, nicht „%3“</translation>
+    </message>
+</context>
+<context>
+    <name>tiko::TerminalView</name>
+    <message>
+        <source>Make the terminal at least %1 x %2 to see the road.</source>
+        <translation>Das Terminal muss mindestens %1 x %2 groß sein, damit die Straße zu sehen ist.</translation>
+    </message>
+    <message>
+        <source>Tiko  frame %1  q quits</source>
+        <translation>Tiko  Bild %1  q beendet</translation>
+    </message>
+    <message>
+        <source>cars: left %1, right %2</source>
+        <translation>Autos: links %1, rechts %2</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,411 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es_ES">
+<context>
+    <name>tiko::CommandLine</name>
+    <message>
+        <source>A two-lane road seen from above, with cars that drive, queue and leave.
+
+Double-click the road, or choose Tiko &gt; Tiko Options..., to change how busy each
+lane is, how fast new cars are, how close they follow and how smoothly they move.
+The Tiko menu also keeps the window on top and docks it into the top-right
+corner of the screen. Qt&apos;s own options, such as -platform and -display, work too.</source>
+        <translation>Una carretera de dos carriles vista desde arriba, con coches que circulan, hacen
+cola y se van.
+
+Con un doble clic en la carretera, o con Tiko &gt; Opciones de Tiko..., se elige lo
+denso que es cada carril, lo rápidos que son los coches nuevos, lo cerca que siguen
+al de delante y lo fluido que es su movimiento. El menú Tiko también mantiene la
+ventana siempre visible y la acopla en la esquina superior derecha de la pantalla.
+Las opciones propias de Qt, como -platform y -display, también funcionan.</translation>
+    </message>
+    <message>
+        <source>Shows this help and exits.</source>
+        <translation>Muestra esta ayuda y termina.</translation>
+    </message>
+    <message>
+        <source>Shows the version and exits.</source>
+        <translation>Muestra la versión y termina.</translation>
+    </message>
+    <message>
+        <source>%1. Try &apos;%2 --help&apos;.</source>
+        <translation>%1. Pruebe «%2 --help».</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [options]</source>
+        <translation>Uso: %1 [opciones]</translation>
+    </message>
+    <message>
+        <source>unexpected argument &quot;%1&quot;</source>
+        <translation>argumento inesperado «%1»</translation>
+    </message>
+</context>
+<context>
+    <name>tiko::ConfigFile</name>
+    <message>
+        <source>a folder stands where the file should be</source>
+        <translation>hay una carpeta donde debería estar el archivo</translation>
+    </message>
+    <message>
+        <source>a named pipe (FIFO) stands where the file should be</source>
+        <translation>hay una tubería con nombre (FIFO) donde debería estar el archivo</translation>
+    </message>
+    <message>
+        <source>a device stands where the file should be</source>
+        <translation>hay un dispositivo donde debería estar el archivo</translation>
+    </message>
+    <message>
+        <source>a socket stands where the file should be</source>
+        <translation>hay un socket donde debería estar el archivo</translation>
+    </message>
+    <message>
+        <source>something that is no regular file stands where the file should be</source>
+        <translation>hay algo que no es un archivo normal donde debería estar el archivo</translation>
+    </message>
+    <message>
+        <source>the file is larger than 1 MiB, too large to be Tiko&apos;s settings</source>
+        <translation>el archivo ocupa más de 1 MiB, demasiado para ser los ajustes de Tiko</translation>
+    </message>
+    <message>
+        <source>there is no space left on the disk (is the disk full?)</source>
+        <translation>no queda espacio en el disco (¿está lleno?)</translation>
+    </message>
+    <message>
+        <source>the disk quota is used up</source>
+        <translation>se ha agotado la cuota de disco</translation>
+    </message>
+    <message>
+        <source>the file system is read-only</source>
+        <translation>el sistema de archivos es de solo lectura</translation>
+    </message>
+    <message>
+        <source>permission denied</source>
+        <translation>permiso denegado</translation>
+    </message>
+    <message>
+        <source>a part of its path is not a folder</source>
+        <translation>una parte de su ruta no es una carpeta</translation>
+    </message>
+    <message>
+        <source>the disk reported an input/output error</source>
+        <translation>el disco informó de un error de entrada/salida</translation>
+    </message>
+    <message>
+        <source>its lock file &quot;%1&quot; cannot be made: %2</source>
+        <translation>no se puede crear su archivo de bloqueo «%1»: %2</translation>
+    </message>
+    <message>
+        <source>another program holds its lock file &quot;%1&quot;</source>
+        <translation>otro programa tiene su archivo de bloqueo «%1»</translation>
+    </message>
+    <message>
+        <source>its folder is read-only, so its lock file &quot;%1&quot; cannot be made</source>
+        <translation>su carpeta es de solo lectura, así que no se puede crear su archivo de bloqueo «%1»</translation>
+    </message>
+    <message>
+        <source>its lock file &quot;%1&quot; cannot be made</source>
+        <translation>no se puede crear su archivo de bloqueo «%1»</translation>
+    </message>
+    <message>
+        <source>its symbolic links go round in a circle</source>
+        <translation>sus enlaces simbólicos forman un círculo</translation>
+    </message>
+    <message>
+        <source>its folder &quot;%1&quot; cannot be made</source>
+        <translation>no se puede crear su carpeta «%1»</translation>
+    </message>
+    <message>
+        <source>the file is read-only</source>
+        <translation>el archivo es de solo lectura</translation>
+    </message>
+    <message>
+        <source>its folder is read-only</source>
+        <translation>su carpeta es de solo lectura</translation>
+    </message>
+</context>
+<context>
+    <name>tiko::Options</name>
+    <message>
+        <source>position %1 of %2</source>
+        <translation>posición %1 de %2</translation>
+    </message>
+    <message>
+        <source>busiest: a car whenever the lane has room</source>
+        <translation>muy denso: un coche en cuanto el carril tiene sitio</translation>
+    </message>
+    <message>
+        <source>quiet: no new cars</source>
+        <translation>tranquilo: ningún coche nuevo</translation>
+    </message>
+    <message>
+        <source>busy</source>
+        <translation>denso</translation>
+    </message>
+    <message>
+        <source>moderate</source>
+        <translation>moderado</translation>
+    </message>
+    <message>
+        <source>light</source>
+        <translation>ligero</translation>
+    </message>
+    <message>
+        <source>%1, level %2 of %3</source>
+        <translation>%1, nivel %2 de %3</translation>
+    </message>
+    <message>
+        <source>Brenk Tiko Options</source>
+        <translation>Opciones de Brenk Tiko</translation>
+    </message>
+    <message>
+        <source>%1, from %2 to %3</source>
+        <translation>%1, de %2 a %3</translation>
+    </message>
+    <message>
+        <source>Simulation</source>
+        <translation>Simulación</translation>
+    </message>
+    <message>
+        <source>Traffic</source>
+        <translation>Tráfico</translation>
+    </message>
+    <message>
+        <source>Smooth</source>
+        <translation>Fluido</translation>
+    </message>
+    <message>
+        <source>Frame Rate</source>
+        <translation>Tasa de fotogramas</translation>
+    </message>
+    <message>
+        <source>Consistent</source>
+        <translation>Constante</translation>
+    </message>
+    <message>
+        <source>Slow</source>
+        <translation>Lento</translation>
+    </message>
+    <message>
+        <source>Car Speed</source>
+        <translation>Velocidad</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation>Rápido</translation>
+    </message>
+    <message>
+        <source>Road Rage</source>
+        <translation>Agresivo</translation>
+    </message>
+    <message>
+        <source>Safe Distance</source>
+        <translation>Distancia segura</translation>
+    </message>
+    <message>
+        <source>Chicken</source>
+        <translation>Prudente</translation>
+    </message>
+    <message>
+        <source>Busy</source>
+        <translation>Denso</translation>
+    </message>
+    <message>
+        <source>L</source>
+        <translation>I</translation>
+    </message>
+    <message>
+        <source>Quiet</source>
+        <translation>Calma</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <translation>D</translation>
+    </message>
+    <message>
+        <source>Traffic in the left lane</source>
+        <translation>Tráfico del carril izquierdo</translation>
+    </message>
+    <message>
+        <source>Traffic in the right lane</source>
+        <translation>Tráfico del carril derecho</translation>
+    </message>
+</context>
+<context>
+    <name>tiko::Platform</name>
+    <message>
+        <source>there is no display to open the window on (neither DISPLAY nor WAYLAND_DISPLAY is set); &apos;tiko-sim --view&apos; shows the traffic in a terminal</source>
+        <translation>no hay ninguna pantalla donde abrir la ventana (no está definida ni DISPLAY ni WAYLAND_DISPLAY); «tiko-sim --view» muestra el tráfico en una terminal</translation>
+    </message>
+</context>
+<context>
+    <name>tiko::Road</name>
+    <message>
+        <source>Tiko</source>
+        <translation>Tiko</translation>
+    </message>
+    <message>
+        <source>Road</source>
+        <translation>Carretera</translation>
+    </message>
+    <message>
+        <source>&amp;Tiko</source>
+        <translation>&amp;Tiko</translation>
+    </message>
+    <message>
+        <source>Tiko &amp;Options...</source>
+        <translation>&amp;Opciones de Tiko...</translation>
+    </message>
+    <message>
+        <source>&amp;Always On Top</source>
+        <translation>&amp;Siempre visible</translation>
+    </message>
+    <message>
+        <source>&amp;Dock</source>
+        <translation>&amp;Acoplar</translation>
+    </message>
+    <message>
+        <source>&amp;Exit</source>
+        <translation>Sa&amp;lir</translation>
+    </message>
+    <message>
+        <source>The road seen from above. Cars in the left lane, driving up: %1. Cars in the right lane, driving down: %2.</source>
+        <translation>La carretera vista desde arriba. Coches en el carril izquierdo, que suben: %1. Coches en el carril derecho, que bajan: %2.</translation>
+    </message>
+    <message>
+        <source>The options could not be saved to &quot;%1&quot;: %2.</source>
+        <translation>Las opciones no se pudieron guardar en «%1»: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>tiko::SettingsStore</name>
+    <message>
+        <source>%1: the settings in &quot;%2&quot; are not read (%3); the defaults stand in for them.</source>
+        <translation>%1: no se leen los ajustes de «%2» (%3); en su lugar rigen los valores predeterminados.</translation>
+    </message>
+</context>
+<context>
+    <name>tiko::SimOptions</name>
+    <message>
+        <source>Runs the Tiko traffic without a window.
+
+Slider positions default to the user&apos;s stored settings (5 where none are stored).
+With --list-every, prints the cars every N frames as one JSON object per line:
+  {&quot;frame&quot;:F,&quot;clock_ms&quot;:C,&quot;north&quot;:{&quot;first&quot;:..,&quot;last&quot;:..,&quot;cars&quot;:[{&quot;index&quot;:k,&quot;left&quot;:L,&quot;top&quot;:T,&quot;visible&quot;:true,&quot;cell&quot;:c,&quot;speed&quot;:S},...]},&quot;south&quot;:{...}}
+and at the end of every run one summary line.</source>
+        <translation>Ejecuta el tráfico de Tiko sin ventana.
+
+Las posiciones de los deslizadores salen de los ajustes guardados (5 donde no hay
+ninguno).
+Con --list-every, muestra los coches cada N fotogramas, un objeto JSON por línea:
+  {&quot;frame&quot;:F,&quot;clock_ms&quot;:C,&quot;north&quot;:{&quot;first&quot;:..,&quot;last&quot;:..,&quot;cars&quot;:[{&quot;index&quot;:k,&quot;left&quot;:L,&quot;top&quot;:T,&quot;visible&quot;:true,&quot;cell&quot;:c,&quot;speed&quot;:S},...]},&quot;south&quot;:{...}}
+y al final de cada ejecución una línea de resumen.</translation>
+    </message>
+    <message>
+        <source>Shows this help and exits.</source>
+        <translation>Muestra esta ayuda y termina.</translation>
+    </message>
+    <message>
+        <source>Shows the version and exits.</source>
+        <translation>Muestra la versión y termina.</translation>
+    </message>
+    <message>
+        <source>Frame Rate slider, 1 (10 ms frames) to 9 (90 ms).</source>
+        <translation>Deslizador Tasa de fotogramas, de 1 (fotogramas de 10 ms) a 9 (90 ms).</translation>
+    </message>
+    <message>
+        <source>Car Speed slider, 1 (slow) to 9 (fast).</source>
+        <translation>Deslizador Velocidad, de 1 (lento) a 9 (rápido).</translation>
+    </message>
+    <message>
+        <source>Safe Distance slider, 1 (road rage) to 9 (chicken).</source>
+        <translation>Deslizador Distancia segura, de 1 (agresivo) a 9 (prudente).</translation>
+    </message>
+    <message>
+        <source>Left lane traffic, 0 (busy) to 20 (no cars).</source>
+        <translation>Tráfico del carril izquierdo, de 0 (denso) a 20 (ningún coche).</translation>
+    </message>
+    <message>
+        <source>Right lane traffic, 0 (busy) to 20 (no cars).</source>
+        <translation>Tráfico del carril derecho, de 0 (denso) a 20 (ningún coche).</translation>
+    </message>
+    <message>
+        <source>Stop after N frames; without it, run until interrupted.</source>
+        <translation>Se detiene tras N fotogramas; sin esta opción, sigue hasta que se interrumpa.</translation>
+    </message>
+    <message>
+        <source>virtual (default with --frames): as fast as possible, repeatable; real: in real time.</source>
+        <translation>virtual (predeterminado con --frames): tan rápido como se pueda, repetible; real: en tiempo real.</translation>
+    </message>
+    <message>
+        <source>Time of day of a virtual run, seconds since midnight (43200).</source>
+        <translation>Hora del día de una ejecución virtual, en segundos desde medianoche (43200).</translation>
+    </message>
+    <message>
+        <source>Print the cars every N frames.</source>
+        <translation>Muestra los coches cada N fotogramas.</translation>
+    </message>
+    <message>
+        <source>Draw the road in the terminal in real time; q or Ctrl-C ends it.</source>
+        <translation>Dibuja la carretera en la terminal en tiempo real; q o Ctrl-C la termina.</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [options]</source>
+        <translation>Uso: %1 [opciones]</translation>
+    </message>
+    <message>
+        <source>from %1 to %2</source>
+        <translation>de %1 a %2</translation>
+    </message>
+    <message>
+        <source>--clock must be virtual or real, not &quot;%1&quot;</source>
+        <translation>--clock debe ser virtual o real, no «%1»</translation>
+    </message>
+    <message>
+        <source>--start-time must be seconds from 0 to 86399, not &quot;%1&quot;</source>
+        <translation>--start-time debe ser un número de segundos de 0 a 86399, no «%1»</translation>
+    </message>
+    <message>
+        <source>--view runs in real time and cannot use --clock virtual</source>
+        <translation>--view funciona en tiempo real y no admite --clock virtual</translation>
+    </message>
+    <message>
+        <source>--view draws in a terminal, and the output is not one</source>
+        <translation>--view dibuja en una terminal, y la salida no lo es</translation>
+    </message>
+    <message>
+        <source>of at least 0</source>
+        <translation>de al menos 0</translation>
+    </message>
+    <message>
+        <source>of at least 1</source>
+        <translation>de al menos 1</translation>
+    </message>
+    <message>
+        <source>%1. Try &apos;%2 --help&apos;.</source>
+        <translation>%1. Pruebe «%2 --help».</translation>
+    </message>
+    <message>
+        <source>unexpected argument &quot;%1&quot;</source>
+        <translation>argumento inesperado «%1»</translation>
+    </message>
+    <message>
+        <source>--%1 must be a whole number %2, not &quot;%3&quot;</source>
+        <translation>--%1 debe ser un número entero %2, no «%3»</translation>
+    </message>
+</context>
+<context>
+    <name>tiko::TerminalView</name>
+    <message>
+        <source>Make the terminal at least %1 x %2 to see the road.</source>
+        <translation>Agrande la terminal a al menos %1 x %2 para ver la carretera.</translation>
+    </message>
+    <message>
+        <source>Tiko  frame %1  q quits</source>
+        <translation>Tiko  fotograma %1  q sale</translation>
+    </message>
+    <message>
+        <source>cars: left %1, right %2</source>
+        <translation>coches: izquierda %1, derecha %2</translation>
+    </message>
+</context>
+</TS>
