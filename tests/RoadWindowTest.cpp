@@ -112,43 +112,45 @@ TEST_F(RoadWindowTest, carsAppearInBothLanesAsTheirSpriteCells) {
 TEST_F(RoadWindowTest, carsFaceTheWayTheyDriveInTheirOwnLane) {
     WriteSettings("[Options]\nTraffic%20N=0\nTraffic%20S=0\nCar%20Speed=9\n");
     Road road(Road::LoopStart::ByCaller);
-    for (int tick = 0; tick < 4; ++tick) {
+    std::map<Lane, int> carsSeen;
+    for (int round = 0; round < 20 && (carsSeen[Lane::North] < 2 || carsSeen[Lane::South] < 2);
+         ++round) {
         road.CarGen_Timer();
         for (int frame = 0; frame < 8; ++frame) {
             road.frameLoop().RunFrame();
         }
-    }
-    const QImage image = Grab(road.roadWidget());
-    const auto rowsWith = [&](const QRect& picture, QRgb colour) {
-        std::vector<int> rows;
-        for (int y = picture.top(); y <= picture.bottom(); ++y) {
-            for (int x = picture.left(); x <= picture.right(); ++x) {
-                if (image.pixel(x, y) == colour) {
-                    rows.push_back(y - picture.top());
-                    break;
+        const QImage image = Grab(road.roadWidget());
+        const auto rowsWith = [&](const QRect& picture, QRgb colour) {
+            std::vector<int> rows;
+            for (int y = picture.top(); y <= picture.bottom(); ++y) {
+                for (int x = picture.left(); x <= picture.right(); ++x) {
+                    if (image.pixel(x, y) == colour) {
+                        rows.push_back(y - picture.top());
+                        break;
+                    }
                 }
             }
-        }
-        return rows;
-    };
-    int carsSeen = 0;
-    for (const Lane lane : kLanes) {
-        for (const auto& [index, car] : ElementsOf(road.carImages(), lane)) {
-            const QRect picture(ToPixels(car.left) + 1, ToPixels(car.top) + 1, 24, 32);
-            if (index == 0 || !image.rect().contains(picture)) {
-                continue;
-            }
-            const bool north = lane == Lane::North;
-            EXPECT_EQ(picture.center().x() < 40, north) << "car in the wrong lane";
-            const auto head = rowsWith(picture, qRgb(255, 255, 180));
-            const auto tail = rowsWith(picture, qRgb(160, 0, 0));
-            ASSERT_FALSE(head.empty() || tail.empty()) << LaneName(lane) << " car " << index;
-            EXPECT_EQ(head.front() < 8, north) << LaneName(lane) << " car " << index;
-            EXPECT_EQ(tail.front() > 24, north) << LaneName(lane) << " car " << index;
-            ++carsSeen;
+            return rows;
+        };
+        for (const Lane lane : kLanes) {
+            road.carImages().ForEachCar(lane, [&](std::int64_t index, const CarRecord& car) {
+                const QRect picture(ToPixels(car.left) + 1, ToPixels(car.top) + 1, 24, 32);
+                if (!image.rect().contains(picture)) {
+                    return;
+                }
+                const bool north = lane == Lane::North;
+                EXPECT_EQ(picture.center().x() < 40, north) << "car in the wrong lane";
+                const auto head = rowsWith(picture, qRgb(255, 255, 180));
+                const auto tail = rowsWith(picture, qRgb(160, 0, 0));
+                ASSERT_FALSE(head.empty() || tail.empty()) << LaneName(lane) << " car " << index;
+                EXPECT_EQ(head.front() < 8, north) << LaneName(lane) << " car " << index;
+                EXPECT_EQ(tail.front() > 24, north) << LaneName(lane) << " car " << index;
+                ++carsSeen[lane];
+            });
         }
     }
-    EXPECT_GE(carsSeen, 4);
+    EXPECT_GE(carsSeen[Lane::North], 2);
+    EXPECT_GE(carsSeen[Lane::South], 2);
 }
 
 // A screen reader finds the road by its name, and its description counts the cars of each lane,
