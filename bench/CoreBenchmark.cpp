@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Throughput of the traffic core, and the cost of admitting a car as a lane's history grows.
 #include "CarGenerator.h"
 #include "CarImageTable.h"

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Runs tiko under Xvfb with openbox for a while at the default settings and at 10 ms frames, and
 # prints its processor use (a share of one core, from /proc) and the frame lengths it achieved.
 # Usage: bench/processor_use.sh [PATH/TO/tiko] [SECONDS]

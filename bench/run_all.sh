@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Every benchmark in one run on this machine: the traffic core's throughput and admission cost,
 # then the window's processor use and frame pacing under Xvfb.
 set -euo pipefail

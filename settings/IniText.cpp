@@ -23,7 +23,8 @@ std::vector<Line> SplitLines(QByteArrayView text) {
         const qsizetype length = breakAt < 0 ? text.size() : breakAt;
         QByteArrayView content = text.first(length);
         qsizetype endingLength = breakAt < 0 ? 0 : 1;
-        if (content.endsWith('\r')) {
+        // A carriage return counts as part of a line break only before a line feed.
+        if (breakAt >= 0 && content.endsWith('\r')) {
             content.chop(1);
             ++endingLength;
         }

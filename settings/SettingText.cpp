@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "SettingText.h"
 
 #include <limits>

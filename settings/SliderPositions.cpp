@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "SliderPositions.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "CarGenerator.h"
 
 #include "CheckedArithmetic.h"

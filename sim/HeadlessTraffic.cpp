@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "HeadlessTraffic.h"
 
 namespace tiko {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "Lane.h"
 
 namespace tiko {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // The two lanes of the road and their fixed geometry. All positions are twips (15 to the pixel),

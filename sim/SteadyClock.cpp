@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "SteadyClock.h"
 
 #include "ClockMath.h"

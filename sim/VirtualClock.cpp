@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "VirtualClock.h"
 
 #include "ClockMath.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "CarImageTable.h"
 
 #include "SimFakes.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "TrafficFixture.h"
 
 namespace tiko::testing {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Test main for widget tests: Qt's offscreen platform unless another is chosen, and the per-user
 // configuration folder moved to a temporary folder so no test sees the user's settings.
 #include <QApplication>

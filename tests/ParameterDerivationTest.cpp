@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ParameterDerivation.h"
 
 #include <gtest/gtest.h>

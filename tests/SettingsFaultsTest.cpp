@@ -274,6 +274,7 @@ INSTANTIATE_TEST_SUITE_P(
         ForeignFile{"nulBytes", QByteArray("[Other]\nx=\0\0\0\n[Options]\nFrame%20Rate=3\n", 39),
                     3},
         ForeignFile{"crLf", "[Options]\r\nFrame%20Rate=3\r\nTraffic%20S=4\r\n", 3},
+        ForeignFile{"carriageReturnAtTheEnd", "[Options]\nFrame%20Rate=3\nTraffic%20S=4\r", 3},
         ForeignFile{"utf16", QByteArray("\xFF\xFE[\0O\0p\0]\0\n\0", 12), 5},
         ForeignFile{"garbage", QByteArray("\x00\xff\xfe[[[=\n\x01==\x80", 13), 5}),
     [](const auto& info) { return std::string(info.param.name); });

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Test main for everything that touches the settings store: the per-user configuration folder
 // is moved to a temporary folder before anything reads it, so no test sees the user's settings.
 #include <QCoreApplication>

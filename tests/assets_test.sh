@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # The committed pictures are exactly what the asset generator draws, and have the sizes and
 # formats the program relies on.
 set -euo pipefail

@@ -1,19 +1,24 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Installs the Debian packages Tiko needs, when some are missing. Usage:
 #   ensure-packages.sh run    what building and running needs
 #   ensure-packages.sh test   that, plus what the tests and their X server need
+#   ensure-packages.sh package   what building the Debian package needs
 set -euo pipefail
 
-run_packages=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-l10n-tools
+run_packages=(cmake ninja-build g++ help2man qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-l10n-tools
     qt6-translations-l10n libgl-dev fonts-dejavu-core)
 test_packages=(googletest libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev
     xvfb xauth openbox xdotool wmctrl x11-utils imagemagick desktop-file-utils appstream
     weston xwayland qt6-wayland python3)
 
+package_packages=(debhelper dpkg-dev fakeroot lintian man-db)
+
 wanted=("${run_packages[@]}")
-if [[ "${1:-run}" == test ]]; then
-    wanted+=("${test_packages[@]}")
-fi
+case "${1:-run}" in
+test) wanted+=("${test_packages[@]}" "${package_packages[@]}") ;;
+package) wanted+=("${package_packages[@]}") ;;
+esac
 
 missing=()
 for package in "${wanted[@]}"; do

@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
-# Fuzzes the settings parser for the given number of seconds (default 60). Needs clang.
+# SPDX-License-Identifier: MIT
+# Fuzzes the settings parsers, the position texts and the settings file's text, for the given
+# number of seconds in all (default 60). Needs clang.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-60}
@@ -9,10 +11,14 @@ if ! command -v clang++ >/dev/null; then
 fi
 cmake -S . -B build-fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DTIKO_BUILD_BENCHMARKS=OFF >/dev/null
-cmake --build build-fuzz --target parse_position_fuzz
-corpus=$(mktemp -d)
-trap 'rm -rf "$corpus"' EXIT
-cp tests/fuzz/corpus/* "$corpus"/
-build-fuzz/tests/fuzz/parse_position_fuzz -max_total_time="$seconds" -print_final_stats=0 \
-    "$corpus" 2>&1 | tail -n 3
+cmake --build build-fuzz --target parse_position_fuzz ini_text_fuzz
+for target in parse_position:position-corpus ini_text:ini-corpus; do
+    name=${target%%:*}
+    corpus=$(mktemp -d)
+    cp "tests/fuzz/${target#*:}"/* "$corpus"/
+    "build-fuzz/tests/fuzz/${name}_fuzz" -max_total_time="$((seconds / 2))" -print_final_stats=0 \
+        -artifact_prefix=build-fuzz/ \
+        "$corpus" 2>&1 | tail -n 3
+    rm -rf "$corpus"
+done
 echo "Fuzzing found no fault in ${seconds} s."

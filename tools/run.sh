@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Builds Tiko and starts it: the window where there is a display, the terminal view of the
 # traffic where there is none, and a short headless run where there is not even a terminal.
 set -euo pipefail

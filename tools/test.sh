@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Builds Tiko and runs every test: first a normal build, then a short fuzzing run of the settings
-# parser, then every test again under AddressSanitizer and UndefinedBehaviorSanitizer.
+# parser, then the Debian package (built, checked with lintian, installed and removed), then
+# every test again under AddressSanitizer and UndefinedBehaviorSanitizer.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/ensure-packages.sh test
@@ -11,6 +13,8 @@ cmake --build build
 ctest --test-dir build --output-on-failure -j "$jobs"
 
 bash tools/fuzz.sh 20
+
+bash tools/package-deb.sh
 
 cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTIKO_SANITIZE=ON \
     -DTIKO_BUILD_BENCHMARKS=OFF

@@ -286,22 +286,6 @@ dockt es in der rechten oberen Ecke des Bildschirms an. Auch Qts eigene Optionen
 <context>
     <name>tiko::SimOptions</name>
     <message>
-        <source>Runs the Tiko traffic without a window.
-
-Slider positions default to the user&apos;s stored settings (5 where none are stored).
-With --list-every, prints the cars every N frames as one JSON object per line:
-  {&quot;frame&quot;:F,&quot;clock_ms&quot;:C,&quot;north&quot;:{&quot;first&quot;:..,&quot;last&quot;:..,&quot;cars&quot;:[{&quot;index&quot;:k,&quot;left&quot;:L,&quot;top&quot;:T,&quot;visible&quot;:true,&quot;cell&quot;:c,&quot;speed&quot;:S},...]},&quot;south&quot;:{...}}
-and at the end of every run one summary line.</source>
-        <translation>Lässt den Tiko-Verkehr ohne Fenster laufen.
-
-Die Stellungen der Regler kommen aus den gespeicherten Einstellungen (5, wo keine
-gespeichert sind).
-Mit --list-every werden die Autos alle N Bilder als ein JSON-Objekt je Zeile
-ausgegeben:
-  {&quot;frame&quot;:F,&quot;clock_ms&quot;:C,&quot;north&quot;:{&quot;first&quot;:..,&quot;last&quot;:..,&quot;cars&quot;:[{&quot;index&quot;:k,&quot;left&quot;:L,&quot;top&quot;:T,&quot;visible&quot;:true,&quot;cell&quot;:c,&quot;speed&quot;:S},...]},&quot;south&quot;:{...}}
-und am Ende jedes Laufs eine Zeile mit der Zusammenfassung.</translation>
-    </message>
-    <message>
         <source>Shows this help and exits.</source>
         <translation>Zeigt diese Hilfe und beendet das Programm.</translation>
     </message>
@@ -392,6 +376,31 @@ und am Ende jedes Laufs eine Zeile mit der Zusammenfassung.</translation>
     <message>
         <source>--%1 must be a whole number %2, not &quot;%3&quot;</source>
         <translation>--%1 muss eine ganze Zahl %2 sein, nicht „%3“</translation>
+    </message>
+    <message>
+        <source>Runs the Tiko traffic without a window.
+
+Slider positions default to the user&apos;s stored settings (5 where none are
+stored). With --list-every, prints the cars every N frames as one JSON object
+per line:
+  {&quot;frame&quot;:F,&quot;clock_ms&quot;:C,
+   &quot;north&quot;:{&quot;first&quot;:..,&quot;last&quot;:..,
+            &quot;cars&quot;:[{&quot;index&quot;:k,&quot;left&quot;:L,&quot;top&quot;:T,&quot;visible&quot;:true,
+                     &quot;cell&quot;:c,&quot;speed&quot;:S},...]},
+   &quot;south&quot;:{...}}
+and at the end of every run one summary line.</source>
+        <translation>Lässt den Tiko-Verkehr ohne Fenster laufen.
+
+Die Stellungen der Regler kommen aus den gespeicherten Einstellungen (5, wo keine
+gespeichert sind).
+Mit --list-every werden die Autos alle N Bilder als ein JSON-Objekt je Zeile
+ausgegeben:
+  {&quot;frame&quot;:F,&quot;clock_ms&quot;:C,
+   &quot;north&quot;:{&quot;first&quot;:..,&quot;last&quot;:..,
+            &quot;cars&quot;:[{&quot;index&quot;:k,&quot;left&quot;:L,&quot;top&quot;:T,&quot;visible&quot;:true,
+                     &quot;cell&quot;:c,&quot;speed&quot;:S},...]},
+   &quot;south&quot;:{...}}
+und am Ende jedes Laufs eine Zeile mit der Zusammenfassung.</translation>
     </message>
 </context>
 <context>

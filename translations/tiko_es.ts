@@ -286,21 +286,6 @@ Las opciones propias de Qt, como -platform y -display, también funcionan.</tran
 <context>
     <name>tiko::SimOptions</name>
     <message>
-        <source>Runs the Tiko traffic without a window.
-
-Slider positions default to the user&apos;s stored settings (5 where none are stored).
-With --list-every, prints the cars every N frames as one JSON object per line:
-  {&quot;frame&quot;:F,&quot;clock_ms&quot;:C,&quot;north&quot;:{&quot;first&quot;:..,&quot;last&quot;:..,&quot;cars&quot;:[{&quot;index&quot;:k,&quot;left&quot;:L,&quot;top&quot;:T,&quot;visible&quot;:true,&quot;cell&quot;:c,&quot;speed&quot;:S},...]},&quot;south&quot;:{...}}
-and at the end of every run one summary line.</source>
-        <translation>Ejecuta el tráfico de Tiko sin ventana.
-
-Las posiciones de los deslizadores salen de los ajustes guardados (5 donde no hay
-ninguno).
-Con --list-every, muestra los coches cada N fotogramas, un objeto JSON por línea:
-  {&quot;frame&quot;:F,&quot;clock_ms&quot;:C,&quot;north&quot;:{&quot;first&quot;:..,&quot;last&quot;:..,&quot;cars&quot;:[{&quot;index&quot;:k,&quot;left&quot;:L,&quot;top&quot;:T,&quot;visible&quot;:true,&quot;cell&quot;:c,&quot;speed&quot;:S},...]},&quot;south&quot;:{...}}
-y al final de cada ejecución una línea de resumen.</translation>
-    </message>
-    <message>
         <source>Shows this help and exits.</source>
         <translation>Muestra esta ayuda y termina.</translation>
     </message>
@@ -391,6 +376,30 @@ y al final de cada ejecución una línea de resumen.</translation>
     <message>
         <source>--%1 must be a whole number %2, not &quot;%3&quot;</source>
         <translation>--%1 debe ser un número entero %2, no «%3»</translation>
+    </message>
+    <message>
+        <source>Runs the Tiko traffic without a window.
+
+Slider positions default to the user&apos;s stored settings (5 where none are
+stored). With --list-every, prints the cars every N frames as one JSON object
+per line:
+  {&quot;frame&quot;:F,&quot;clock_ms&quot;:C,
+   &quot;north&quot;:{&quot;first&quot;:..,&quot;last&quot;:..,
+            &quot;cars&quot;:[{&quot;index&quot;:k,&quot;left&quot;:L,&quot;top&quot;:T,&quot;visible&quot;:true,
+                     &quot;cell&quot;:c,&quot;speed&quot;:S},...]},
+   &quot;south&quot;:{...}}
+and at the end of every run one summary line.</source>
+        <translation>Ejecuta el tráfico de Tiko sin ventana.
+
+Las posiciones de los deslizadores salen de los ajustes guardados (5 donde no hay
+ninguno).
+Con --list-every, muestra los coches cada N fotogramas, un objeto JSON por línea:
+  {&quot;frame&quot;:F,&quot;clock_ms&quot;:C,
+   &quot;north&quot;:{&quot;first&quot;:..,&quot;last&quot;:..,
+            &quot;cars&quot;:[{&quot;index&quot;:k,&quot;left&quot;:L,&quot;top&quot;:T,&quot;visible&quot;:true,
+                     &quot;cell&quot;:c,&quot;speed&quot;:S},...]},
+   &quot;south&quot;:{...}}
+y al final de cada ejecución una línea de resumen.</translation>
     </message>
 </context>
 <context>

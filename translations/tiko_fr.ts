@@ -286,21 +286,6 @@ l’ancre dans le coin supérieur droit de l’écran. Les options propres à Qt
 <context>
     <name>tiko::SimOptions</name>
     <message>
-        <source>Runs the Tiko traffic without a window.
-
-Slider positions default to the user&apos;s stored settings (5 where none are stored).
-With --list-every, prints the cars every N frames as one JSON object per line:
-  {&quot;frame&quot;:F,&quot;clock_ms&quot;:C,&quot;north&quot;:{&quot;first&quot;:..,&quot;last&quot;:..,&quot;cars&quot;:[{&quot;index&quot;:k,&quot;left&quot;:L,&quot;top&quot;:T,&quot;visible&quot;:true,&quot;cell&quot;:c,&quot;speed&quot;:S},...]},&quot;south&quot;:{...}}
-and at the end of every run one summary line.</source>
-        <translation>Fait rouler le trafic de Tiko sans fenêtre.
-
-Les positions des curseurs viennent des réglages enregistrés (5 là où rien n’est
-enregistré).
-Avec --list-every, affiche les voitures toutes les N images, un objet JSON par ligne :
-  {&quot;frame&quot;:F,&quot;clock_ms&quot;:C,&quot;north&quot;:{&quot;first&quot;:..,&quot;last&quot;:..,&quot;cars&quot;:[{&quot;index&quot;:k,&quot;left&quot;:L,&quot;top&quot;:T,&quot;visible&quot;:true,&quot;cell&quot;:c,&quot;speed&quot;:S},...]},&quot;south&quot;:{...}}
-et à la fin de chaque exécution une ligne de résumé.</translation>
-    </message>
-    <message>
         <source>Shows this help and exits.</source>
         <translation>Affiche cette aide et quitte.</translation>
     </message>
@@ -391,6 +376,30 @@ et à la fin de chaque exécution une ligne de résumé.</translation>
     <message>
         <source>--%1 must be a whole number %2, not &quot;%3&quot;</source>
         <translation>--%1 doit être un nombre entier %2, et non « %3 »</translation>
+    </message>
+    <message>
+        <source>Runs the Tiko traffic without a window.
+
+Slider positions default to the user&apos;s stored settings (5 where none are
+stored). With --list-every, prints the cars every N frames as one JSON object
+per line:
+  {&quot;frame&quot;:F,&quot;clock_ms&quot;:C,
+   &quot;north&quot;:{&quot;first&quot;:..,&quot;last&quot;:..,
+            &quot;cars&quot;:[{&quot;index&quot;:k,&quot;left&quot;:L,&quot;top&quot;:T,&quot;visible&quot;:true,
+                     &quot;cell&quot;:c,&quot;speed&quot;:S},...]},
+   &quot;south&quot;:{...}}
+and at the end of every run one summary line.</source>
+        <translation>Fait rouler le trafic de Tiko sans fenêtre.
+
+Les positions des curseurs viennent des réglages enregistrés (5 là où rien n’est
+enregistré).
+Avec --list-every, affiche les voitures toutes les N images, un objet JSON par ligne :
+  {&quot;frame&quot;:F,&quot;clock_ms&quot;:C,
+   &quot;north&quot;:{&quot;first&quot;:..,&quot;last&quot;:..,
+            &quot;cars&quot;:[{&quot;index&quot;:k,&quot;left&quot;:L,&quot;top&quot;:T,&quot;visible&quot;:true,
+                     &quot;cell&quot;:c,&quot;speed&quot;:S},...]},
+   &quot;south&quot;:{...}}
+et à la fin de chaque exécution une ligne de résumé.</translation>
     </message>
 </context>
 <context>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "CarPictures.h"
 
 namespace tiko {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "RoadWidget.h"
 
 #include "Markings.h"

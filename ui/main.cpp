@@ -49,7 +49,7 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     Name(app);
     tiko::InstallTranslations(app);
-    QGuiApplication::setDesktopFileName("org.brenk.Tiko");
+    QGuiApplication::setDesktopFileName("org.brenk.tiko");
     QIcon icon;
     for (const int size : {32, 48, 64, 128, 256}) {
         icon.addFile(QString(":/assets/icon-%1.png").arg(size), QSize(size, size));

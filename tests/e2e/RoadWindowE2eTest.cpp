@@ -18,6 +18,9 @@ TEST_F(RoadWindowE2e, opensCentredWithAnUnresizableRoadOf81By472Pixels) {
     const QPoint screenCentre(X11Session::kScreen.width() / 2, X11Session::kScreen.height() / 2);
     EXPECT_LE((outer.center() - screenCentre).manhattanLength(), 3)
         << "outer frame centred at " << outer.center().x() << "," << outer.center().y();
+    // Docks and task bars tie the window to its launcher (StartupWMClass=tiko) by its class.
+    EXPECT_TRUE(x_->Property(window_, "WM_CLASS").endsWith("\"tiko\""))
+        << qPrintable(x_->Property(window_, "WM_CLASS"));
     const QString hints = x_->Property(window_, "WM_NORMAL_HINTS");
     const QString size = QString("%1 by %2").arg(client.width()).arg(client.height());
     EXPECT_TRUE(hints.contains("program specified minimum size: " + size)) << qPrintable(hints);

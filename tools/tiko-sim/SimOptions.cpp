@@ -48,14 +48,17 @@ qint64 WholeNumber(const QCommandLineParser& parser, const QString& name, qint64
 }
 
 void AddOptions(QCommandLineParser& parser) {
-    parser.setApplicationDescription(Text::tr(
-        "Runs the Tiko traffic without a window.\n\n"
-        "Slider positions default to the user's stored settings (5 where none are stored).\n"
-        "With --list-every, prints the cars every N frames as one JSON object per line:\n"
-        "  {\"frame\":F,\"clock_ms\":C,\"north\":{\"first\":..,\"last\":..,\"cars\":["
-        "{\"index\":k,\"left\":L,\"top\":T,\"visible\":true,\"cell\":c,\"speed\":S},...]},"
-        "\"south\":{...}}\n"
-        "and at the end of every run one summary line."));
+    parser.setApplicationDescription(
+        Text::tr("Runs the Tiko traffic without a window.\n\n"
+                 "Slider positions default to the user's stored settings (5 where none are\n"
+                 "stored). With --list-every, prints the cars every N frames as one JSON object\n"
+                 "per line:\n"
+                 "  {\"frame\":F,\"clock_ms\":C,\n"
+                 "   \"north\":{\"first\":..,\"last\":..,\n"
+                 "            \"cars\":[{\"index\":k,\"left\":L,\"top\":T,\"visible\":true,\n"
+                 "                     \"cell\":c,\"speed\":S},...]},\n"
+                 "   \"south\":{...}}\n"
+                 "and at the end of every run one summary line."));
     parser.addOptions({
         {{"h", "help"}, Text::tr("Shows this help and exits.")},
         {"version", Text::tr("Shows the version and exits.")},

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "TrafficListing.h"
 
 #include <charconv>
