@@ -3,6 +3,7 @@
 #include "CarGenerator.h"
 #include "CarImageTable.h"
 #include "HeadlessTraffic.h"
+#include "TrafficListing.h"
 #include "VirtualClock.h"
 
 #include <algorithm>
@@ -133,6 +134,24 @@ void CarStepsLimit(benchmark::State& state) {
     state.counters["car_steps"] = benchmark::Counter(steps, benchmark::Counter::kIsRate);
 }
 BENCHMARK(CarStepsLimit);
+
+// One JSON listing line of the busiest traffic, as tiko-sim --list-every writes it; compare
+// with a frame of CarSteps.
+void ListingLine(benchmark::State& state) {
+    VirtualClock clock;
+    BusiestLevels levels;
+    HeadlessTraffic run(clock, levels, BusiestParameters());
+    for (int frame = 0; frame < 2000; ++frame) {
+        run.loop().RunFrame();
+    }
+    std::string line;
+    for (auto _ : state) {
+        ListCars(line, 2000, clock.Milliseconds(), run.traffic(), run.images());
+        benchmark::DoNotOptimize(line.data());
+    }
+    state.counters["cars"] = CarsOnRoad(run.traffic());
+}
+BENCHMARK(ListingLine);
 
 struct AlwaysAdmit : RandomSource {
     void Reseed(float) override {}

@@ -1,60 +1,92 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# Runs tiko under Xvfb with openbox for a while at the default settings and at 10 ms frames, and
-# prints its processor use (a share of one core, from /proc) and the frame lengths it achieved.
-# Usage: bench/processor_use.sh [PATH/TO/tiko] [SECONDS]
+# The road window's processor use against its floor, a bare Qt window painting as much (see
+# WindowFloor.cpp): both run under one Xvfb with openbox, alternately, for some rounds, at the
+# defaults, at Frame Rate 1 and at the busiest settings; each figure is the median of the rounds
+# and the ratio is Tiko's over the floor's. Tiko's frame pacing comes from its opt-in frame log.
+# Usage: bench/processor_use.sh [BUILD_DIR] [SECONDS] [ROUNDS]
 set -euo pipefail
-tiko=${1:-build/ui/tiko}
-seconds=${2:-20}
+build=${1:-build-bench}
+seconds=${2:-10}
+rounds=${3:-3}
+tiko=$build/ui/tiko
+floor=$build/bench/window-floor
+sim=$build/tools/tiko-sim/tiko-sim
 work=$(mktemp -d)
-display=:$((200 + RANDOM % 100))
 cleanup() {
-    kill "${tiko_pid:-}" "${wm_pid:-}" "${xvfb_pid:-}" 2>/dev/null || true
+    kill "${program_pid:-}" "${wm_pid:-}" "${xvfb_pid:-}" 2>/dev/null || true
     rm -rf "$work"
 }
 trap cleanup EXIT
 
-Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
 xvfb_pid=$!
-export DISPLAY=$display
-for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+for _ in $(seq 50); do [[ -s $work/display ]] && break; sleep 0.1; done
+export DISPLAY=:$(cat "$work/display")
 openbox --sm-disable >/dev/null 2>&1 &
 wm_pid=$!
 sleep 1
 
-ticks=$(getconf CLK_TCK)
-cpu_ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
+# Processor time of a process so far, in nanoseconds, as the scheduler counts it.
+cpu_ns() { awk '{print $1}' "/proc/$1/schedstat"; }
 
-measure() { # label, settings file contents
-    local label=$1 config="$work/$1"
-    mkdir -p "$config"
-    printf '%b' "$2" >"$config/Brenk Tiko.ini"
-    XDG_CONFIG_HOME=$config XDG_RUNTIME_DIR=$work TIKO_FRAME_LOG="$config/frames" "$tiko" &
-    tiko_pid=$!
+# Runs a program for the measured time and prints its share of one core, in percent.
+measure() { # window title, command...
+    local title=$1
+    shift
+    "$@" >/dev/null 2>&1 &
+    program_pid=$!
     sleep 2 # start-up is not what is measured
     local before after
-    before=$(cpu_ticks "$tiko_pid")
-    : >"$config/frames.start"
-    local first_frame
-    first_frame=$(wc -l <"$config/frames")
+    before=$(cpu_ns "$program_pid")
     sleep "$seconds"
-    after=$(cpu_ticks "$tiko_pid")
-    wmctrl -c Tiko
-    wait "$tiko_pid" || true
-    local cpu
-    cpu=$(awk -v t=$((after - before)) -v hz="$ticks" -v s="$seconds" \
-        'BEGIN { printf "%.2f", 100 * t / hz / s }')
-    tail -n +"$((first_frame + 1))" "$config/frames" |
-        awk 'NR > 1 { print $1 - previous } { previous = $1 }' | sort -n >"$config/lengths"
-    awk -v label="$label" -v cpu="$cpu" '
-        { length_[NR] = $1 }
-        END {
-            median = length_[int((NR + 1) / 2)]
-            p99 = length_[int(NR * 0.99 + 0.999)]
-            printf "%-22s processor %5s%% of a core   frames %6d   median %d ms   p99 %d ms   shortest %d ms\n",
-                   label, cpu, NR, median, p99, length_[1]
-        }' "$config/lengths"
+    after=$(cpu_ns "$program_pid")
+    wmctrl -c "$title" || kill "$program_pid"
+    wait "$program_pid" || true
+    awk -v ns=$((after - before)) -v s="$seconds" 'BEGIN { printf "%.3f", 100 * ns / 1e9 / s }'
 }
 
-measure "default (50 ms)" "[Options]\n"
-measure "Frame Rate 1 (10 ms)" "[Options]\nFrame%20Rate=1\n"
+median() { sort -g | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
+
+# How many cars the road shows on average at these settings.
+average_cars() { # tiko-sim options...
+    XDG_CONFIG_HOME=$work "$sim" --frames 3000 --list-every 1 "$@" | head -n 3000 | tail -n 2000 |
+        python3 -c 'import json, sys
+lines = [json.loads(l) for l in sys.stdin]
+print(round(sum(len(l["north"]["cars"]) + len(l["south"]["cars"]) for l in lines) / len(lines)))'
+}
+
+run_setting() { # label, settings file text, frame ms, tiko-sim options...
+    local label=$1 settings=$2 frame_ms=$3
+    shift 3
+    local config=$work/$label cars
+    mkdir -p "$config"
+    printf '%b' "$settings" >"$config/Brenk Tiko.ini"
+    cars=$(average_cars "$@")
+    : >"$work/tiko.cpu"
+    : >"$work/floor.cpu"
+    for _ in $(seq "$rounds"); do
+        rm -f "$config/frames"
+        measure Tiko env XDG_CONFIG_HOME="$config" XDG_RUNTIME_DIR="$work" \
+            TIKO_FRAME_LOG="$config/frames" "$tiko" >>"$work/tiko.cpu"
+        echo >>"$work/tiko.cpu"
+        measure Floor "$floor" "$frame_ms" "$cars" >>"$work/floor.cpu"
+        echo >>"$work/floor.cpu"
+    done
+    local tiko_cpu floor_cpu
+    tiko_cpu=$(median <"$work/tiko.cpu")
+    floor_cpu=$(median <"$work/floor.cpu")
+    awk 'NR > 1 { print $1 - previous } { previous = $1 }' "$config/frames" | sort -n >"$config/lengths"
+    local pacing
+    pacing=$(awk '{ l[NR] = $1 } END { printf "frames median %d ms, p99 %d ms, shortest %d ms",
+        l[int((NR + 1) / 2)], l[int(NR * 0.99 + 0.999)], l[1] }' "$config/lengths")
+    awk -v label="$label" -v t="$tiko_cpu" -v f="$floor_cpu" -v cars="$cars" -v p="$pacing" 'BEGIN {
+        printf "%-24s Tiko %6.3f%%  floor %6.3f%% (%d cars)  ratio %.2f   %s\n", label, t, f, cars, t / f, p }'
+}
+
+echo "window, $rounds rounds of $seconds s each, medians, share of one core:"
+run_setting "default (50 ms)" "[Options]\n" 50
+run_setting "Frame Rate 1 (10 ms)" "[Options]\nFrame%20Rate=1\n" 10 --frame-rate 1
+run_setting "busiest (10 ms)" \
+    "[Options]\nFrame%20Rate=1\nCar%20Speed=9\nSafe%20Distance=1\nTraffic%20N=0\nTraffic%20S=0\n" 10 \
+    --frame-rate 1 --car-speed 9 --safe-distance 1 --traffic-n 0 --traffic-s 0

@@ -1,12 +1,37 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# Every benchmark in one run on this machine: the traffic core's throughput and admission cost,
-# then the window's processor use and frame pacing under Xvfb.
+# Every benchmark in one run on this machine, from a Release build of its own: the traffic core
+# against its arithmetic limit, the JSON listing, admission as a lane's history grows, memory
+# over a long run, and the window against its floor (processor use and start-up).
+# Usage: bench/run_all.sh [SECONDS] [ROUNDS]
 set -euo pipefail
 cd "$(dirname "$0")/.."
-build=${1:-build}
-cmake --build "$build" --target core_benchmark tiko >/dev/null
+build=build-bench
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DTIKO_BUILD_TESTS=OFF \
+    -DTIKO_BUILD_BENCHMARKS=ON >/dev/null
+cmake --build "$build" >/dev/null
+
 echo "== traffic core =="
-"$build/bench/core_benchmark" --benchmark_min_time=1
-echo "== window, 20 s each =="
-bash bench/processor_use.sh "$build/ui/tiko" 20
+"$build/bench/core_benchmark" --benchmark_min_time=1 --benchmark_repetitions=3 \
+    --benchmark_report_aggregates_only=true --benchmark_format=json >"$build/core.json"
+python3 - "$build/core.json" <<'PYEOF'
+import json, sys
+results = {b["name"]: b for b in json.load(open(sys.argv[1]))["benchmarks"]
+           if b.get("aggregate_name") == "median"}
+def get(name): return results[name + "_median"]
+steps, limit = get("CarSteps")["car_steps"], get("CarStepsLimit")["car_steps"]
+print(f"CarSteps       {steps / 1e6:8.1f} million car steps/s ({get('CarSteps')['frames'] / 1e6:.2f} million frames/s)")
+print(f"CarStepsLimit  {limit / 1e6:8.1f} million car steps/s")
+print(f"CarSteps / CarStepsLimit = {steps / limit:.2f}")
+listing = get("ListingLine")
+frame_ns = 1e9 / get("CarSteps")["frames"]
+print(f"ListingLine    {listing['real_time']:8.0f} ns a line of {listing['cars']:.0f} cars "
+      f"({listing['real_time'] / frame_ns:.1f} times a frame's simulation)")
+for name in ("Admission/1000", "Admission/1000000"):
+    print(f"{name:<18} {get(name)['real_time']:6.0f} ns a tick admitting a car to each lane")
+PYEOF
+echo "== memory =="
+bash bench/memory.sh "$build"
+echo "== window =="
+bash bench/processor_use.sh "$build" "${1:-10}" "${2:-3}"
+python3 bench/startup.py "$build"
