@@ -2,8 +2,10 @@
 # SPDX-License-Identifier: MIT
 # The road window's processor use against its floor, a bare Qt window painting as much (see
 # WindowFloor.cpp): both run under one Xvfb with openbox, alternately, for some rounds, at the
-# defaults, at Frame Rate 1 and at the busiest settings; each figure is the median of the rounds
-# and the ratio is Tiko's over the floor's. Tiko's frame pacing comes from its opt-in frame log.
+# defaults, at Frame Rate 1 and at the busiest settings; each figure is the median of the rounds,
+# and the ratio is the median of each round's Tiko over the floor run right after it, so that
+# the two of a pair share whatever else the machine is doing. Tiko's frame pacing comes from its opt-in frame log,
+# in a run of its own: writing the log costs about as much as the rest of a frame.
 # Usage: bench/processor_use.sh [BUILD_DIR] [SECONDS] [ROUNDS]
 set -euo pipefail
 build=${1:-build-bench}
@@ -66,22 +68,24 @@ run_setting() { # label, settings file text, frame ms, tiko-sim options...
     : >"$work/tiko.cpu"
     : >"$work/floor.cpu"
     for _ in $(seq "$rounds"); do
-        rm -f "$config/frames"
-        measure Tiko env XDG_CONFIG_HOME="$config" XDG_RUNTIME_DIR="$work" \
-            TIKO_FRAME_LOG="$config/frames" "$tiko" >>"$work/tiko.cpu"
+        measure Tiko env XDG_CONFIG_HOME="$config" XDG_RUNTIME_DIR="$work" "$tiko" >>"$work/tiko.cpu"
         echo >>"$work/tiko.cpu"
         measure Floor "$floor" "$frame_ms" "$cars" >>"$work/floor.cpu"
         echo >>"$work/floor.cpu"
     done
-    local tiko_cpu floor_cpu
+    measure Tiko env XDG_CONFIG_HOME="$config" XDG_RUNTIME_DIR="$work" \
+        TIKO_FRAME_LOG="$config/frames" "$tiko" >/dev/null
+    local tiko_cpu floor_cpu ratio
     tiko_cpu=$(median <"$work/tiko.cpu")
     floor_cpu=$(median <"$work/floor.cpu")
+    ratio=$(paste "$work/tiko.cpu" "$work/floor.cpu" | awk '$2 > 0 { print $1 / $2 }' | median)
     awk 'NR > 1 { print $1 - previous } { previous = $1 }' "$config/frames" | sort -n >"$config/lengths"
     local pacing
     pacing=$(awk '{ l[NR] = $1 } END { printf "frames median %d ms, p99 %d ms, shortest %d ms",
         l[int((NR + 1) / 2)], l[int(NR * 0.99 + 0.999)], l[1] }' "$config/lengths")
-    awk -v label="$label" -v t="$tiko_cpu" -v f="$floor_cpu" -v cars="$cars" -v p="$pacing" 'BEGIN {
-        printf "%-24s Tiko %6.3f%%  floor %6.3f%% (%d cars)  ratio %.2f   %s\n", label, t, f, cars, t / f, p }'
+    awk -v label="$label" -v t="$tiko_cpu" -v f="$floor_cpu" -v cars="$cars" -v r="$ratio" \
+        -v p="$pacing" 'BEGIN {
+        printf "%-24s Tiko %6.3f%%  floor %6.3f%% (%d cars)  ratio %.2f   %s\n", label, t, f, cars, r, p }'
 }
 
 echo "window, $rounds rounds of $seconds s each, medians, share of one core:"

@@ -1,15 +1,42 @@
 // SPDX-License-Identifier: MIT
 #include "CarPictures.h"
 
+#include "Twips.h"
+
+#include <QPainter>
+
 namespace tiko {
 
 CarPictures::CarPictures()
     : northTemplate_(":/assets/template-north.png"), southTemplate_(":/assets/template-south.png"),
-      CarsN(QImage(":/assets/cars-north.png")), CarsS(QImage(":/assets/cars-south.png")) {}
+      CarsN(QImage(":/assets/cars-north.png")), CarsS(QImage(":/assets/cars-south.png")) {
+    FrameAll();
+}
 
 void CarPictures::CutSheets() {
     CarsN.SetColumns(kColourCells);
     CarsS.SetColumns(kColourCells);
+    FrameAll();
+}
+
+void CarPictures::FrameAll() {
+    for (const Lane lane : kLanes) {
+        for (int slot = 0; slot <= kColourCells; ++slot) {
+            const std::optional<int> cell =
+                slot < kColourCells ? std::optional<int>(slot) : std::nullopt;
+            QImage framed(kCarImageWidth, kCarImageHeight, QImage::Format_RGB32);
+            framed.fill(Qt::black);
+            QPainter painter(&framed);
+            painter.drawImage(1, 1, Picture(lane, cell));
+            framed_[static_cast<std::size_t>(lane)][static_cast<std::size_t>(slot)] = framed;
+        }
+    }
+}
+
+const QImage& CarPictures::Framed(Lane lane, std::optional<int> cell) const {
+    const bool known = cell && *cell >= 0 && *cell < kColourCells;
+    const auto slot = static_cast<std::size_t>(known ? *cell : kColourCells);
+    return framed_[static_cast<std::size_t>(lane)][slot];
 }
 
 QImage CarPictures::Picture(Lane lane, std::optional<int> cell) const {

@@ -4,6 +4,7 @@
 #include "Lane.h"
 #include "SpriteSheet.h"
 
+#include <array>
 #include <optional>
 
 namespace tiko {
@@ -17,12 +18,19 @@ class CarPictures {
     void CutSheets();
     // The picture for a car that shows the given cell, or its template's own picture.
     QImage Picture(Lane lane, std::optional<int> cell) const;
+    // The whole car image as the road shows it: the picture in its 1-pixel black frame, made
+    // once, so that a frame draws each car with a single copy.
+    const QImage& Framed(Lane lane, std::optional<int> cell) const;
 
   private:
+    void FrameAll();
+
     QImage northTemplate_;
     QImage southTemplate_;
     SpriteSheet CarsN;
     SpriteSheet CarsS;
+    // Per lane: the framed pictures of the seven cells, then of the template.
+    std::array<std::array<QImage, kColourCells + 1>, 2> framed_;
 };
 
 } // namespace tiko

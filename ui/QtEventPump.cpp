@@ -11,7 +11,11 @@ QtEventPump::QtEventPump() {
 }
 
 void QtEventPump::PumpEvents() {
+    if (sinceEvents_.isValid() && sinceEvents_.nsecsElapsed() < kPumpEveryNs) {
+        return;
+    }
     QCoreApplication::processEvents(QEventLoop::AllEvents);
+    sinceEvents_.start();
     WaitWhileHeld();
 }
 
@@ -19,6 +23,7 @@ void QtEventPump::WaitForEvents(std::int32_t timeoutMs) {
     frameDue_.start(timeoutMs);
     QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
     frameDue_.stop();
+    sinceEvents_.start();
     WaitWhileHeld();
 }
 

@@ -3,12 +3,18 @@
 
 #include "EventPump.h"
 
+#include <QElapsedTimer>
 #include <QTimer>
 
 namespace tiko {
 
 // The frame loop's pump on Qt's own event processing. Waiting sleeps in Qt's event loop until
 // an event arrives or a precise timer marks the end of the frame, so the program idles.
+//
+// The loop pumps after every car step, and a pass steps its cars within microseconds: a pump
+// that comes less than a millisecond after the last one answers at once that nothing is due,
+// instead of a full turn of Qt's event loop that would cost more than painting the frame. No
+// event waits longer than that millisecond, or the frame's own wait, for its handler.
 //
 // A pulled-down menu holds the pump: from the moment it opens until it closes, the pump in
 // which it opened does not return, as a menu's own message loop would keep it. It sleeps in
@@ -27,7 +33,10 @@ class QtEventPump final : public EventPump {
   private:
     void WaitWhileHeld();
 
+    static constexpr qint64 kPumpEveryNs = 1'000'000;
+
     QTimer frameDue_;
+    QElapsedTimer sinceEvents_; // since events were last handled
     bool held_ = false;
 };
 

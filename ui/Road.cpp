@@ -146,13 +146,13 @@ void Road::Form_Unload() {
 void Road::CarGen_Timer() {
     generator_.CarGen_Timer();
     if (modalOptionsOpen_ || pump_.Held()) {
-        road_->update();
+        road_->UpdateCars();
     }
 }
 
 void Road::FramePassesDone() {
     frameLog_.FrameStarted(globals_.FrameStart);
-    road_->update();
+    road_->UpdateCars();
     DescribeRoad();
 }
 

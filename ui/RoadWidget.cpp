@@ -5,6 +5,7 @@
 #include "Twips.h"
 
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 
 namespace tiko {
@@ -53,14 +54,38 @@ void RoadWidget::PaintMarkings(QPainter& painter) {
 }
 
 // Pixel art is drawn without smoothing, so the cars stay sharp on a high-density screen.
-void RoadWidget::paintEvent(QPaintEvent*) {
+// The road without its cars, drawn once at the screen's pixel density: a frame copies it whole
+// instead of filling the black surface and some eighty dashes again.
+const QImage& RoadWidget::Background() {
+    const qreal ratio = devicePixelRatioF();
+    if (background_.isNull() || background_.devicePixelRatio() != ratio) {
+        background_ = QImage(size() * ratio, QImage::Format_RGB32);
+        background_.setDevicePixelRatio(ratio);
+        QPainter painter(&background_);
+        painter.fillRect(rect(), Qt::black);
+        PaintMarkings(painter);
+    }
+    return background_;
+}
+
+void RoadWidget::UpdateCars() {
+    QRegion cars;
+    ForEachVisibleCar([&](Lane, const CarRecord&, const QRect& image) { cars += image; });
+    update(cars + carsShown_);
+    carsShown_ = cars;
+}
+
+void RoadWidget::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    painter.fillRect(rect(), Qt::black);
-    PaintMarkings(painter);
+    const QImage& background = Background();
+    const qreal ratio = background.devicePixelRatio();
+    for (const QRect& area : event->region()) {
+        painter.drawImage(QRectF(area), background,
+                          QRectF(QPointF(area.topLeft()) * ratio, QSizeF(area.size()) * ratio));
+    }
     ForEachVisibleCar([&](Lane lane, const CarRecord& car, const QRect& image) {
-        painter.fillRect(image, Qt::black);
-        painter.drawImage(image.topLeft() + QPoint(1, 1), pictures_.Picture(lane, car.cell));
+        painter.drawImage(image.topLeft(), pictures_.Framed(lane, car.cell));
     });
 }
 

@@ -4,6 +4,7 @@
 #include "CarImageTable.h"
 #include "CarPictures.h"
 
+#include <QRegion>
 #include <QWidget>
 
 namespace tiko {
@@ -19,6 +20,9 @@ class RoadWidget : public QWidget {
     QSize sizeHint() const override;
     // True when a visible car image covers the point (in the widget's pixels).
     bool IsCarAt(QPoint point) const;
+    // Repaints where cars were at the last call and where they are now: the rest of the road
+    // has not changed.
+    void UpdateCars();
 
   signals:
     // A double-click on the road or a marking; one on a car is ignored.
@@ -31,9 +35,12 @@ class RoadWidget : public QWidget {
   private:
     template <typename Visit> void ForEachVisibleCar(Visit visit) const;
     static void PaintMarkings(QPainter& painter);
+    const QImage& Background();
 
     const CarImageTable& cars_;
     const CarPictures& pictures_;
+    QImage background_;
+    QRegion carsShown_; // where the cars stood when UpdateCars() last ran
 };
 
 } // namespace tiko
