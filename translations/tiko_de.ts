@@ -20,6 +20,13 @@ dockt es in der rechten oberen Ecke des Bildschirms an. Auch Qts eigene Optionen
 -platform und -display wirken.</translation>
     </message>
     <message>
+        <source>unexpected argument &quot;%1&quot;</source>
+        <translation>unerwartetes Argument „%1“</translation>
+    </message>
+</context>
+<context>
+    <name>tiko::CommandLineText</name>
+    <message>
         <source>Shows this help and exits.</source>
         <translation>Zeigt diese Hilfe und beendet das Programm.</translation>
     </message>
@@ -28,16 +35,12 @@ dockt es in der rechten oberen Ecke des Bildschirms an. Auch Qts eigene Optionen
         <translation>Zeigt die Version und beendet das Programm.</translation>
     </message>
     <message>
-        <source>%1. Try &apos;%2 --help&apos;.</source>
-        <translation>%1. Siehe „%2 --help“.</translation>
-    </message>
-    <message>
         <source>Usage: %1 [options]</source>
         <translation>Aufruf: %1 [Optionen]</translation>
     </message>
     <message>
-        <source>unexpected argument &quot;%1&quot;</source>
-        <translation>unerwartetes Argument „%1“</translation>
+        <source>%1. Try &apos;%2 --help&apos;.</source>
+        <translation>%1. Siehe „%2 --help“.</translation>
     </message>
 </context>
 <context>
@@ -286,14 +289,6 @@ dockt es in der rechten oberen Ecke des Bildschirms an. Auch Qts eigene Optionen
 <context>
     <name>tiko::SimOptions</name>
     <message>
-        <source>Shows this help and exits.</source>
-        <translation>Zeigt diese Hilfe und beendet das Programm.</translation>
-    </message>
-    <message>
-        <source>Shows the version and exits.</source>
-        <translation>Zeigt die Version und beendet das Programm.</translation>
-    </message>
-    <message>
         <source>Frame Rate slider, 1 (10 ms frames) to 9 (90 ms).</source>
         <translation>Regler Bildrate, 1 (Bilder von 10 ms) bis 9 (90 ms).</translation>
     </message>
@@ -334,10 +329,6 @@ dockt es in der rechten oberen Ecke des Bildschirms an. Auch Qts eigene Optionen
         <translation>Die Straße in Echtzeit im Terminal zeichnen; q oder Strg-C beendet das.</translation>
     </message>
     <message>
-        <source>Usage: %1 [options]</source>
-        <translation>Aufruf: %1 [Optionen]</translation>
-    </message>
-    <message>
         <source>from %1 to %2</source>
         <translation>von %1 bis %2</translation>
     </message>
@@ -364,10 +355,6 @@ dockt es in der rechten oberen Ecke des Bildschirms an. Auch Qts eigene Optionen
     <message>
         <source>of at least 1</source>
         <translation>von mindestens 1</translation>
-    </message>
-    <message>
-        <source>%1. Try &apos;%2 --help&apos;.</source>
-        <translation>%1. Siehe „%2 --help“.</translation>
     </message>
     <message>
         <source>unexpected argument &quot;%1&quot;</source>

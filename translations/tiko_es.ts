@@ -20,6 +20,13 @@ ventana siempre visible y la acopla en la esquina superior derecha de la pantall
 Las opciones propias de Qt, como -platform y -display, también funcionan.</translation>
     </message>
     <message>
+        <source>unexpected argument &quot;%1&quot;</source>
+        <translation>argumento inesperado «%1»</translation>
+    </message>
+</context>
+<context>
+    <name>tiko::CommandLineText</name>
+    <message>
         <source>Shows this help and exits.</source>
         <translation>Muestra esta ayuda y termina.</translation>
     </message>
@@ -28,16 +35,12 @@ Las opciones propias de Qt, como -platform y -display, también funcionan.</tran
         <translation>Muestra la versión y termina.</translation>
     </message>
     <message>
-        <source>%1. Try &apos;%2 --help&apos;.</source>
-        <translation>%1. Pruebe «%2 --help».</translation>
-    </message>
-    <message>
         <source>Usage: %1 [options]</source>
         <translation>Uso: %1 [opciones]</translation>
     </message>
     <message>
-        <source>unexpected argument &quot;%1&quot;</source>
-        <translation>argumento inesperado «%1»</translation>
+        <source>%1. Try &apos;%2 --help&apos;.</source>
+        <translation>%1. Pruebe «%2 --help».</translation>
     </message>
 </context>
 <context>
@@ -286,14 +289,6 @@ Las opciones propias de Qt, como -platform y -display, también funcionan.</tran
 <context>
     <name>tiko::SimOptions</name>
     <message>
-        <source>Shows this help and exits.</source>
-        <translation>Muestra esta ayuda y termina.</translation>
-    </message>
-    <message>
-        <source>Shows the version and exits.</source>
-        <translation>Muestra la versión y termina.</translation>
-    </message>
-    <message>
         <source>Frame Rate slider, 1 (10 ms frames) to 9 (90 ms).</source>
         <translation>Deslizador Tasa de fotogramas, de 1 (fotogramas de 10 ms) a 9 (90 ms).</translation>
     </message>
@@ -334,10 +329,6 @@ Las opciones propias de Qt, como -platform y -display, también funcionan.</tran
         <translation>Dibuja la carretera en la terminal en tiempo real; q o Ctrl-C la termina.</translation>
     </message>
     <message>
-        <source>Usage: %1 [options]</source>
-        <translation>Uso: %1 [opciones]</translation>
-    </message>
-    <message>
         <source>from %1 to %2</source>
         <translation>de %1 a %2</translation>
     </message>
@@ -364,10 +355,6 @@ Las opciones propias de Qt, como -platform y -display, también funcionan.</tran
     <message>
         <source>of at least 1</source>
         <translation>de al menos 1</translation>
-    </message>
-    <message>
-        <source>%1. Try &apos;%2 --help&apos;.</source>
-        <translation>%1. Pruebe «%2 --help».</translation>
     </message>
     <message>
         <source>unexpected argument &quot;%1&quot;</source>

@@ -20,6 +20,13 @@ l’ancre dans le coin supérieur droit de l’écran. Les options propres à Qt
 -platform et -display, fonctionnent aussi.</translation>
     </message>
     <message>
+        <source>unexpected argument &quot;%1&quot;</source>
+        <translation>argument inattendu « %1 »</translation>
+    </message>
+</context>
+<context>
+    <name>tiko::CommandLineText</name>
+    <message>
         <source>Shows this help and exits.</source>
         <translation>Affiche cette aide et quitte.</translation>
     </message>
@@ -28,16 +35,12 @@ l’ancre dans le coin supérieur droit de l’écran. Les options propres à Qt
         <translation>Affiche la version et quitte.</translation>
     </message>
     <message>
-        <source>%1. Try &apos;%2 --help&apos;.</source>
-        <translation>%1. Essayez « %2 --help ».</translation>
-    </message>
-    <message>
         <source>Usage: %1 [options]</source>
         <translation>Utilisation : %1 [options]</translation>
     </message>
     <message>
-        <source>unexpected argument &quot;%1&quot;</source>
-        <translation>argument inattendu « %1 »</translation>
+        <source>%1. Try &apos;%2 --help&apos;.</source>
+        <translation>%1. Essayez « %2 --help ».</translation>
     </message>
 </context>
 <context>
@@ -286,14 +289,6 @@ l’ancre dans le coin supérieur droit de l’écran. Les options propres à Qt
 <context>
     <name>tiko::SimOptions</name>
     <message>
-        <source>Shows this help and exits.</source>
-        <translation>Affiche cette aide et quitte.</translation>
-    </message>
-    <message>
-        <source>Shows the version and exits.</source>
-        <translation>Affiche la version et quitte.</translation>
-    </message>
-    <message>
         <source>Frame Rate slider, 1 (10 ms frames) to 9 (90 ms).</source>
         <translation>Curseur Cadence, de 1 (images de 10 ms) à 9 (90 ms).</translation>
     </message>
@@ -334,10 +329,6 @@ l’ancre dans le coin supérieur droit de l’écran. Les options propres à Qt
         <translation>Dessine la route dans le terminal en temps réel ; q ou Ctrl-C l’arrête.</translation>
     </message>
     <message>
-        <source>Usage: %1 [options]</source>
-        <translation>Utilisation : %1 [options]</translation>
-    </message>
-    <message>
         <source>from %1 to %2</source>
         <translation>de %1 à %2</translation>
     </message>
@@ -364,10 +355,6 @@ l’ancre dans le coin supérieur droit de l’écran. Les options propres à Qt
     <message>
         <source>of at least 1</source>
         <translation>d’au moins 1</translation>
-    </message>
-    <message>
-        <source>%1. Try &apos;%2 --help&apos;.</source>
-        <translation>%1. Essayez « %2 --help ».</translation>
     </message>
     <message>
         <source>unexpected argument &quot;%1&quot;</source>

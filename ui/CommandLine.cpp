@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "CommandLine.h"
 
+#include "CommandLineText.h"
 #include "Version.h"
 
 #include <QCommandLineParser>
@@ -47,10 +48,7 @@ void AddOptions(QCommandLineParser& parser) {
         "lane is, how fast new cars are, how close they follow and how smoothly they move.\n"
         "The Tiko menu also keeps the window on top and docks it into the top-right\n"
         "corner of the screen. Qt's own options, such as -platform and -display, work too."));
-    parser.addOptions({
-        {{"h", "help"}, Text::tr("Shows this help and exits.")},
-        {"version", Text::tr("Shows the version and exits.")},
-    });
+    parser.addOptions(HelpAndVersionOptions());
     for (const char* name : kQtOptionsWithValue) {
         QCommandLineOption option(name, {}, "value");
         option.setFlags(QCommandLineOption::HiddenFromHelp);
@@ -63,12 +61,8 @@ void AddOptions(QCommandLineParser& parser) {
     }
 }
 
-CommandLine Error(QString message) {
-    message = message.trimmed();
-    if (message.endsWith('.')) {
-        message.chop(1);
-    }
-    return {false, 2, Text::tr("%1. Try '%2 --help'.").arg(message, QString::fromLatin1(kProgram))};
+CommandLine Error(const QString& message) {
+    return {false, 2, UsageError(kProgram, message)};
 }
 
 } // namespace
@@ -80,9 +74,7 @@ CommandLine ReadCommandLine(const QStringList& arguments) {
         return Error(parser.errorText());
     }
     if (parser.isSet("help")) {
-        const QString text = parser.helpText();
-        return {false, 0,
-                Text::tr("Usage: %1 [options]").arg(kProgram) + text.mid(text.indexOf('\n'))};
+        return {false, 0, HelpText(kProgram, parser)};
     }
     if (parser.isSet("version")) {
         return {false, 0, QStringLiteral("%1 %2").arg(kProgram, kTikoVersion)};

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "SimOptions.h"
 
+#include "CommandLineText.h"
 #include "Version.h"
 
 #include <QCommandLineParser>
@@ -59,9 +60,8 @@ void AddOptions(QCommandLineParser& parser) {
                  "                     \"cell\":c,\"speed\":S},...]},\n"
                  "   \"south\":{...}}\n"
                  "and at the end of every run one summary line."));
+    parser.addOptions(HelpAndVersionOptions());
     parser.addOptions({
-        {{"h", "help"}, Text::tr("Shows this help and exits.")},
-        {"version", Text::tr("Shows the version and exits.")},
         {"frame-rate", Text::tr("Frame Rate slider, 1 (10 ms frames) to 9 (90 ms)."), "P"},
         {"car-speed", Text::tr("Car Speed slider, 1 (slow) to 9 (fast)."), "P"},
         {"safe-distance", Text::tr("Safe Distance slider, 1 (road rage) to 9 (chicken)."), "P"},
@@ -77,12 +77,6 @@ void AddOptions(QCommandLineParser& parser) {
         {"list-every", Text::tr("Print the cars every N frames."), "N"},
         {"view", Text::tr("Draw the road in the terminal in real time; q or Ctrl-C ends it.")},
     });
-}
-
-// Qt's usage line names the program by the path it was started from; ours names it.
-QString HelpText(const QCommandLineParser& parser) {
-    const QString text = parser.helpText();
-    return Text::tr("Usage: %1 [options]").arg(kProgram) + text.mid(text.indexOf('\n'));
 }
 
 void ReadSliders(const QCommandLineParser& parser, SimOptions& options) {
@@ -148,14 +142,8 @@ SimOptions Interpret(const QCommandLineParser& parser, const SimSurroundings& su
     return options;
 }
 
-// Every error is one line that ends by pointing at the help.
-ParsedOptions UsageError(QString message) {
-    message = message.trimmed();
-    if (message.endsWith('.')) {
-        message.chop(1);
-    }
-    return {std::nullopt, kUsageError,
-            Text::tr("%1. Try '%2 --help'.").arg(message, QString::fromLatin1(kProgram))};
+ParsedOptions Refused(const QString& message) {
+    return {std::nullopt, kUsageError, UsageError(kProgram, message)};
 }
 
 } // namespace
@@ -164,22 +152,22 @@ ParsedOptions ParseSimOptions(const QStringList& arguments, const SimSurrounding
     QCommandLineParser parser;
     AddOptions(parser);
     if (!parser.parse(arguments)) {
-        return UsageError(parser.errorText());
+        return Refused(parser.errorText());
     }
     if (parser.isSet("help")) {
-        return {std::nullopt, 0, HelpText(parser)};
+        return {std::nullopt, 0, HelpText(kProgram, parser)};
     }
     if (parser.isSet("version")) {
         return {std::nullopt, 0, QStringLiteral("%1 %2").arg(kProgram, kTikoVersion)};
     }
     if (!parser.positionalArguments().isEmpty()) {
-        return UsageError(
+        return Refused(
             Text::tr("unexpected argument \"%1\"").arg(parser.positionalArguments().constFirst()));
     }
     try {
         return {Interpret(parser, surroundings), 0, {}};
     } catch (const OptionError& error) {
-        return UsageError(error.message);
+        return Refused(error.message);
     }
 }
 
