@@ -12,7 +12,8 @@ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DTIKO_BUILD_TESTS=OF
 cmake --build "$build" >/dev/null
 
 echo "== traffic core =="
-"$build/bench/core_benchmark" --benchmark_min_time=1 --benchmark_repetitions=3 \
+"$build/bench/core_benchmark" --benchmark_min_time=1 --benchmark_repetitions=5 \
+    --benchmark_enable_random_interleaving=true \
     --benchmark_report_aggregates_only=true --benchmark_format=json >"$build/core.json"
 python3 - "$build/core.json" <<'PYEOF'
 import json, sys
