@@ -3,9 +3,10 @@
 # The road window's processor use against its floor, a bare Qt window painting as much (see
 # WindowFloor.cpp): both run under one Xvfb with openbox, alternately, for some rounds, at the
 # defaults, at Frame Rate 1 and at the busiest settings; each figure is the median of the rounds,
-# and the ratio is the median of each round's Tiko over the floor run right after it, so that
-# the two of a pair share whatever else the machine is doing. Tiko's frame pacing comes from its opt-in frame log,
-# in a run of its own: writing the log costs about as much as the rest of a frame.
+# and the ratio is the median of each round's Tiko over the floor run next to it, so that the
+# two of a pair share whatever else the machine is doing. Tiko's frame pacing comes from its
+# opt-in frame log, in a run of its own: writing the log costs about as much as the rest of a
+# frame.
 # Usage: bench/processor_use.sh [BUILD_DIR] [SECONDS] [ROUNDS]
 set -euo pipefail
 build=${1:-build-bench}
@@ -48,6 +49,16 @@ measure() { # window title, command...
     awk -v ns=$((after - before)) -v s="$seconds" 'BEGIN { printf "%.3f", 100 * ns / 1e9 / s }'
 }
 
+measure_tiko() { # config folder
+    measure Tiko env XDG_CONFIG_HOME="$1" XDG_RUNTIME_DIR="$work" "$tiko" >>"$work/tiko.cpu"
+    echo >>"$work/tiko.cpu"
+}
+
+measure_floor() { # frame ms, cars
+    measure Floor "$floor" "$1" "$2" >>"$work/floor.cpu"
+    echo >>"$work/floor.cpu"
+}
+
 median() { sort -g | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
 
 # How many cars the road shows on average at these settings.
@@ -67,11 +78,15 @@ run_setting() { # label, settings file text, frame ms, tiko-sim options...
     cars=$(average_cars "$@")
     : >"$work/tiko.cpu"
     : >"$work/floor.cpu"
-    for _ in $(seq "$rounds"); do
-        measure Tiko env XDG_CONFIG_HOME="$config" XDG_RUNTIME_DIR="$work" "$tiko" >>"$work/tiko.cpu"
-        echo >>"$work/tiko.cpu"
-        measure Floor "$floor" "$frame_ms" "$cars" >>"$work/floor.cpu"
-        echo >>"$work/floor.cpu"
+    for round in $(seq "$rounds"); do
+        # Which of the pair runs first alternates, so that neither always follows the other.
+        if ((round % 2)); then
+            measure_tiko "$config"
+            measure_floor "$frame_ms" "$cars"
+        else
+            measure_floor "$frame_ms" "$cars"
+            measure_tiko "$config"
+        fi
     done
     measure Tiko env XDG_CONFIG_HOME="$config" XDG_RUNTIME_DIR="$work" \
         TIKO_FRAME_LOG="$config/frames" "$tiko" >/dev/null

@@ -19,7 +19,8 @@ xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "
 os.close(write_end)
 display = ":" + os.read(read_end, 16).decode().strip()
 env = dict(os.environ, DISPLAY=display, XDG_CONFIG_HOME=work, XDG_RUNTIME_DIR=work)
-wm = subprocess.Popen(["openbox", "--sm-disable"], env=env, stderr=subprocess.DEVNULL)
+wm = subprocess.Popen(["openbox", "--sm-disable"], env=env, stdout=subprocess.DEVNULL,
+                      stderr=subprocess.DEVNULL)
 time.sleep(1)
 
 

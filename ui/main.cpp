@@ -50,8 +50,10 @@ int main(int argc, char* argv[]) {
     Name(app);
     tiko::InstallTranslations(app);
     QGuiApplication::setDesktopFileName("org.brenk.tiko");
+    // Window managers and task bars show the window's own icon small; launchers take the large
+    // sizes from the installed theme icons. Each size here is decoded at start.
     QIcon icon;
-    for (const int size : {32, 48, 64, 128, 256}) {
+    for (const int size : {32, 48, 64}) {
         icon.addFile(QString(":/assets/icon-%1.png").arg(size), QSize(size, size));
     }
     QApplication::setWindowIcon(icon);

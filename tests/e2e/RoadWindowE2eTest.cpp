@@ -21,6 +21,11 @@ TEST_F(RoadWindowE2e, opensCentredWithAnUnresizableRoadOf81By472Pixels) {
     // Docks and task bars tie the window to its launcher (StartupWMClass=tiko) by its class.
     EXPECT_TRUE(x_->Property(window_, "WM_CLASS").endsWith("\"tiko\""))
         << qPrintable(x_->Property(window_, "WM_CLASS"));
+    // The window's own icon, in the small sizes a task bar or a window list shows.
+    const QString icon = x_->Property(window_, "_NET_WM_ICON");
+    for (const char* size : {"32 x 32", "48 x 48", "64 x 64"}) {
+        EXPECT_TRUE(icon.contains(QString("Icon (%1)").arg(size))) << size;
+    }
     const QString hints = x_->Property(window_, "WM_NORMAL_HINTS");
     const QString size = QString("%1 by %2").arg(client.width()).arg(client.height());
     EXPECT_TRUE(hints.contains("program specified minimum size: " + size)) << qPrintable(hints);
