@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: MIT
 """tiko-sim --view in a real pseudo-terminal: colour only where the terminal may have it, a
 terminal too small for the road told so until it grows, and the terminal given back (echo,
-cursor, main screen) however the view ends: q, or SIGINT, SIGTERM, SIGHUP, SIGQUIT."""
+cursor, main screen) however the view ends: q, or SIGINT, SIGTERM, SIGHUP, SIGQUIT; and while
+it is stopped with Ctrl-Z."""
 import fcntl
 import os
 import select
@@ -119,6 +120,35 @@ for number in [signal.SIGINT, signal.SIGTERM, signal.SIGHUP, signal.SIGQUIT]:
     check(b"\x1b[?1049l" in tail and b"\x1b[?25h" in tail,
           f"{number.name}: main screen or cursor not restored")
     view.close()
+
+# Stopped (Ctrl-Z), the view gives the terminal back, and takes it again when continued.
+view = View()
+for _ in range(100):
+    if b"Tiko  frame" in view.read_for(0.05):
+        break
+view.output = b""
+view.process.send_signal(signal.SIGTSTP)
+stopped = False
+for _ in range(100):
+    view.read_for(0.05)
+    with open(f"/proc/{view.process.pid}/stat") as stat:
+        if stat.read().rsplit(")", 1)[1].split()[0] == "T":
+            stopped = True
+            break
+check(stopped, "SIGTSTP: the view did not stop")
+view.read_for(0.2)  # what it wrote before stopping
+check(view.terminal_restored(), "SIGTSTP: echo and line editing not given back while stopped")
+check(b"\x1b[?1049l" in view.output and b"\x1b[?25h" in view.output,
+      "SIGTSTP: main screen or cursor not given back while stopped")
+view.output = b""
+view.process.send_signal(signal.SIGCONT)
+data = view.read_for(1.0)
+check(not view.terminal_restored(), "SIGCONT: the view did not take the terminal again")
+check(b"\x1b[?1049h" in data and b"Tiko  frame" in data, "SIGCONT: the road did not come back")
+os.write(view.master, b"q")
+status = view.finish()
+check(status == 0 and view.terminal_restored(), f"after a stop, q ended with status {status}")
+view.close()
 
 if FAILURES:
     sys.exit(1)

@@ -3,6 +3,7 @@
 
 #include <QCoreApplication>
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -60,6 +61,12 @@ std::vector<const Paint*> LaneRows(Lane lane, const CarImageTable& images, int r
     return cover;
 }
 
+std::atomic<bool> stopRequested{false};
+
+void AskToStop(int) {
+    stopRequested = true;
+}
+
 } // namespace
 
 bool TerminalHasColour() {
@@ -69,6 +76,23 @@ bool TerminalHasColour() {
 }
 
 TerminalView::TerminalView(bool colour) : colour_(colour) {
+    // Ctrl-Z is answered between two frames, where the terminal can be given back first.
+    struct sigaction askToStop {};
+    askToStop.sa_handler = AskToStop;
+    sigemptyset(&askToStop.sa_mask);
+    sigaction(SIGTSTP, &askToStop, &previousStopAction_);
+    TakeTerminal();
+}
+
+TerminalView::~TerminalView() {
+    GiveTerminalBack();
+    sigaction(SIGTSTP, &previousStopAction_, nullptr);
+}
+
+// The terminal's modes are read afresh each time: the shell may have changed them while the
+// program was stopped.
+void TerminalView::TakeTerminal() {
+    restoreTerminal_ = false;
     if (tcgetattr(STDIN_FILENO, &saved_) == 0) {
         termios raw = saved_;
         raw.c_lflag &= static_cast<tcflag_t>(~(ICANON | ECHO));
@@ -80,12 +104,19 @@ TerminalView::TerminalView(bool colour) : colour_(colour) {
     std::fflush(stdout);
 }
 
-TerminalView::~TerminalView() {
+void TerminalView::GiveTerminalBack() {
     std::fputs(colour_ ? "\x1b[0m\x1b[?25h\x1b[?1049l" : "\x1b[?25h\x1b[?1049l", stdout);
     std::fflush(stdout);
     if (restoreTerminal_) {
         tcsetattr(STDIN_FILENO, TCSANOW, &saved_);
     }
+}
+
+// Stops as Ctrl-Z would, with the terminal given back, and takes it again when continued.
+void TerminalView::Stop() {
+    GiveTerminalBack();
+    raise(SIGSTOP);
+    TakeTerminal();
 }
 
 bool TerminalView::QuitPressed() {
@@ -101,6 +132,9 @@ bool TerminalView::QuitPressed() {
 
 bool TerminalView::Draw(std::int64_t frame, const TrafficState& traffic,
                         const CarImageTable& images) {
+    if (stopRequested.exchange(false)) {
+        Stop();
+    }
     winsize size{};
     if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) != 0) {
         size.ws_col = 80;
