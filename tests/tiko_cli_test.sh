@@ -1,0 +1,40 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# The tiko command's manners before any window: help without a display, refused command lines
+# as one line pointing at the help with status 2, a missing display said in words, and Qt's own
+# options left to Qt.
+set -euo pipefail
+tiko=$1
+config=$(mktemp -d)
+trap 'rm -rf "$config"' EXIT
+export XDG_CONFIG_HOME=$config XDG_RUNTIME_DIR=$config
+fail() { echo "FAIL: $*"; exit 1; }
+no_display() { env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u LANGUAGE LC_ALL=C.UTF-8 "$@"; }
+
+status=0
+help=$(no_display "$tiko" --help 2>"$config/err") || status=$?
+[[ $status -eq 0 && ! -s $config/err ]] || fail "--help without a display: status $status"
+[[ $(head -1 <<<"$help") == "Usage: tiko [options]" ]] || fail "usage line: $(head -1 <<<"$help")"
+grep -q -- "--version" <<<"$help" || fail "--help does not list --version"
+
+# What each refused command line says, after "tiko: ".
+while IFS='|' read -r args expected; do
+    status=0
+    message=$(no_display "$tiko" $args 2>&1 >/dev/null) || status=$?
+    [[ $status -eq 2 ]] || fail "'$args' ended with status $status, not 2"
+    [[ $message == "tiko: $expected" ]] || fail "'$args' said: $message"
+done <<'CASES'
+--bogus|Unknown option 'bogus'. Try 'tiko --help'.
+stray|unexpected argument "stray". Try 'tiko --help'.
+CASES
+
+status=0
+message=$(no_display "$tiko" 2>&1) || status=$?
+[[ $status -eq 1 && $(wc -l <<<"$message") -eq 1 ]] || fail "no display: status $status, $message"
+grep -q "DISPLAY" <<<"$message" || fail "no display: $message"
+
+# A platform given as Qt's own option is taken: the window runs until it is stopped.
+status=0
+no_display timeout 3 "$tiko" -platform offscreen >/dev/null 2>&1 || status=$?
+[[ $status -eq 124 ]] || fail "-platform offscreen ended with status $status instead of running"
+echo "tiko command line: all checks passed"
