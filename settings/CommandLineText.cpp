@@ -1,16 +1,29 @@
 // SPDX-License-Identifier: MIT
 #include "CommandLineText.h"
 
+#include "Version.h"
+
 #include <QCoreApplication>
+#include <cstdio>
 
 namespace tiko {
 
 namespace {
 
+constexpr int kUsageErrorStatus = 2;
+
 // Gives the texts of this file their translation context.
 struct Text {
     Q_DECLARE_TR_FUNCTIONS(tiko::CommandLineText)
 };
+
+// The parser's help, with a usage line that names the program rather than the path it was
+// started from.
+QString HelpText(const char* program, const QCommandLineParser& parser) {
+    const QString text = parser.helpText();
+    return Text::tr("Usage: %1 [options]").arg(QString::fromLatin1(program)) +
+           text.mid(text.indexOf('\n'));
+}
 
 } // namespace
 
@@ -19,18 +32,41 @@ QList<QCommandLineOption> HelpAndVersionOptions() {
             {"version", Text::tr("Shows the version and exits.")}};
 }
 
-QString HelpText(const char* program, const QCommandLineParser& parser) {
-    const QString text = parser.helpText();
-    return Text::tr("Usage: %1 [options]").arg(QString::fromLatin1(program)) +
-           text.mid(text.indexOf('\n'));
+std::optional<CommandLineAnswer> CommonAnswer(const char* program, QCommandLineParser& parser,
+                                              const QStringList& arguments) {
+    if (!parser.parse(arguments)) {
+        return Refusal(program, parser.errorText());
+    }
+    if (parser.isSet("help")) {
+        return CommandLineAnswer{0, HelpText(program, parser)};
+    }
+    if (parser.isSet("version")) {
+        return CommandLineAnswer{0, QStringLiteral("%1 %2").arg(program, kTikoVersion)};
+    }
+    if (!parser.positionalArguments().isEmpty()) {
+        return Refusal(
+            program,
+            Text::tr("unexpected argument \"%1\"").arg(parser.positionalArguments().constFirst()));
+    }
+    return std::nullopt;
 }
 
-QString UsageError(const char* program, QString message) {
-    message = message.trimmed();
-    if (message.endsWith('.')) {
-        message.chop(1);
+CommandLineAnswer Refusal(const char* program, QString reason) {
+    reason = reason.trimmed();
+    if (reason.endsWith('.')) {
+        reason.chop(1);
     }
-    return Text::tr("%1. Try '%2 --help'.").arg(message, QString::fromLatin1(program));
+    return {kUsageErrorStatus,
+            Text::tr("%1. Try '%2 --help'.").arg(reason, QString::fromLatin1(program))};
+}
+
+int Print(const char* program, const CommandLineAnswer& answer) {
+    std::FILE* stream = answer.exitStatus == 0 ? stdout : stderr;
+    if (answer.exitStatus != 0) {
+        std::fprintf(stream, "%s: ", program);
+    }
+    std::fprintf(stream, "%s\n", qPrintable(answer.message.trimmed()));
+    return std::fflush(stream) == 0 ? answer.exitStatus : 1;
 }
 
 } // namespace tiko

@@ -29,10 +29,12 @@ TEST_P(RefusedArguments, failWithStatus2AndOneLineNamingTheProblemAndPointingAtT
     notATerminal.outputIsTerminal = false;
     const ParsedOptions parsed = Parse(GetParam().arguments, notATerminal);
     EXPECT_FALSE(parsed.options.has_value());
-    EXPECT_EQ(parsed.exitStatus, 2);
-    EXPECT_TRUE(parsed.message.contains(GetParam().mustMention)) << qPrintable(parsed.message);
-    EXPECT_FALSE(parsed.message.trimmed().contains('\n'));
-    EXPECT_TRUE(parsed.message.endsWith(". Try 'tiko-sim --help'.")) << qPrintable(parsed.message);
+    EXPECT_EQ(parsed.answer.exitStatus, 2);
+    EXPECT_TRUE(parsed.answer.message.contains(GetParam().mustMention))
+        << qPrintable(parsed.answer.message);
+    EXPECT_FALSE(parsed.answer.message.trimmed().contains('\n'));
+    EXPECT_TRUE(parsed.answer.message.endsWith(". Try 'tiko-sim --help'."))
+        << qPrintable(parsed.answer.message);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -54,19 +56,19 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(SimOptions, helpNamesTheProgramAndListsOnlyItsOwnOptions) {
     const ParsedOptions parsed = Parse({"--help"});
-    EXPECT_EQ(parsed.exitStatus, 0);
+    EXPECT_EQ(parsed.answer.exitStatus, 0);
     EXPECT_FALSE(parsed.options.has_value());
-    EXPECT_TRUE(parsed.message.startsWith("Usage: tiko-sim [options]\n"))
-        << qPrintable(parsed.message);
-    EXPECT_TRUE(parsed.message.contains("--traffic-n <L>"));
-    EXPECT_FALSE(parsed.message.contains("help-all"));
-    EXPECT_FALSE(parsed.message.contains("/some/path"));
+    EXPECT_TRUE(parsed.answer.message.startsWith("Usage: tiko-sim [options]\n"))
+        << qPrintable(parsed.answer.message);
+    EXPECT_TRUE(parsed.answer.message.contains("--traffic-n <L>"));
+    EXPECT_FALSE(parsed.answer.message.contains("help-all"));
+    EXPECT_FALSE(parsed.answer.message.contains("/some/path"));
 }
 
 TEST(SimOptions, versionIsTheProjectsOwn) {
     const ParsedOptions parsed = Parse({"--version"});
-    EXPECT_EQ(parsed.exitStatus, 0);
-    EXPECT_EQ(parsed.message, QString("tiko-sim ") + kTikoVersion);
+    EXPECT_EQ(parsed.answer.exitStatus, 0);
+    EXPECT_EQ(parsed.answer.message, QString("tiko-sim ") + kTikoVersion);
 }
 
 TEST(SimOptions, theViewDrawsInColourOnlyWhereTheTerminalAllowsIt) {

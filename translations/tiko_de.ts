@@ -19,10 +19,6 @@ flüssig sie sich bewegen. Das Tiko-Menü hält das Fenster außerdem im Vorderg
 dockt es in der rechten oberen Ecke des Bildschirms an. Auch Qts eigene Optionen wie
 -platform und -display wirken.</translation>
     </message>
-    <message>
-        <source>unexpected argument &quot;%1&quot;</source>
-        <translation>unerwartetes Argument „%1“</translation>
-    </message>
 </context>
 <context>
     <name>tiko::CommandLineText</name>
@@ -41,6 +37,10 @@ dockt es in der rechten oberen Ecke des Bildschirms an. Auch Qts eigene Optionen
     <message>
         <source>%1. Try &apos;%2 --help&apos;.</source>
         <translation>%1. Siehe „%2 --help“.</translation>
+    </message>
+    <message>
+        <source>unexpected argument &quot;%1&quot;</source>
+        <translation>unerwartetes Argument „%1“</translation>
     </message>
 </context>
 <context>
@@ -355,10 +355,6 @@ dockt es in der rechten oberen Ecke des Bildschirms an. Auch Qts eigene Optionen
     <message>
         <source>of at least 1</source>
         <translation>von mindestens 1</translation>
-    </message>
-    <message>
-        <source>unexpected argument &quot;%1&quot;</source>
-        <translation>unerwartetes Argument „%1“</translation>
     </message>
     <message>
         <source>--%1 must be a whole number %2, not &quot;%3&quot;</source>

@@ -19,10 +19,6 @@ al de delante y lo fluido que es su movimiento. El menú Tiko también mantiene 
 ventana siempre visible y la acopla en la esquina superior derecha de la pantalla.
 Las opciones propias de Qt, como -platform y -display, también funcionan.</translation>
     </message>
-    <message>
-        <source>unexpected argument &quot;%1&quot;</source>
-        <translation>argumento inesperado «%1»</translation>
-    </message>
 </context>
 <context>
     <name>tiko::CommandLineText</name>
@@ -41,6 +37,10 @@ Las opciones propias de Qt, como -platform y -display, también funcionan.</tran
     <message>
         <source>%1. Try &apos;%2 --help&apos;.</source>
         <translation>%1. Pruebe «%2 --help».</translation>
+    </message>
+    <message>
+        <source>unexpected argument &quot;%1&quot;</source>
+        <translation>argumento inesperado «%1»</translation>
     </message>
 </context>
 <context>
@@ -355,10 +355,6 @@ Las opciones propias de Qt, como -platform y -display, también funcionan.</tran
     <message>
         <source>of at least 1</source>
         <translation>de al menos 1</translation>
-    </message>
-    <message>
-        <source>unexpected argument &quot;%1&quot;</source>
-        <translation>argumento inesperado «%1»</translation>
     </message>
     <message>
         <source>--%1 must be a whole number %2, not &quot;%3&quot;</source>

@@ -19,10 +19,6 @@ fluidité de leur mouvement. Le menu Tiko garde aussi la fenêtre au premier pla
 l’ancre dans le coin supérieur droit de l’écran. Les options propres à Qt, comme
 -platform et -display, fonctionnent aussi.</translation>
     </message>
-    <message>
-        <source>unexpected argument &quot;%1&quot;</source>
-        <translation>argument inattendu « %1 »</translation>
-    </message>
 </context>
 <context>
     <name>tiko::CommandLineText</name>
@@ -41,6 +37,10 @@ l’ancre dans le coin supérieur droit de l’écran. Les options propres à Qt
     <message>
         <source>%1. Try &apos;%2 --help&apos;.</source>
         <translation>%1. Essayez « %2 --help ».</translation>
+    </message>
+    <message>
+        <source>unexpected argument &quot;%1&quot;</source>
+        <translation>argument inattendu « %1 »</translation>
     </message>
 </context>
 <context>
@@ -355,10 +355,6 @@ l’ancre dans le coin supérieur droit de l’écran. Les options propres à Qt
     <message>
         <source>of at least 1</source>
         <translation>d’au moins 1</translation>
-    </message>
-    <message>
-        <source>unexpected argument &quot;%1&quot;</source>
-        <translation>argument inattendu « %1 »</translation>
     </message>
     <message>
         <source>--%1 must be a whole number %2, not &quot;%3&quot;</source>

@@ -1,17 +1,12 @@
 // SPDX-License-Identifier: MIT
 #include "CommandLine.h"
 
-#include "CommandLineText.h"
-#include "Version.h"
-
 #include <QCommandLineParser>
 #include <QCoreApplication>
 
 namespace tiko {
 
 namespace {
-
-constexpr const char* kProgram = "tiko";
 
 // Gives the texts of this file their translation context.
 struct Text {
@@ -61,29 +56,12 @@ void AddOptions(QCommandLineParser& parser) {
     }
 }
 
-CommandLine Error(const QString& message) {
-    return {false, 2, UsageError(kProgram, message)};
-}
-
 } // namespace
 
-CommandLine ReadCommandLine(const QStringList& arguments) {
+std::optional<CommandLineAnswer> ReadCommandLine(const QStringList& arguments) {
     QCommandLineParser parser;
     AddOptions(parser);
-    if (!parser.parse(arguments)) {
-        return Error(parser.errorText());
-    }
-    if (parser.isSet("help")) {
-        return {false, 0, HelpText(kProgram, parser)};
-    }
-    if (parser.isSet("version")) {
-        return {false, 0, QStringLiteral("%1 %2").arg(kProgram, kTikoVersion)};
-    }
-    if (!parser.positionalArguments().isEmpty()) {
-        return Error(
-            Text::tr("unexpected argument \"%1\"").arg(parser.positionalArguments().constFirst()));
-    }
-    return {};
+    return CommonAnswer(kTikoProgram, parser, arguments);
 }
 
 } // namespace tiko

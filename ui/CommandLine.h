@@ -1,19 +1,18 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "CommandLineText.h"
+
 #include <QStringList>
+#include <optional>
 
 namespace tiko {
 
-// What tiko's command line asks for before the window is opened: to run, or to print the help
-// or the version, or an error, and end. Qt's own options (-platform, -display, -style and the
-// like) are known and left to Qt.
-struct CommandLine {
-    bool run = true;
-    int exitStatus = 0;
-    QString message; // what to print when not running: on stdout at status 0, else on stderr
-};
+inline constexpr const char* kTikoProgram = "tiko";
 
-CommandLine ReadCommandLine(const QStringList& arguments);
+// What tiko's command line asks for before the window is opened: the help, the version, or an
+// error, each with the program's end; none when the window is to open. Qt's own options
+// (-platform, -display, -style and the like) are known and left to Qt.
+std::optional<CommandLineAnswer> ReadCommandLine(const QStringList& arguments);
 
 } // namespace tiko

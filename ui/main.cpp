@@ -7,19 +7,12 @@
 
 #include <QApplication>
 #include <QIcon>
-#include <cstdio>
 
 namespace {
 
 void Name(QCoreApplication& app) {
-    app.setApplicationName("tiko");
+    app.setApplicationName(tiko::kTikoProgram);
     app.setApplicationVersion(kTikoVersion);
-}
-
-int Print(int status, const QString& message) {
-    std::FILE* stream = status == 0 ? stdout : stderr;
-    std::fprintf(stream, "%s%s\n", status == 0 ? "" : "tiko: ", qPrintable(message.trimmed()));
-    return std::fflush(stream) == 0 ? status : 1;
 }
 
 // The command line is read, and the display looked for, before anything needs one: --help and
@@ -28,12 +21,11 @@ std::optional<int> Answered(int argc, char* argv[], const tiko::Platform& platfo
     QCoreApplication app(argc, argv);
     Name(app);
     tiko::InstallTranslations(app);
-    const tiko::CommandLine line = tiko::ReadCommandLine(app.arguments());
-    if (!line.run) {
-        return Print(line.exitStatus, line.message);
+    if (const auto answer = tiko::ReadCommandLine(app.arguments())) {
+        return tiko::Print(tiko::kTikoProgram, *answer);
     }
     if (const QString missing = platform.MissingDisplay(); !missing.isEmpty()) {
-        return Print(1, missing);
+        return tiko::Print(tiko::kTikoProgram, {1, missing});
     }
     return std::nullopt;
 }

@@ -2,7 +2,6 @@
 #include "SimOptions.h"
 
 #include "CommandLineText.h"
-#include "Version.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -11,9 +10,6 @@
 namespace tiko {
 
 namespace {
-
-constexpr int kUsageError = 2;
-constexpr const char* kProgram = "tiko-sim";
 
 struct SliderOption {
     Slider slider;
@@ -142,32 +138,18 @@ SimOptions Interpret(const QCommandLineParser& parser, const SimSurroundings& su
     return options;
 }
 
-ParsedOptions Refused(const QString& message) {
-    return {std::nullopt, kUsageError, UsageError(kProgram, message)};
-}
-
 } // namespace
 
 ParsedOptions ParseSimOptions(const QStringList& arguments, const SimSurroundings& surroundings) {
     QCommandLineParser parser;
     AddOptions(parser);
-    if (!parser.parse(arguments)) {
-        return Refused(parser.errorText());
-    }
-    if (parser.isSet("help")) {
-        return {std::nullopt, 0, HelpText(kProgram, parser)};
-    }
-    if (parser.isSet("version")) {
-        return {std::nullopt, 0, QStringLiteral("%1 %2").arg(kProgram, kTikoVersion)};
-    }
-    if (!parser.positionalArguments().isEmpty()) {
-        return Refused(
-            Text::tr("unexpected argument \"%1\"").arg(parser.positionalArguments().constFirst()));
+    if (const auto answer = CommonAnswer(kSimProgram, parser, arguments)) {
+        return {std::nullopt, *answer};
     }
     try {
-        return {Interpret(parser, surroundings), 0, {}};
+        return {Interpret(parser, surroundings), {}};
     } catch (const OptionError& error) {
-        return Refused(error.message);
+        return {std::nullopt, Refusal(kSimProgram, error.message)};
     }
 }
 

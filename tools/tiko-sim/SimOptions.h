@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "CommandLineText.h"
 #include "SliderPositions.h"
 
 #include <QStringList>
@@ -8,6 +9,8 @@
 #include <optional>
 
 namespace tiko {
+
+inline constexpr const char* kSimProgram = "tiko-sim";
 
 enum class ClockKind { Virtual, Real };
 
@@ -30,8 +33,7 @@ struct SimSurroundings {
 
 struct ParsedOptions {
     std::optional<SimOptions> options; // empty when the run should not start
-    int exitStatus = 0;
-    QString message; // what to print: help, the version, or a one-line error
+    CommandLineAnswer answer;          // what to say instead: help, the version, or an error
 };
 
 // Reads the command line; the first argument is the program's own name.

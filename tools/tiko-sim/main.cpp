@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+#include "CommandLineText.h"
 #include "Language.h"
 #include "SettingsStore.h"
 #include "SimOptions.h"
@@ -34,7 +35,7 @@ void EndRunsOnSignals() {
 
 int main(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);
-    QCoreApplication::setApplicationName("tiko-sim");
+    QCoreApplication::setApplicationName(tiko::kSimProgram);
     QCoreApplication::setApplicationVersion(kTikoVersion);
     tiko::InstallTranslations(app);
 
@@ -44,10 +45,7 @@ int main(int argc, char* argv[]) {
     surroundings.terminalHasColour = tiko::TerminalHasColour();
     const tiko::ParsedOptions parsed = tiko::ParseSimOptions(app.arguments(), surroundings);
     if (!parsed.options) {
-        std::FILE* stream = parsed.exitStatus == 0 ? stdout : stderr;
-        const char* prefix = parsed.exitStatus == 0 ? "" : "tiko-sim: ";
-        std::fprintf(stream, "%s%s\n", prefix, qPrintable(parsed.message.trimmed()));
-        return std::fflush(stream) == 0 ? parsed.exitStatus : 1;
+        return tiko::Print(tiko::kSimProgram, parsed.answer);
     }
     EndRunsOnSignals();
     return tiko::RunSimulation(*parsed.options, stdout, interrupted);
