@@ -46,17 +46,15 @@ measure() { # window title, command...
     after=$(cpu_ns "$program_pid")
     wmctrl -c "$title" || kill "$program_pid"
     wait "$program_pid" || true
-    awk -v ns=$((after - before)) -v s="$seconds" 'BEGIN { printf "%.3f", 100 * ns / 1e9 / s }'
+    awk -v ns=$((after - before)) -v s="$seconds" 'BEGIN { printf "%.3f\n", 100 * ns / 1e9 / s }'
 }
 
 measure_tiko() { # config folder
     measure Tiko env XDG_CONFIG_HOME="$1" XDG_RUNTIME_DIR="$work" "$tiko" >>"$work/tiko.cpu"
-    echo >>"$work/tiko.cpu"
 }
 
 measure_floor() { # frame ms, cars
     measure Floor "$floor" "$1" "$2" >>"$work/floor.cpu"
-    echo >>"$work/floor.cpu"
 }
 
 median() { sort -g | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
