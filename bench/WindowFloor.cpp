@@ -2,7 +2,9 @@
 // The floor under the road window's processor use: a bare widget of the road's size that, frame
 // after frame, paints a black rectangle, five marking lines and as many small rectangles as the
 // road shows cars, and waits out the frame with a precise timer in Qt's event loop, as Tiko
-// does. What Tiko costs beyond this is the price of its traffic and its own code.
+// does. What Tiko costs beyond this is the price of its traffic and its own code. It hands its
+// pixels to the X server as Qt does unless told otherwise, through shared memory; the processor
+// benchmark also runs it with QT_XCB_NO_MITSHM set, sending them as Tiko does.
 // Usage: window-floor FRAME_MS CARS
 #include <QApplication>
 #include <QElapsedTimer>

@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # The road window's processor use against its floor, a bare Qt window painting as much (see
-# WindowFloor.cpp): both run under one Xvfb with openbox, alternately, for some rounds, at the
-# defaults, at Frame Rate 1 and at the busiest settings; each figure is the median of the rounds,
-# and the ratio is the median of each round's Tiko over the floor run next to it, so that the
-# two of a pair share whatever else the machine is doing. Tiko's frame pacing comes from its
-# opt-in frame log, in a run of its own: writing the log costs about as much as the rest of a
-# frame.
+# WindowFloor.cpp): they run under one Xvfb with openbox, one after another, for some rounds, at
+# the defaults, at Frame Rate 1 and at the busiest settings; each figure is the median of the
+# rounds, and a ratio is the median of each round's Tiko over the floor run next to it, so that
+# the two share whatever else the machine is doing. The floor runs twice a round: as Qt starts
+# any window, handing its pixels to the X server through shared memory, and sending them along
+# with its requests as Tiko does (see ui/Platform.cpp), so that the second ratio shows what
+# Tiko's own work costs. Tiko's frame pacing comes from its opt-in frame log, in a run of its
+# own: writing the log costs about as much as the rest of a frame.
 # Usage: bench/processor_use.sh [BUILD_DIR] [SECONDS] [ROUNDS]
 set -euo pipefail
 build=${1:-build-bench}
@@ -57,7 +59,16 @@ measure_floor() { # frame ms, cars
     measure Floor "$floor" "$1" "$2" >>"$work/floor.cpu"
 }
 
+measure_floor_with_requests() { # frame ms, cars
+    measure Floor env QT_XCB_NO_MITSHM=1 "$floor" "$1" "$2" >>"$work/floor_with_requests.cpu"
+}
+
 median() { sort -g | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
+
+# The median over the rounds of Tiko's share over that of the given floor in the same round.
+paired_ratio() { # floor kind
+    paste "$work/tiko.cpu" "$work/$1.cpu" | awk '$2 > 0 { print $1 / $2 }' | median
+}
 
 # How many cars the road shows on average at these settings.
 average_cars() { # tiko-sim options...
@@ -76,29 +87,31 @@ run_setting() { # label, settings file text, frame ms, tiko-sim options...
     cars=$(average_cars "$@")
     : >"$work/tiko.cpu"
     : >"$work/floor.cpu"
+    : >"$work/floor_with_requests.cpu"
     for round in $(seq "$rounds"); do
-        # Which of the pair runs first alternates, so that neither always follows the other.
-        if ((round % 2)); then
-            measure_tiko "$config"
-            measure_floor "$frame_ms" "$cars"
-        else
-            measure_floor "$frame_ms" "$cars"
-            measure_tiko "$config"
-        fi
+        # Which of the three runs first turns round by round, so that none always follows another.
+        for turn in 0 1 2; do
+            case $(((round + turn) % 3)) in
+            0) measure_tiko "$config" ;;
+            1) measure_floor "$frame_ms" "$cars" ;;
+            2) measure_floor_with_requests "$frame_ms" "$cars" ;;
+            esac
+        done
     done
     measure Tiko env XDG_CONFIG_HOME="$config" XDG_RUNTIME_DIR="$work" \
         TIKO_FRAME_LOG="$config/frames" "$tiko" >/dev/null
-    local tiko_cpu floor_cpu ratio
+    local tiko_cpu floor_cpu floor_with_requests_cpu
     tiko_cpu=$(median <"$work/tiko.cpu")
     floor_cpu=$(median <"$work/floor.cpu")
-    ratio=$(paste "$work/tiko.cpu" "$work/floor.cpu" | awk '$2 > 0 { print $1 / $2 }' | median)
+    floor_with_requests_cpu=$(median <"$work/floor_with_requests.cpu")
     awk 'NR > 1 { print $1 - previous } { previous = $1 }' "$config/frames" | sort -n >"$config/lengths"
     local pacing
     pacing=$(awk '{ l[NR] = $1 } END { printf "frames median %d ms, p99 %d ms, shortest %d ms",
         l[int((NR + 1) / 2)], l[int(NR * 0.99 + 0.999)], l[1] }' "$config/lengths")
-    awk -v label="$label" -v t="$tiko_cpu" -v f="$floor_cpu" -v cars="$cars" -v r="$ratio" \
-        -v p="$pacing" 'BEGIN {
-        printf "%-24s Tiko %6.3f%%  floor %6.3f%% (%d cars)  ratio %.2f   %s\n", label, t, f, cars, r, p }'
+    printf '%-24s Tiko %6.3f%%  (%d cars)   %s\n' "$label" "$tiko_cpu" "$cars" "$pacing"
+    printf '%-24s floor %6.3f%%: ratio %.2f   floor sending pixels with its requests %6.3f%%: ratio %.2f\n' \
+        "" "$floor_cpu" "$(paired_ratio floor)" "$floor_with_requests_cpu" \
+        "$(paired_ratio floor_with_requests)"
 }
 
 echo "window, $rounds rounds of $seconds s each, medians, share of one core:"

@@ -23,6 +23,13 @@ void Platform::PreferXWayland() const {
     }
 }
 
+// A frame repaints a few small car places. Through shared memory, Qt must wait at every paint
+// for the X server to have read the places it flushed the frame before, a round trip that costs
+// both sides more processor time than sending those few kilobytes along with the requests.
+void Platform::SendPixelsWithRequests() {
+    qputenv("QT_XCB_NO_MITSHM", "1");
+}
+
 QString Platform::MissingDisplay() const {
     if (chosenByUser_ || !qEnvironmentVariableIsEmpty("DISPLAY") ||
         !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {

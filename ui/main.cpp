@@ -38,6 +38,7 @@ int main(int argc, char* argv[]) {
         return *status;
     }
     platform.PreferXWayland();
+    tiko::Platform::SendPixelsWithRequests();
     QApplication app(argc, argv);
     Name(app);
     tiko::InstallTranslations(app);
