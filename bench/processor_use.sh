@@ -109,9 +109,9 @@ run_setting() { # label, settings file text, frame ms, tiko-sim options...
     pacing=$(awk '{ l[NR] = $1 } END { printf "frames median %d ms, p99 %d ms, shortest %d ms",
         l[int((NR + 1) / 2)], l[int(NR * 0.99 + 0.999)], l[1] }' "$config/lengths")
     printf '%-24s Tiko %6.3f%%  (%d cars)   %s\n' "$label" "$tiko_cpu" "$cars" "$pacing"
-    printf '%-24s floor %6.3f%%: ratio %.2f   floor sending pixels with its requests %6.3f%%: ratio %.2f\n' \
-        "" "$floor_cpu" "$(paired_ratio floor)" "$floor_with_requests_cpu" \
-        "$(paired_ratio floor_with_requests)"
+    printf '%-24s floor %6.3f%%: ratio %.2f   ' "" "$floor_cpu" "$(paired_ratio floor)"
+    printf 'floor sending pixels with its requests %6.3f%%: ratio %.2f\n' \
+        "$floor_with_requests_cpu" "$(paired_ratio floor_with_requests)"
 }
 
 echo "window, $rounds rounds of $seconds s each, medians, share of one core:"
