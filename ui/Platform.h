@@ -5,7 +5,8 @@
 
 namespace tiko {
 
-// Which of Qt's window platforms the program opens its window on, decided before Qt starts.
+// Which of Qt's window platforms the program opens its window on, and how it hands that platform
+// its pixels, decided before Qt starts.
 class Platform {
   public:
     Platform(int argc, char** argv);
