@@ -3,6 +3,7 @@
 #include "Language.h"
 #include "Platform.h"
 #include "Road.h"
+#include "SettingsStore.h"
 #include "Version.h"
 
 #include <QApplication>
@@ -51,7 +52,8 @@ int main(int argc, char* argv[]) {
     }
     QApplication::setWindowIcon(icon);
 
-    tiko::Road road;
+    tiko::SettingsStore store;
+    tiko::Road road(store);
     road.ShowCentred();
     return app.exec();
 }
