@@ -27,7 +27,7 @@ Globals BusiestParameters() {
 }
 
 double CarsOnRoad(const TrafficState& traffic) {
-    return (traffic.N.Last - traffic.N.First + 1) + (traffic.S.Last - traffic.S.First + 1);
+    return static_cast<double>(traffic.N.CarsOnRoad() + traffic.S.CarsOnRoad());
 }
 
 // Car steps per second of a virtual run at the busiest settings.

@@ -184,14 +184,11 @@ void Road::DescribeRoad() {
         return;
     }
     describedAt_ = globals_.FrameStart;
-    const auto onRoad = [this](Lane lane) {
-        return static_cast<qint64>(traffic_[lane].Last - traffic_[lane].First + 1);
-    };
     road_->setAccessibleDescription(
         tr("The road seen from above. Cars in the left lane, driving up: %1. Cars in the right "
            "lane, driving down: %2.")
-            .arg(onRoad(Lane::North))
-            .arg(onRoad(Lane::South)));
+            .arg(traffic_.N.CarsOnRoad())
+            .arg(traffic_.S.CarsOnRoad()));
 }
 
 // Closing the dialog saves the positions; the next load, at the next tick at the latest, reads
