@@ -67,6 +67,7 @@ TEST_F(TerminalScreenTest, drawsACarInEachLaneInItsOwnColumnAtItsPlace) {
 TEST_F(TerminalScreenTest, drawsCarsAtTheEntriesAcrossRowsAndNeverInvisibleOnes) {
     Place(Lane::North, 7080, 6);            // white, at its entry: the last row
     Place(Lane::North, 3400, std::nullopt); // the north template's blue, rows 4 and 5
+    Place(Lane::North, 5300, 5);            // magenta, row 7
     Place(Lane::South, -480, 3);            // cyan, at its entry: the first row
     Place(Lane::South, 2000, 1, false);     // yellow, not shown
     auto expected = Picture({
@@ -77,11 +78,11 @@ TEST_F(TerminalScreenTest, drawsCarsAtTheEntriesAcrossRowsAndNeverInvisibleOnes)
         "|| bbb :     ||",
         "|| bbb       ||",
         "||     :     ||",
-        "||           ||",
+        "|| MMM       ||",
         "||     :     ||",
         "|| WWW       ||",
     });
-    expected.push_back("cars: left 2, right 2");
+    expected.push_back("cars: left 3, right 2");
     EXPECT_EQ(Lines(), expected);
 }
 
