@@ -27,8 +27,9 @@ constexpr Paint kSouthTemplate{0, 255, 255, 'c'};
 constexpr Paint kEdge{255, 128, 0, '|'};
 constexpr Paint kCentre{255, 255, 255, ':'};
 
-constexpr float kRoadTop = -480;
-constexpr float kRoadBottom = 7080 + kCarHeightTwips;
+// The rows span the road from where south cars enter to the bottom of a north car at its entry.
+constexpr float kRoadTop = kSouthGeometry.entryTop;
+constexpr float kRoadBottom = kNorthGeometry.entryTop + kCarHeightTwips;
 constexpr int kLaneColumns = 3;
 constexpr const char* kReset = "\x1b[0m";
 constexpr const char* kClearToLineEnd = "\x1b[K";
