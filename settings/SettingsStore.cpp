@@ -61,7 +61,7 @@ void SettingsStore::ReadPositions(SliderPositions& positions) const {
         }
     }
     for (const SettingInfo& setting : kSettings) {
-        QString text = kDefaultSettingText;
+        QString text = QString::number(kDesignPosition);
         for (const QByteArray& file : files) {
             if (const auto stored = IniValue(file, kSettingsSection, setting.key)) {
                 text = *stored;

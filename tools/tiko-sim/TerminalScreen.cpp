@@ -8,11 +8,6 @@ namespace tiko {
 
 namespace {
 
-// Gives the texts of this file their translation context.
-struct Text {
-    Q_DECLARE_TR_FUNCTIONS(tiko::TerminalView)
-};
-
 struct Paint {
     int r, g, b;
     char letter; // what stands for the colour where there is none
@@ -125,15 +120,19 @@ std::vector<std::string> RoadLines(int rows, bool colour, std::int64_t frame,
     const auto north = LaneRows(Lane::North, images, rows);
     const auto south = LaneRows(Lane::South, images, rows);
     std::vector<std::string> lines;
-    lines.push_back(brush.Reset() + Text::tr("Tiko  frame %1  q quits").arg(frame).toStdString());
+    lines.push_back(brush.Reset() +
+                    QCoreApplication::translate("tiko::TerminalView", "Tiko  frame %1  q quits")
+                        .arg(frame)
+                        .toStdString());
     for (int row = 0; row < rows; ++row) {
         const auto index = static_cast<std::size_t>(row);
         lines.push_back(RoadRow(brush, row, north[index], south[index]));
     }
-    lines.push_back(brush.Reset() + Text::tr("cars: left %1, right %2")
-                                        .arg(traffic[Lane::North].CarsOnRoad())
-                                        .arg(traffic[Lane::South].CarsOnRoad())
-                                        .toStdString());
+    lines.push_back(brush.Reset() +
+                    QCoreApplication::translate("tiko::TerminalView", "cars: left %1, right %2")
+                        .arg(traffic[Lane::North].CarsOnRoad())
+                        .arg(traffic[Lane::South].CarsOnRoad())
+                        .toStdString());
     return lines;
 }
 
@@ -143,7 +142,8 @@ std::string TerminalScreen(int columns, int rows, bool colour, std::int64_t fram
                            const TrafficState& traffic, const CarImageTable& images) {
     std::string out = "\x1b[H";
     if (columns < kMinTerminalColumns || rows < kMinTerminalRows) {
-        out += Text::tr("Make the terminal at least %1 x %2 to see the road.")
+        out += QCoreApplication::translate("tiko::TerminalView",
+                                           "Make the terminal at least %1 x %2 to see the road.")
                    .arg(kMinTerminalColumns)
                    .arg(kMinTerminalRows)
                    .toStdString();
