@@ -48,7 +48,6 @@ class Road : public QMainWindow, public TrafficLevels {
     RoadWidget* roadWidget() const { return road_; }
     // The options dialog while it is open; none before it is first opened, nor once closed.
     Options* options() const;
-    const SliderPositions& positions() const { return positions_; }
     // The traffic levels are the live positions of the dialog's two traffic sliders.
     int Level(Lane lane) override { return positions_.Level(lane); }
 
