@@ -143,7 +143,7 @@ TEST(TrafficListing, wholeNumbersAreIntegersHoweverLarge) {
     traffic.N.Last = 200000;
     traffic.N.First = 200001;
     EXPECT_NE(
-        Summary(traffic, FrameLengths()).find("\"admitted\":{\"north\":200000,\"south\":4000000}"),
+        Summary(traffic, FrameLengths(), RunFigures()).find("\"admitted\":{\"north\":200000,\"south\":4000000}"),
         std::string::npos);
 }
 
