@@ -120,7 +120,7 @@ int RunSimulation(const SimOptions& options, std::FILE* out, const std::atomic<b
         line = SummaryTable(run, lengths);
         line.pop_back(); // WriteLine ends it
     } else {
-        line = Summary(traffic.traffic(), lengths, run);
+        line = Summary(lengths, run);
     }
     if (!WriteLine(out, line) || std::fflush(out) != 0) {
         return OutputFailed(errno);

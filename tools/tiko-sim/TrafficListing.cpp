@@ -117,19 +117,14 @@ std::uint32_t FrameLengths::Quantile(double share) const {
     return 0;
 }
 
-std::string Summary(const TrafficState& traffic, const FrameLengths& lengths,
-                    const RunFigures& figures) {
+std::string Summary(const FrameLengths& lengths, const RunFigures& figures) {
     std::string out = "{\"summary\":{\"frames\":";
     AppendNumber(out, lengths.Count());
-    out += ",\"admitted\":{\"north\":";
-    AppendReal(out, traffic.N.Last);
-    out += ",\"south\":";
-    AppendReal(out, traffic.S.Last);
-    out += "},\"retired\":{\"north\":";
-    AppendReal(out, traffic.N.First - 1);
-    out += ",\"south\":";
-    AppendReal(out, traffic.S.First - 1);
-    out += "},\"frame_ms\":{\"median\":";
+    AppendPerLane(out, "admitted", figures,
+                  [](std::string& o, const LaneFigures& f) { AppendNumber(o, f.admitted); });
+    AppendPerLane(out, "retired", figures,
+                  [](std::string& o, const LaneFigures& f) { AppendNumber(o, f.left); });
+    out += ",\"frame_ms\":{\"median\":";
     AppendNumber(out, lengths.Quantile(0.5));
     out += ",\"p99\":";
     AppendNumber(out, lengths.Quantile(0.99));

@@ -33,9 +33,7 @@ class FrameLengths {
     std::uint64_t total_ = 0;
 };
 
-// The closing summary line: the counts of the traffic state and the frames' lengths, and the
-// figures of the run.
-std::string Summary(const TrafficState& traffic, const FrameLengths& lengths,
-                    const RunFigures& figures);
+// The closing summary line: the frames' lengths and the figures of the run.
+std::string Summary(const FrameLengths& lengths, const RunFigures& figures);
 
 } // namespace tiko
