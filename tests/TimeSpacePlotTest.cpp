@@ -33,13 +33,20 @@ struct ListedCar {
     Sighting last;
 };
 
-// 600 frames of slow cars, with one in the right lane that got speed 0 and stands at its entry.
-constexpr std::int64_t kFrames = 600;
-SimOptions Fixture() {
-    SimOptions options = RunOf(kFrames, {{Slider::Speed, 1}, {Slider::TrafficN, 0},
-                                         {Slider::TrafficS, 2}},
-                               1);
-    options.startTime = 3000;
+// Runs of 150 frames, short enough that a frame is seven pixels wide.
+constexpr std::int64_t kFrames = 150;
+
+// Busy lanes with cars close together: a dozen cars, some of them leaving.
+SimOptions Busy() {
+    return RunOf(kFrames, {{Slider::Distance, 1}, {Slider::TrafficN, 0}, {Slider::TrafficS, 0}},
+                 1);
+}
+
+// Slow cars: the right lane's second car got speed 0 and stands at its entry from frame 65 on.
+SimOptions WithAStandingCar() {
+    SimOptions options =
+        RunOf(kFrames, {{Slider::Speed, 1}, {Slider::TrafficN, 0}, {Slider::TrafficS, 0}}, 1);
+    options.startTime = 296;
     return options;
 }
 
@@ -85,8 +92,7 @@ class TimeSpacePlot : public ::testing::Test {
   protected:
     void SetUp() override { ASSERT_TRUE(folder.isValid()); }
 
-    SimOutput Draw(const QString& name) {
-        SimOptions options = Fixture();
+    SimOutput Draw(const QString& name, SimOptions options = Busy()) {
         options.plot = folder.filePath(name);
         return RunAndRead(options);
     }
@@ -120,29 +126,29 @@ TEST_F(TimeSpacePlot, eachCarsLineRunsWhereTheListingPutsTheCar) {
         ++checked[static_cast<int>(car.lane)];
     }
     EXPECT_GE(checked[0], 5);
-    EXPECT_GE(checked[1], 3);
+    EXPECT_GE(checked[1], 5);
     // Where no car was: the right lane's panel before its first car, high on the road.
     const QColor background = image.pixelColor(
-        geometry.Point(Lane::South, 0, 3000).toPoint());
+        geometry.Point(Lane::South, 0, 5000).toPoint());
     for (const QColor& colour : kCellColours) {
         EXPECT_FALSE(Near(background, colour));
     }
 }
 
 TEST_F(TimeSpacePlot, aCarThatStandsDrawsAFlatLine) {
-    const SimOutput run = Draw("road.png");
+    const SimOutput run = Draw("road.png", WithAStandingCar());
     ASSERT_EQ(run.status, 0);
     const QImage image(folder.filePath("road.png"));
     const PlotGeometry geometry(kFrames * 50.0);
     int standing = 0;
     for (const ListedCar& car : CarsOf(run)) {
-        if (car.first.top != car.last.top || car.last.ms - car.first.ms < 5000) {
+        if (car.first.top != car.last.top || car.last.ms - car.first.ms < 3000) {
             continue;
         }
         ++standing;
         const QColor colour = kCellColours[car.cell];
         const double y = geometry.Point(car.lane, 0, car.first.top).y();
-        for (double ms = car.first.ms; ms <= car.last.ms; ms += 500) {
+        for (double ms = car.first.ms; ms <= car.last.ms; ms += 250) {
             const QPointF point(geometry.X(ms), y);
             EXPECT_TRUE(DrawnNear(image, point, colour)) << "at " << ms << " ms";
             // Flat: nothing of its colour a few rows above or below.

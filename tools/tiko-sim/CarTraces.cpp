@@ -61,7 +61,9 @@ void CarTraces::Finish() {
 }
 
 void CarTraces::Hand(Lane lane, CarTrace& trace) {
-    trace.corners.push_back(trace.last);
+    if (trace.moved) {
+        trace.corners.push_back(trace.last);
+    }
     finished_(lane, trace.corners, trace.cell);
     trace.corners.clear();
 }

@@ -168,6 +168,10 @@ void TimeSpacePlot::DrawCar(Lane lane, const std::vector<TracePoint>& line,
     for (auto point = line.begin() + 1; point != line.end(); ++point) {
         path.lineTo(geometry_.Point(lane, point->ms, point->top));
     }
+    if (line.size() == 1) {
+        // A car seen once: a line of half a pixel, whose round caps make it a dot.
+        path.lineTo(path.currentPosition() + QPointF(0.5, 0));
+    }
     painter_.setBrush(Qt::NoBrush);
     painter_.setPen(QPen(CarColour(lane, cell), kCarLineWidth, Qt::SolidLine, Qt::RoundCap,
                          Qt::RoundJoin));
