@@ -31,6 +31,7 @@ struct ListedCar {
     int cell = -1;
     Sighting first;
     Sighting last;
+    QList<Sighting> between; // every other sighting
 };
 
 // Runs of 150 frames, short enough that a frame is seven pixels wide.
@@ -59,7 +60,9 @@ QMap<QPair<int, qint64>, ListedCar> CarsOf(const SimOutput& run) {
                 const Sighting seen{ms, static_cast<float>(car["top"].toDouble())};
                 const QPair<int, qint64> key(static_cast<int>(lane), car["index"].toInteger());
                 if (!cars.contains(key)) {
-                    cars[key] = {lane, car["cell"].toInt(-1), seen, seen};
+                    cars[key] = {lane, car["cell"].toInt(-1), seen, seen, {}};
+                } else {
+                    cars[key].between.append(cars[key].last);
                 }
                 cars[key].last = seen;
             }
@@ -100,7 +103,7 @@ class TimeSpacePlot : public ::testing::Test {
     QTemporaryDir folder;
 };
 
-TEST_F(TimeSpacePlot, eachCarsLineRunsWhereTheListingPutsTheCar) {
+TEST_F(TimeSpacePlot, eachCarsLineRunsWhereTheListingPutsTheCarFromStartToEnd) {
     const SimOutput run = Draw("road.png");
     ASSERT_EQ(run.status, 0);
     const QImage image(folder.filePath("road.png"));
@@ -117,8 +120,12 @@ TEST_F(TimeSpacePlot, eachCarsLineRunsWhereTheListingPutsTheCar) {
                                                      << start.y();
         EXPECT_TRUE(DrawnNear(image, end, colour)) << "end of a car at " << end.x() << ","
                                                    << end.y();
-        EXPECT_TRUE(DrawnNear(image, (start + end) / 2, colour) || car.first.top != car.last.top)
-            << "middle of a standing car";
+        // And on its way, bends included.
+        for (const Sighting& seen : car.between) {
+            const QPointF point = geometry.Point(car.lane, seen.ms, seen.top);
+            EXPECT_TRUE(DrawnNear(image, point, colour))
+                << "a car on its way at " << point.x() << "," << point.y();
+        }
         if (car.first.top != car.last.top) {
             // Up is a smaller row: the left lane's cars rise, the right lane's fall.
             EXPECT_EQ(end.y() < start.y(), car.lane == Lane::North) << LaneName(car.lane);
