@@ -51,7 +51,7 @@ std::unique_ptr<TimeSpaceDiagram> TimeSpaceDiagram::Start(const QString& path, P
         diagram->image_ = QImage(size, QImage::Format_RGB32);
         device = &diagram->image_;
     } else {
-        diagram->svg_.setOutputDevice(&diagram->file_);
+        diagram->svg_.setOutputDevice(&diagram->svgText_);
         diagram->svg_.setSize(size);
         diagram->svg_.setViewBox(QRect(QPoint(0, 0), size));
         diagram->svg_.setTitle(Text::tr("Tiko time-space diagram"));
@@ -61,17 +61,35 @@ std::unique_ptr<TimeSpaceDiagram> TimeSpaceDiagram::Start(const QString& path, P
     return diagram;
 }
 
+// The picture is made in memory and then written here, where every write is checked to its last
+// byte: the image and SVG writers do not all notice a write that stops short on a full disk.
+bool TimeSpaceDiagram::WriteAll(const QByteArray& bytes) {
+    for (qint64 done = 0; done < bytes.size();) {
+        const qint64 written = file_.write(bytes.constData() + done, bytes.size() - done);
+        if (written <= 0) {
+            return false;
+        }
+        done += written;
+    }
+    return true;
+}
+
 bool TimeSpaceDiagram::Finish(QString& error) {
     traces_.Finish();
-    const bool drawn = plot_->End();
-    const bool written =
-        drawn && (format_ == PlotFormat::Svg || image_.save(&file_, "PNG")) && file_.commit();
-    if (!written) {
-        error = file_.error() != QFileDevice::NoError ? file_.errorString()
-                                                      : Text::tr("the picture could not be made");
+    QBuffer png;
+    const bool made = plot_->End() && (format_ == PlotFormat::Svg ||
+                                       (png.open(QIODevice::WriteOnly) && image_.save(&png, "PNG")));
+    if (!made) {
+        error = Text::tr("the picture could not be made");
         file_.cancelWriting();
+        return false;
     }
-    return written;
+    if (!WriteAll(format_ == PlotFormat::Svg ? svgText_.data() : png.data()) || !file_.commit()) {
+        error = file_.errorString();
+        file_.cancelWriting();
+        return false;
+    }
+    return true;
 }
 
 } // namespace tiko

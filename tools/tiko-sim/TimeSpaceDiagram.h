@@ -4,6 +4,7 @@
 #include "CarTraces.h"
 #include "TimeSpacePlot.h"
 
+#include <QBuffer>
 #include <QImage>
 #include <QSaveFile>
 #include <QString>
@@ -40,10 +41,12 @@ class TimeSpaceDiagram {
 
   private:
     TimeSpaceDiagram(const QString& path, PlotFormat format);
+    bool WriteAll(const QByteArray& bytes);
 
     PlotFormat format_;
     QSaveFile file_;
     QImage image_;
+    QBuffer svgText_;
     QSvgGenerator svg_;
     std::unique_ptr<TimeSpacePlot> plot_;
     CarTraces traces_;
