@@ -18,8 +18,8 @@ namespace tiko::testing {
 namespace {
 
 // A car's colour by its cell, as the sprite sheets paint its body.
-const QColor kCellColours[] = {{255, 0, 0},   {255, 255, 0}, {0, 255, 0},    {0, 255, 255},
-                               {0, 0, 255},   {255, 0, 255}, {222, 222, 222}};
+const QColor kCellColours[] = {{255, 0, 0}, {255, 255, 0}, {0, 255, 0},    {0, 255, 255},
+                               {0, 0, 255}, {255, 0, 255}, {222, 222, 222}};
 
 struct Sighting {
     double ms;
@@ -39,8 +39,7 @@ constexpr std::int64_t kFrames = 150;
 
 // Busy lanes with cars close together: a dozen cars, some of them leaving.
 SimOptions Busy() {
-    return RunOf(kFrames, {{Slider::Distance, 1}, {Slider::TrafficN, 0}, {Slider::TrafficS, 0}},
-                 1);
+    return RunOf(kFrames, {{Slider::Distance, 1}, {Slider::TrafficN, 0}, {Slider::TrafficS, 0}}, 1);
 }
 
 // Slow cars: the right lane's second car got speed 0 and stands at its entry from frame 65 on.
@@ -116,10 +115,10 @@ TEST_F(TimeSpacePlot, eachCarsLineRunsWhereTheListingPutsTheCarFromStartToEnd) {
         const QColor colour = kCellColours[car.cell];
         const QPointF start = geometry.Point(car.lane, car.first.ms, car.first.top);
         const QPointF end = geometry.Point(car.lane, car.last.ms, car.last.top);
-        EXPECT_TRUE(DrawnNear(image, start, colour)) << "start of a car at " << start.x() << ","
-                                                     << start.y();
-        EXPECT_TRUE(DrawnNear(image, end, colour)) << "end of a car at " << end.x() << ","
-                                                   << end.y();
+        EXPECT_TRUE(DrawnNear(image, start, colour))
+            << "start of a car at " << start.x() << "," << start.y();
+        EXPECT_TRUE(DrawnNear(image, end, colour))
+            << "end of a car at " << end.x() << "," << end.y();
         // And on its way, bends included.
         for (const Sighting& seen : car.between) {
             const QPointF point = geometry.Point(car.lane, seen.ms, seen.top);
@@ -135,8 +134,7 @@ TEST_F(TimeSpacePlot, eachCarsLineRunsWhereTheListingPutsTheCarFromStartToEnd) {
     EXPECT_GE(checked[0], 5);
     EXPECT_GE(checked[1], 5);
     // Where no car was: the right lane's panel before its first car, high on the road.
-    const QColor background = image.pixelColor(
-        geometry.Point(Lane::South, 0, 5000).toPoint());
+    const QColor background = image.pixelColor(geometry.Point(Lane::South, 0, 5000).toPoint());
     for (const QColor& colour : kCellColours) {
         EXPECT_FALSE(Near(background, colour));
     }

@@ -2,12 +2,13 @@
 // The run's figures hold the laws any traffic obeys, checked on real runs: what goes in and does
 // not come out is still on the road, and the cars on the road are the flow times the time each
 // spends there (Little's law).
+#include "TrafficFigures.h"
+
 #include "CarGenerator.h"
 #include "FrameLoop.h"
 #include "HeadlessPump.h"
 #include "SimFakes.h"
 #include "SimRunOutput.h"
-#include "TrafficFigures.h"
 #include "VirtualClock.h"
 
 #include <QJsonArray>
@@ -30,10 +31,15 @@ std::ostream& operator<<(std::ostream& out, const Setting& setting) {
 const Setting kSettings[] = {
     {"defaults", {}},
     {"busiest",
-     {{Slider::Consistency, 1}, {Slider::Speed, 9}, {Slider::Distance, 1},
-      {Slider::TrafficN, 0}, {Slider::TrafficS, 0}}},
+     {{Slider::Consistency, 1},
+      {Slider::Speed, 9},
+      {Slider::Distance, 1},
+      {Slider::TrafficN, 0},
+      {Slider::TrafficS, 0}}},
     {"farApartAndSlowFrames",
-     {{Slider::Consistency, 9}, {Slider::Distance, 9}, {Slider::TrafficN, 0},
+     {{Slider::Consistency, 9},
+      {Slider::Distance, 9},
+      {Slider::TrafficN, 0},
       {Slider::TrafficS, 12}}},
     {"slowCarsLightTraffic", {{Slider::Speed, 2}, {Slider::TrafficN, 15}, {Slider::TrafficS, 8}}},
 };
@@ -52,8 +58,8 @@ TEST_P(FiguresOfARun, holdLittlesLaw) {
         ASSERT_GT(run.summary["retired"][lane].toInt(), 100) << lane;
         // The cars still on the road at the end have spent time on it without yet counting
         // in the travel times: at most one trip each, against the whole run's car-time.
-        const double unfinished = run.summary["on_road"][lane].toDouble() * travel /
-                                  run.summary["run_s"].toDouble();
+        const double unfinished =
+            run.summary["on_road"][lane].toDouble() * travel / run.summary["run_s"].toDouble();
         EXPECT_NEAR(onRoad, flowPerSecond * travel, 0.002 + unfinished * 1.5) << lane;
         EXPECT_GE(onRoad, flowPerSecond * travel - 0.002) << lane;
     }
@@ -79,8 +85,7 @@ TEST_P(FiguresOfARun, carsAdmittedMinusCarsThatLeftAreTheCarsOnTheRoad) {
 INSTANTIATE_TEST_SUITE_P(Settings, FiguresOfARun, ::testing::ValuesIn(kSettings));
 
 TEST(FiguresOfARun, aLaneWithoutCarsHasNoFlowAndNoTravelTime) {
-    const SimOutput run =
-        RunAndRead(RunOf(20000, {{Slider::TrafficN, 20}, {Slider::TrafficS, 0}}));
+    const SimOutput run = RunAndRead(RunOf(20000, {{Slider::TrafficN, 20}, {Slider::TrafficS, 0}}));
     ASSERT_EQ(run.status, 0);
     EXPECT_EQ(run.summary["admitted"]["north"].toInt(), 0);
     EXPECT_EQ(run.summary["flow_per_min"]["north"].toDouble(), 0);
@@ -118,8 +123,8 @@ struct SameNumber : RandomSource {
 TEST(FiguresOfARun, carsThatNeverFollowHaveNoDelay) {
     for (const int speedDraw : {0, 37}) {
         for (const std::int16_t safeDistance : {750, 1750, 2750}) {
-            SCOPED_TRACE(::testing::Message() << "safe distance " << safeDistance << ", draw "
-                                              << speedDraw);
+            SCOPED_TRACE(::testing::Message()
+                         << "safe distance " << safeDistance << ", draw " << speedDraw);
             VirtualClock clock;
             TrafficState traffic;
             CarImageTable images;
@@ -129,7 +134,8 @@ TEST(FiguresOfARun, carsThatNeverFollowHaveNoDelay) {
             FixedLevels levels(0, 0);
             CarGenerator generator({traffic, globals, images, random, clock, levels});
             HeadlessPump pump(clock, CarGenerator::kTickMs, [&] { generator.CarGen_Timer(); });
-            BasicFrameLoop<CarImageTable, HeadlessPump> loop({traffic, globals, images, pump, clock});
+            BasicFrameLoop<CarImageTable, HeadlessPump> loop(
+                {traffic, globals, images, pump, clock});
             TrafficFigures figures;
             std::int32_t frameEnd = clock.Milliseconds();
             for (int frame = 0; frame < 20000; ++frame) {

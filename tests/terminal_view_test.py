@@ -111,13 +111,23 @@ view.close()
 # Too small: one line that says how large it must be; growing the terminal brings the road.
 view = View(rows=8, columns=20)
 data = view.read_for(1.0)
-check(b"at least 32 x 12" in data, "a small terminal was not told its needed size")
+check(b"at least 32 x 12" in data.replace(b"\r", b"").replace(b"\n", b" "),
+      "a small terminal was not told its needed size")
 check(b"Tiko  frame" not in data, "the road was drawn into a terminal too small for it")
 view.output = b""
 set_size(view.slave, 30, 80)
 os.killpg(view.process.pid, signal.SIGWINCH)
 data = view.read_for(1.0)
 check(b"Tiko  frame" in data, "the road did not come back when the terminal grew")
+os.write(view.master, b"q")
+view.finish()
+view.close()
+
+# In a pane narrower than the message, it is wrapped there and keeps its start.
+view = View(rows=5, columns=10)
+data = view.read_for(1.0)
+check(b"\x1b[HMake the\r" in data and b"\x1b[HMake the" + b"\r" * 2 + b"\nterminal" in data,
+      f"a 10 x 5 pane lost the message's start: {data[-200:]!r}")
 os.write(view.master, b"q")
 view.finish()
 view.close()

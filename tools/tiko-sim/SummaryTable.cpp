@@ -51,9 +51,8 @@ std::string SummaryTable(const RunFigures& figures, const FrameLengths& lengths)
          [](const LaneFigures& f) { return Decimal(f.meanOnRoad, 2); }},
         {Text::tr("Following a slower car (%)"),
          [](const LaneFigures& f) {
-             return Decimal(f.followingShare ? std::optional(*f.followingShare * 100)
-                                             : std::nullopt,
-                            1);
+             return Decimal(
+                 f.followingShare ? std::optional(*f.followingShare * 100) : std::nullopt, 1);
          }},
     };
     const QString left = Text::tr("Left lane");
@@ -63,18 +62,18 @@ std::string SummaryTable(const RunFigures& figures, const FrameLengths& lengths)
     qsizetype valueWidth = std::max(left.size(), right.size());
     for (const Row& row : rows) {
         labelWidth = std::max(labelWidth, row.label.size());
-        valueWidth = std::max({valueWidth, row.value(figures.north).size(),
-                               row.value(figures.south).size()});
+        valueWidth = std::max(
+            {valueWidth, row.value(figures.north).size(), row.value(figures.south).size()});
     }
     const auto line = [&](const QString& label, const QString& north, const QString& south) {
         return label.leftJustified(labelWidth) + "  " + north.rightJustified(valueWidth) + "  " +
                south.rightJustified(valueWidth) + '\n';
     };
 
-    QString out = Text::tr("Frames: %1, the run's clock: %2 s")
-                      .arg(Count(static_cast<std::int64_t>(lengths.Count())),
-                           Decimal(figures.seconds, 1)) +
-                  '\n';
+    QString out =
+        Text::tr("Frames: %1, the run's clock: %2 s")
+            .arg(Count(static_cast<std::int64_t>(lengths.Count())), Decimal(figures.seconds, 1)) +
+        '\n';
     out += line(QString(), left, right);
     for (const Row& row : rows) {
         out += line(row.label, row.value(figures.north), row.value(figures.south));

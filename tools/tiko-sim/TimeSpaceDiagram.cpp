@@ -77,8 +77,9 @@ bool TimeSpaceDiagram::WriteAll(const QByteArray& bytes) {
 bool TimeSpaceDiagram::Finish(QString& error) {
     traces_.Finish();
     QBuffer png;
-    const bool made = plot_->End() && (format_ == PlotFormat::Svg ||
-                                       (png.open(QIODevice::WriteOnly) && image_.save(&png, "PNG")));
+    const bool made =
+        plot_->End() && (format_ == PlotFormat::Svg ||
+                         (png.open(QIODevice::WriteOnly) && image_.save(&png, "PNG")));
     if (!made) {
         error = Text::tr("the picture could not be made");
         file_.cancelWriting();

@@ -151,8 +151,7 @@ void TimeSpacePlot::DrawTimeAxis() {
     painter_.setPen(kText);
     for (const double tick : ticks) {
         painter_.drawText(QRectF(geometry_.X(tick * 1000) - 40, panel.bottom() + 8, 80, 20),
-                          Qt::AlignHCenter | Qt::AlignTop | Qt::TextDontClip,
-                          Seconds(tick, step));
+                          Qt::AlignHCenter | Qt::AlignTop | Qt::TextDontClip, Seconds(tick, step));
     }
     painter_.drawText(QRectF(panel.left(), panel.bottom() + 34, panel.width(), 20),
                       Qt::AlignHCenter | Qt::AlignTop | Qt::TextDontClip,
@@ -173,8 +172,8 @@ void TimeSpacePlot::DrawCar(Lane lane, const std::vector<TracePoint>& line,
         path.lineTo(path.currentPosition() + QPointF(0.5, 0));
     }
     painter_.setBrush(Qt::NoBrush);
-    painter_.setPen(QPen(CarColour(lane, cell), kCarLineWidth, Qt::SolidLine, Qt::RoundCap,
-                         Qt::RoundJoin));
+    painter_.setPen(
+        QPen(CarColour(lane, cell), kCarLineWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     painter_.drawPath(path);
 }
 

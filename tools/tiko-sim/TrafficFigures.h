@@ -51,7 +51,7 @@ class TrafficFigures {
 
   private:
     struct CarOnRoad {
-        double ownSpeed = 0;      // its speed when it entered, before any car held it up
+        double ownSpeed = 0; // its speed when it entered, before any car held it up
         std::uint64_t enteredMs = 0;
         std::int64_t enteredFrame = 0;
     };

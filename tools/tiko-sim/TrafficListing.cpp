@@ -66,7 +66,8 @@ void AppendLane(std::string& out, Lane lane, const TrafficState& traffic,
 void AppendFixed(std::string& out, double value, int decimals = 3) {
     char buffer[64];
     const auto end =
-        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals).ptr;
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals)
+            .ptr;
     out.append(buffer, end);
 }
 
