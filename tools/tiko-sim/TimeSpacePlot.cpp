@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QLocale>
+#include <QPaintEngine>
 #include <QPainterPath>
 #include <cmath>
 
@@ -163,6 +164,9 @@ void TimeSpacePlot::DrawCar(Lane lane, const std::vector<TracePoint>& line,
     if (line.empty()) {
         return;
     }
+    if (DrawAsBar(lane, line, cell)) {
+        return;
+    }
     QPainterPath path(geometry_.Point(lane, line.front().ms, line.front().top));
     for (auto point = line.begin() + 1; point != line.end(); ++point) {
         path.lineTo(geometry_.Point(lane, point->ms, point->top));
@@ -175,6 +179,23 @@ void TimeSpacePlot::DrawCar(Lane lane, const std::vector<TracePoint>& line,
     painter_.setPen(
         QPen(CarColour(lane, cell), kCarLineWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     painter_.drawPath(path);
+}
+
+// In a long run a car crosses the road within one pixel of time, and its line is a bar: filled
+// as one, it costs a hundredth of a stroked path, which would make the picture cost many times
+// the run itself. A vector picture keeps its paths.
+bool TimeSpacePlot::DrawAsBar(Lane lane, const std::vector<TracePoint>& line,
+                              std::optional<int> cell) {
+    const QPointF first = geometry_.Point(lane, line.front().ms, line.front().top);
+    const QPointF last = geometry_.Point(lane, line.back().ms, line.back().top);
+    if (painter_.paintEngine()->type() != QPaintEngine::Raster || last.x() - first.x() >= 1) {
+        return false;
+    }
+    // Whole pixels, which the raster engine fills without working out any coverage.
+    const double half = kCarLineWidth / 2;
+    const QRect bar = QRectF(first, last).normalized().adjusted(-half, -half, half, half).toRect();
+    painter_.fillRect(bar, CarColour(lane, cell));
+    return true;
 }
 
 bool TimeSpacePlot::End() {

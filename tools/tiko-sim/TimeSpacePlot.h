@@ -35,6 +35,7 @@ class TimeSpacePlot {
     void DrawPanel(Lane lane);
     void DrawTimeAxis();
     void Line(QPointF from, QPointF to);
+    bool DrawAsBar(Lane lane, const std::vector<TracePoint>& line, std::optional<int> cell);
 
     PlotGeometry geometry_;
     QPainter painter_;
