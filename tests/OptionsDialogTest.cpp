@@ -129,22 +129,27 @@ TEST_F(OptionsDialogTest, slidersTellAScreenReaderTheirEndsAndWhatTheirPositionM
     ASSERT_NE(accessible, nullptr);
     EXPECT_EQ(accessible->role(), QAccessible::Slider);
     EXPECT_EQ(accessible->text(QAccessible::Name), "Frame Rate");
-    EXPECT_EQ(accessible->text(QAccessible::Description), "Frame Rate, from Smooth to Consistent");
+    EXPECT_EQ(accessible->text(QAccessible::Description),
+              "position 5 of 9, from Smooth to Consistent");
     frameRate->setValue(3);
     EXPECT_EQ(accessible->text(QAccessible::Value), "position 3 of 9");
+    EXPECT_EQ(accessible->text(QAccessible::Description),
+              "position 3 of 9, from Smooth to Consistent");
     ASSERT_NE(accessible->valueInterface(), nullptr);
     EXPECT_EQ(accessible->valueInterface()->currentValue().toInt(), 3);
     EXPECT_EQ(accessible->valueInterface()->maximumValue().toInt(), 9);
 
     QSlider* left = SliderOf(dialog, Slider::TrafficN);
     QAccessibleInterface* lane = QAccessible::queryAccessibleInterface(left);
-    EXPECT_EQ(lane->text(QAccessible::Description), "Traffic in the left lane, from Busy to Quiet");
+    EXPECT_EQ(lane->text(QAccessible::Name), "Traffic in the left lane");
     const std::vector<std::pair<int, const char*>> levels{
         {0, "busiest"}, {3, "busy"}, {10, "moderate"}, {17, "light"}, {20, "no new cars"}};
     for (const auto& [level, words] : levels) {
         left->setValue(level);
         EXPECT_TRUE(lane->text(QAccessible::Value).contains(words))
             << level << ": " << qPrintable(lane->text(QAccessible::Value));
+        EXPECT_EQ(lane->text(QAccessible::Description),
+                  lane->text(QAccessible::Value) + ", from Busy to Quiet");
     }
 }
 
