@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "AtSpiBus.h"
 
+#include "WaitFor.h"
+
 #include <QDBusConnection>
 #include <QDBusMessage>
-#include <QElapsedTimer>
 #include <QRegularExpression>
-#include <QThread>
 
 namespace tiko::testing {
 
@@ -13,18 +13,6 @@ namespace {
 
 constexpr const char* kLauncher = "/usr/libexec/at-spi-bus-launcher";
 constexpr const char* kListener = "tiko-test-screen-reader";
-
-bool WaitFor(const std::function<bool()>& condition, int timeoutMs) {
-    QElapsedTimer timer;
-    timer.start();
-    while (!condition()) {
-        if (timer.elapsed() > timeoutMs) {
-            return false;
-        }
-        QThread::msleep(50);
-    }
-    return true;
-}
 
 // The first string in what gdbus prints for a reply, "('slider',)" or "(<'Safe Distance'>,)",
 // with GVariant's quoting undone.
