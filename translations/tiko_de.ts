@@ -181,7 +181,7 @@ dockt es in der rechten oberen Ecke des Bildschirms an. Auch Qts eigene Optionen
     <name>tiko::Options</name>
     <message>
         <source>position %1 of %2</source>
-        <translation>Stellung %1 von %2</translation>
+        <translation>Position %1 von %2</translation>
     </message>
     <message>
         <source>busiest: a car whenever the lane has room</source>
@@ -201,7 +201,7 @@ dockt es in der rechten oberen Ecke des Bildschirms an. Auch Qts eigene Optionen
     </message>
     <message>
         <source>light</source>
-        <translation>locker</translation>
+        <translation>gering</translation>
     </message>
     <message>
         <source>%1, level %2 of %3</source>
@@ -210,10 +210,6 @@ dockt es in der rechten oberen Ecke des Bildschirms an. Auch Qts eigene Optionen
     <message>
         <source>Brenk Tiko Options</source>
         <translation>Optionen für Brenk Tiko</translation>
-    </message>
-    <message>
-        <source>%1, from %2 to %3</source>
-        <translation>%1, von %2 bis %3</translation>
     </message>
     <message>
         <source>Simulation</source>
@@ -283,12 +279,24 @@ dockt es in der rechten oberen Ecke des Bildschirms an. Auch Qts eigene Optionen
         <source>Traffic in the right lane</source>
         <translation>Verkehr auf der rechten Spur</translation>
     </message>
+    <message>
+        <source>from %1 to %2</source>
+        <translation>von %1 bis %2</translation>
+    </message>
 </context>
 <context>
     <name>tiko::Platform</name>
     <message>
         <source>there is no display to open the window on (neither DISPLAY nor WAYLAND_DISPLAY is set); &apos;tiko-sim --view&apos; shows the traffic in a terminal</source>
         <translation>es gibt keine Anzeige, auf der sich das Fenster öffnen ließe (weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt); „tiko-sim --view“ zeigt den Verkehr in einem Terminal</translation>
+    </message>
+    <message>
+        <source>the window platform &quot;%1&quot; cannot open a display</source>
+        <translation>die Fensterplattform „%1“ kann keine Anzeige öffnen</translation>
+    </message>
+    <message>
+        <source>the display &quot;%1&quot; cannot be opened; &apos;tiko-sim --view&apos; shows the traffic in a terminal</source>
+        <translation>die Anzeige „%1“ lässt sich nicht öffnen; „tiko-sim --view“ zeigt den Verkehr in einem Terminal</translation>
     </message>
 </context>
 <context>

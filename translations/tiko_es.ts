@@ -189,7 +189,7 @@ Las opciones propias de Qt, como -platform y -display, también funcionan.</tran
     </message>
     <message>
         <source>quiet: no new cars</source>
-        <translation>tranquilo: ningún coche nuevo</translation>
+        <translation>libre: ningún coche nuevo</translation>
     </message>
     <message>
         <source>busy</source>
@@ -210,10 +210,6 @@ Las opciones propias de Qt, como -platform y -display, también funcionan.</tran
     <message>
         <source>Brenk Tiko Options</source>
         <translation>Opciones de Brenk Tiko</translation>
-    </message>
-    <message>
-        <source>%1, from %2 to %3</source>
-        <translation>%1, de %2 a %3</translation>
     </message>
     <message>
         <source>Simulation</source>
@@ -253,7 +249,7 @@ Las opciones propias de Qt, como -platform y -display, también funcionan.</tran
     </message>
     <message>
         <source>Safe Distance</source>
-        <translation>Distancia segura</translation>
+        <translation>Distancia de seguridad</translation>
     </message>
     <message>
         <source>Chicken</source>
@@ -265,15 +261,15 @@ Las opciones propias de Qt, como -platform y -display, también funcionan.</tran
     </message>
     <message>
         <source>L</source>
-        <translation>I</translation>
+        <translation>←</translation>
     </message>
     <message>
         <source>Quiet</source>
-        <translation>Calma</translation>
+        <translation>Libre</translation>
     </message>
     <message>
         <source>R</source>
-        <translation>D</translation>
+        <translation>→</translation>
     </message>
     <message>
         <source>Traffic in the left lane</source>
@@ -283,12 +279,24 @@ Las opciones propias de Qt, como -platform y -display, también funcionan.</tran
         <source>Traffic in the right lane</source>
         <translation>Tráfico del carril derecho</translation>
     </message>
+    <message>
+        <source>from %1 to %2</source>
+        <translation>de %1 a %2</translation>
+    </message>
 </context>
 <context>
     <name>tiko::Platform</name>
     <message>
         <source>there is no display to open the window on (neither DISPLAY nor WAYLAND_DISPLAY is set); &apos;tiko-sim --view&apos; shows the traffic in a terminal</source>
         <translation>no hay ninguna pantalla donde abrir la ventana (no está definida ni DISPLAY ni WAYLAND_DISPLAY); «tiko-sim --view» muestra el tráfico en una terminal</translation>
+    </message>
+    <message>
+        <source>the window platform &quot;%1&quot; cannot open a display</source>
+        <translation>la plataforma de ventanas «%1» no puede abrir ninguna pantalla</translation>
+    </message>
+    <message>
+        <source>the display &quot;%1&quot; cannot be opened; &apos;tiko-sim --view&apos; shows the traffic in a terminal</source>
+        <translation>no se puede abrir la pantalla «%1»; «tiko-sim --view» muestra el tráfico en una terminal</translation>
     </message>
 </context>
 <context>
@@ -349,7 +357,7 @@ Las opciones propias de Qt, como -platform y -display, también funcionan.</tran
     </message>
     <message>
         <source>Safe Distance slider, 1 (road rage) to 9 (chicken).</source>
-        <translation>Deslizador Distancia segura, de 1 (agresivo) a 9 (prudente).</translation>
+        <translation>Deslizador Distancia de seguridad, de 1 (agresivo) a 9 (prudente).</translation>
     </message>
     <message>
         <source>Left lane traffic, 0 (busy) to 20 (no cars).</source>
@@ -369,7 +377,7 @@ Las opciones propias de Qt, como -platform y -display, también funcionan.</tran
     </message>
     <message>
         <source>Draw the road in the terminal in real time; q or Ctrl-C ends it.</source>
-        <translation>Dibuja la carretera en la terminal en tiempo real; q o Ctrl-C la termina.</translation>
+        <translation>Dibuja la carretera en la terminal en tiempo real; para salir, pulse q o Ctrl-C.</translation>
     </message>
     <message>
         <source>from %1 to %2</source>
@@ -450,7 +458,7 @@ terminal y, si no, una línea JSON. man tiko-sim explica cada campo y su unidad.
     <name>tiko::TerminalView</name>
     <message>
         <source>Make the terminal at least %1 x %2 to see the road.</source>
-        <translation>Agrande la terminal a al menos %1 x %2 para ver la carretera.</translation>
+        <translation>La terminal debe medir al menos %1 x %2 para ver la carretera.</translation>
     </message>
     <message>
         <source>Tiko  frame %1  q quits</source>

@@ -189,7 +189,7 @@ l’ancre dans le coin supérieur droit de l’écran. Les options propres à Qt
     </message>
     <message>
         <source>quiet: no new cars</source>
-        <translation>calme : plus de nouvelles voitures</translation>
+        <translation>libre : plus de nouvelles voitures</translation>
     </message>
     <message>
         <source>busy</source>
@@ -210,10 +210,6 @@ l’ancre dans le coin supérieur droit de l’écran. Les options propres à Qt
     <message>
         <source>Brenk Tiko Options</source>
         <translation>Options de Brenk Tiko</translation>
-    </message>
-    <message>
-        <source>%1, from %2 to %3</source>
-        <translation>%1, de %2 à %3</translation>
     </message>
     <message>
         <source>Simulation</source>
@@ -253,7 +249,7 @@ l’ancre dans le coin supérieur droit de l’écran. Les options propres à Qt
     </message>
     <message>
         <source>Safe Distance</source>
-        <translation>Distance</translation>
+        <translation>Distance de sécurité</translation>
     </message>
     <message>
         <source>Chicken</source>
@@ -269,7 +265,7 @@ l’ancre dans le coin supérieur droit de l’écran. Les options propres à Qt
     </message>
     <message>
         <source>Quiet</source>
-        <translation>Calme</translation>
+        <translation>Libre</translation>
     </message>
     <message>
         <source>R</source>
@@ -283,12 +279,24 @@ l’ancre dans le coin supérieur droit de l’écran. Les options propres à Qt
         <source>Traffic in the right lane</source>
         <translation>Trafic de la voie de droite</translation>
     </message>
+    <message>
+        <source>from %1 to %2</source>
+        <translation>de %1 à %2</translation>
+    </message>
 </context>
 <context>
     <name>tiko::Platform</name>
     <message>
         <source>there is no display to open the window on (neither DISPLAY nor WAYLAND_DISPLAY is set); &apos;tiko-sim --view&apos; shows the traffic in a terminal</source>
         <translation>il n’y a aucun affichage où ouvrir la fenêtre (ni DISPLAY ni WAYLAND_DISPLAY n’est défini) ; « tiko-sim --view » montre le trafic dans un terminal</translation>
+    </message>
+    <message>
+        <source>the window platform &quot;%1&quot; cannot open a display</source>
+        <translation>la plateforme de fenêtres « %1 » ne peut ouvrir aucun affichage</translation>
+    </message>
+    <message>
+        <source>the display &quot;%1&quot; cannot be opened; &apos;tiko-sim --view&apos; shows the traffic in a terminal</source>
+        <translation>l’affichage « %1 » ne peut pas être ouvert ; « tiko-sim --view » montre le trafic dans un terminal</translation>
     </message>
 </context>
 <context>
@@ -349,7 +357,7 @@ l’ancre dans le coin supérieur droit de l’écran. Les options propres à Qt
     </message>
     <message>
         <source>Safe Distance slider, 1 (road rage) to 9 (chicken).</source>
-        <translation>Curseur Distance, de 1 (agressif) à 9 (prudent).</translation>
+        <translation>Curseur Distance de sécurité, de 1 (agressif) à 9 (prudent).</translation>
     </message>
     <message>
         <source>Left lane traffic, 0 (busy) to 20 (no cars).</source>
