@@ -2,6 +2,8 @@
 // The time-space diagram against the listing of the same run: each car's line starts and ends
 // where the listing puts the car, the left lane's lines rise and the right lane's fall, a car
 // that stands draws a flat line, and a vector picture holds one path per car.
+#include "TimeSpacePlot.h"
+
 #include "PlotGeometry.h"
 #include "SimRunOutput.h"
 
@@ -162,6 +164,28 @@ TEST_F(TimeSpacePlot, aCarThatStandsDrawsAFlatLine) {
         }
     }
     EXPECT_EQ(standing, 1) << "the fixture has one car that stands for good";
+}
+
+// In a run of hours a car crosses the road within a pixel of time: its line is then one
+// upright bar from where it entered to where it left, and nothing beyond either end.
+TEST(TimeSpacePlotOfALongRun, aCarThatCrossesWithinAPixelOfTimeIsABarFromEntryToExit) {
+    PlotRun run;
+    run.durationMs = 4.0e7; // about 11 hours: 37 seconds to the pixel
+    QImage image(PlotGeometry::kWidth, PlotGeometry::kHeight, QImage::Format_RGB32);
+    tiko::TimeSpacePlot plot(image, run);
+    const std::vector<TracePoint> trip{{2.0e7, 7080}, {2.0e7 + 3000, 1000}, {2.0e7 + 6000, -500}};
+    plot.DrawCar(Lane::North, trip, 2);
+    ASSERT_TRUE(plot.End());
+    const PlotGeometry& geometry = plot.Geometry();
+    const QColor green = kCellColours[2];
+    const QPointF entry = geometry.Point(Lane::North, trip.front().ms, trip.front().top);
+    const QPointF exit = geometry.Point(Lane::North, trip.back().ms, trip.back().top);
+    for (double y = exit.y(); y <= entry.y(); y += 3) {
+        EXPECT_TRUE(DrawnNear(image, {entry.x(), y}, green)) << "row " << y;
+    }
+    EXPECT_FALSE(DrawnNear(image, entry + QPointF(0, 5), green)) << "below the entry";
+    EXPECT_FALSE(DrawnNear(image, exit - QPointF(0, 5), green)) << "above the exit";
+    EXPECT_FALSE(DrawnNear(image, entry + QPointF(5, -100), green)) << "beside the bar";
 }
 
 TEST_F(TimeSpacePlot, aVectorPictureIsXmlWithOnePathPerCarInItsColour) {
