@@ -104,18 +104,36 @@ TEST_F(TerminalScreenTest, drawsInTheColoursOfTheRoadAndTheCars) {
     EXPECT_EQ(lines.back(), "\x1b[0mcars: left 1, right 1");
 }
 
-// The screen is written from the terminal's top-left corner, each line cleared to its end; a
-// terminal smaller than 32 x 12 in either direction gets a line saying so instead of the road.
-TEST_F(TerminalScreenTest, fillsATerminalOfTheSmallestSizeOrSaysItIsTooSmall) {
+// The screen is written from the terminal's top-left corner, each line cleared to its end.
+TEST_F(TerminalScreenTest, fillsATerminalOfTheSmallestSizeFromItsCorner) {
     Place(Lane::North, 500, 0);
     std::string expected = "\x1b[H";
     for (const std::string& line : Lines()) {
         expected += (expected.size() > 3 ? "\r\n" : "") + line + "\x1b[K";
     }
     EXPECT_EQ(TerminalScreen(32, 12, false, 42, traffic, images), expected);
-    const std::string tooSmall = "\x1b[HMake the terminal at least 32 x 12 to see the road.\x1b[J";
-    EXPECT_EQ(TerminalScreen(31, 40, false, 42, traffic, images), tooSmall);
-    EXPECT_EQ(TerminalScreen(80, 11, true, 42, traffic, images), tooSmall);
+}
+
+struct TooSmall {
+    int columns;
+    int rows;
+    const char* told; // the message as the pane shows it
+};
+
+// A terminal smaller than 32 x 12 in either direction is told so instead of shown the road, the
+// message wrapped at its width so that a narrow pane shows its start, and cut at its height.
+TEST_F(TerminalScreenTest, tellsATerminalTooSmallHowLargeItMustBe) {
+    const TooSmall cases[] = {
+        {31, 40, "Make the terminal at least 32 x\r\n12 to see the road."},
+        {80, 11, "Make the terminal at least 32 x 12 to see the road."},
+        {10, 5, "Make the\r\nterminal\r\nat least\r\n32 x 12 to\r\nsee the"},
+        {4, 2, "Make\r\nthe"},
+    };
+    for (const TooSmall& c : cases) {
+        EXPECT_EQ(TerminalScreen(c.columns, c.rows, true, 42, traffic, images),
+                  std::string("\x1b[H") + c.told + "\x1b[J")
+            << c.columns << " x " << c.rows;
+    }
 }
 
 } // namespace

@@ -1,27 +1,13 @@
 // SPDX-License-Identifier: MIT
 #include "TikoUnderX.h"
+#include "WaitFor.h"
 
-#include <QElapsedTimer>
 #include <QThread>
 
 namespace tiko::testing {
 namespace {
 
-class OptionsE2e : public TikoUnderX {
-  protected:
-    // Whether the dialog is gone from the screen within a few seconds.
-    static bool Closes(const QString& dialog) {
-        QElapsedTimer waited;
-        waited.start();
-        while (x_->WaitForWindow("Brenk Tiko Options", 0) == dialog) {
-            if (waited.elapsed() > 5000) {
-                return false;
-            }
-            QThread::msleep(50);
-        }
-        return true;
-    }
-};
+using OptionsE2e = TikoUnderX;
 
 constexpr QPoint kOnTheRoadNotOnACar(42, 300); // just right of the centre line, empty road
 
@@ -75,7 +61,9 @@ TEST_F(OptionsE2e, opensCentredFrameIncludedAfterEveryClose) {
         ExpectCentredOnTheScreen(outer, openings[opening]);
         x_->Tool("xdotool", {"windowmove", dialog, "20", "30"});
         x_->Tool("wmctrl", {"-i", "-c", dialog});
-        ASSERT_TRUE(Closes(dialog)) << openings[opening] << ": the dialog did not close";
+        const bool closed =
+            WaitFor([&] { return x_->WaitForWindow("Brenk Tiko Options", 0) != dialog; }, 5000);
+        ASSERT_TRUE(closed) << openings[opening] << ": the dialog did not close";
     }
 }
 

@@ -2,6 +2,7 @@
 #include "TerminalScreen.h"
 
 #include <QCoreApplication>
+#include <QStringList>
 #include <algorithm>
 
 namespace tiko {
@@ -112,6 +113,26 @@ std::string RoadRow(const Brush& brush, int row, const Paint* north, const Paint
     return out;
 }
 
+// The message for a terminal too small for the road, wrapped at its width, so that a narrow
+// pane shows the message from its start.
+std::string TooSmall(int columns, int rows) {
+    const QString message =
+        QCoreApplication::translate("tiko::TerminalView",
+                                    "Make the terminal at least %1 x %2 to see the road.")
+            .arg(kMinTerminalColumns)
+            .arg(kMinTerminalRows);
+    QStringList lines{QString()};
+    for (const QString& word : message.split(' ', Qt::SkipEmptyParts)) {
+        const QString joined = lines.back().isEmpty() ? word : lines.back() + ' ' + word;
+        if (joined.size() <= columns || lines.back().isEmpty()) {
+            lines.back() = joined.left(std::max(columns, 1));
+        } else {
+            lines.append(word.left(std::max(columns, 1)));
+        }
+    }
+    return lines.mid(0, std::max(rows, 1)).join("\r\n").toStdString();
+}
+
 } // namespace
 
 std::vector<std::string> RoadLines(int rows, bool colour, std::int64_t frame,
@@ -142,11 +163,7 @@ std::string TerminalScreen(int columns, int rows, bool colour, std::int64_t fram
                            const TrafficState& traffic, const CarImageTable& images) {
     std::string out = "\x1b[H";
     if (columns < kMinTerminalColumns || rows < kMinTerminalRows) {
-        out += QCoreApplication::translate("tiko::TerminalView",
-                                           "Make the terminal at least %1 x %2 to see the road.")
-                   .arg(kMinTerminalColumns)
-                   .arg(kMinTerminalRows)
-                   .toStdString();
+        out += TooSmall(columns, rows);
         out += "\x1b[J";
         return out;
     }
