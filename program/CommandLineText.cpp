@@ -25,6 +25,29 @@ QString HelpText(const char* program, const QCommandLineParser& parser) {
            text.mid(text.indexOf('\n'));
 }
 
+// Control characters in a refused value would break the one-line answer or reach the terminal as
+// commands (an escape sequence can set its title); they are shown escaped instead.
+QString WithControlsEscaped(const QString& text) {
+    QString shown;
+    for (const QChar c : text) {
+        const char16_t code = c.unicode();
+        if (code == '\n') {
+            shown += QStringLiteral("\\n");
+        } else if (code == '\t') {
+            shown += QStringLiteral("\\t");
+        } else if (code == '\r') {
+            shown += QStringLiteral("\\r");
+        } else if (code == 0x1B) {
+            shown += QStringLiteral("\\e");
+        } else if (code < 0x20 || (code >= 0x7F && code <= 0x9F)) {
+            shown += QStringLiteral("\\x%1").arg(uint(code), 2, 16, QChar(u'0'));
+        } else {
+            shown += c;
+        }
+    }
+    return shown;
+}
+
 } // namespace
 
 QList<QCommandLineOption> HelpAndVersionOptions() {
@@ -52,7 +75,7 @@ std::optional<CommandLineAnswer> CommonAnswer(const char* program, QCommandLineP
 }
 
 CommandLineAnswer Refusal(const char* program, QString reason) {
-    reason = reason.trimmed();
+    reason = WithControlsEscaped(reason.trimmed());
     if (reason.endsWith('.')) {
         reason.chop(1);
     }

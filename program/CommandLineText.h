@@ -23,7 +23,8 @@ QList<QCommandLineOption> HelpAndVersionOptions();
 // --version, and to an argument where none is taken. None when the program is to go on.
 std::optional<CommandLineAnswer> CommonAnswer(const char* program, QCommandLineParser& parser,
                                               const QStringList& arguments);
-// A refused command line: status 2, and the reason as one line that points at the help.
+// A refused command line: status 2, and the reason as one line that points at the help. Control
+// characters in the reason, which echoes what was refused, are shown escaped: "\n", "\e", "\x07".
 CommandLineAnswer Refusal(const char* program, QString reason);
 // Prints the answer, an error behind the program's name; returns the status to end with, 1 when
 // the answer could not be printed.
