@@ -35,28 +35,19 @@ void ReportUnread(const QString& path, const QString& reason) {
                    .arg(QCoreApplication::applicationName(), path, reason));
 }
 
-// Every file read, the user's first; the user's only where it can be used.
-QStringList SearchPaths() {
-    const UserSettingsFile user = LocateUserSettings();
+// Every file read, the user's first where it can be used, each read as QSettings reads it.
+std::vector<QVariantMap> ReadFiles(const UserSettingsFile& user) {
     QStringList paths;
     if (user.problem.isEmpty()) {
         paths << user.path;
-    } else {
-        ReportOnce(Text::tr("%1: the settings cannot be read from or saved to \"%2\": %3; the "
-                            "defaults stand in for them.")
-                       .arg(QCoreApplication::applicationName(), user.path, user.problem));
     }
     for (const QString& path : SystemSettingsFiles()) {
         if (!paths.contains(path)) {
             paths << path;
         }
     }
-    return paths;
-}
-
-std::vector<QVariantMap> ReadFiles() {
     std::vector<QVariantMap> files;
-    for (const QString& path : SearchPaths()) {
+    for (const QString& path : paths) {
         const ConfigRead file = ReadConfigFile(path);
         if (file.outcome == ConfigRead::Outcome::Refused) {
             ReportUnread(path, file.reason);
@@ -92,7 +83,13 @@ QVariant StoredValue(const std::vector<QVariantMap>& files, const QString& key) 
 } // namespace
 
 void SettingsStore::ReadPositions(SliderPositions& positions) const {
-    const std::vector<QVariantMap> files = ReadFiles();
+    const UserSettingsFile user = LocateUserSettings();
+    if (!user.problem.isEmpty()) {
+        ReportOnce(Text::tr("%1: the settings cannot be read from or saved to \"%2\": %3; the "
+                            "defaults stand in for them.")
+                       .arg(QCoreApplication::applicationName(), user.path, user.problem));
+    }
+    const std::vector<QVariantMap> files = ReadFiles(user);
     for (const SettingInfo& setting : kSettings) {
         const QString key = QString(kSettingsSection) + '/' + setting.key;
         if (const auto position = PositionOf(StoredValue(files, key))) {

@@ -60,16 +60,30 @@ class SettingsFaults : public ::testing::Test {
     QTemporaryDir folder;
 };
 
-// A disk with room for the lock file but not for the new copy: the old file stays whole and the
-// user learns the real reason.
-TEST_F(SettingsFaults, aFullDiskLeavesTheOldFileWholeAndSaysSo) {
-    if (geteuid() != 0) {
-        GTEST_SKIP() << "mounting a small tmpfs needs root (the test command runs as root in CI)";
+// The test's folder as a disk of 12 KiB (a tmpfs) holding the old settings.
+class SmallDisk : public SettingsFaults {
+  protected:
+    void SetUp() override {
+        if (mount("tmpfs", QFile::encodeName(folder.path()), "tmpfs", 0, "size=12k") != 0) {
+            GTEST_SKIP() << "cannot mount a small tmpfs here (it needs root): "
+                         << std::strerror(errno);
+        }
+        mounted_ = true;
+        Write(SettingsIn(folder.path()), kOldSettings);
     }
-    ASSERT_EQ(mount("tmpfs", QFile::encodeName(folder.path()), "tmpfs", 0, "size=12k"), 0)
-        << std::strerror(errno);
-    const ConfigFolder config(folder.path());
-    Write(SettingsIn(folder.path()), kOldSettings);
+    void TearDown() override {
+        if (mounted_) {
+            umount(QFile::encodeName(folder.path()));
+        }
+    }
+
+    const ConfigFolder config_{folder.path()};
+    bool mounted_ = false;
+};
+
+// Room for the lock file but not for the new copy: the old file stays whole and the user learns
+// the real reason.
+TEST_F(SmallDisk, filledLeavesTheOldFileWholeAndSaysSo) {
     Write(folder.path() + "/filler", QByteArray(4096, 'x'));
     const SaveResult saved = SettingsStore().WritePositions(NewPositions());
     EXPECT_FALSE(saved.ok);
@@ -78,18 +92,10 @@ TEST_F(SettingsFaults, aFullDiskLeavesTheOldFileWholeAndSaysSo) {
     EXPECT_EQ(Contents(SettingsIn(folder.path())), kOldSettings);
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files),
               (QStringList{"Brenk Tiko.ini", "filler"})); // no copy left behind
-    umount(QFile::encodeName(folder.path()));
 }
 
-// A disk with no room at all: not even the lock file can be made, and the user learns why.
-TEST_F(SettingsFaults, aDiskWithNoRoomForTheLockSaysTheDiskIsFull) {
-    if (geteuid() != 0) {
-        GTEST_SKIP() << "mounting a small tmpfs needs root (the test command runs as root in CI)";
-    }
-    ASSERT_EQ(mount("tmpfs", QFile::encodeName(folder.path()), "tmpfs", 0, "size=12k"), 0)
-        << std::strerror(errno);
-    const ConfigFolder config(folder.path());
-    Write(SettingsIn(folder.path()), kOldSettings);
+// No room at all: not even the lock file can be made, and the user learns why.
+TEST_F(SmallDisk, filledToTheLastByteSaysTheDiskIsFullAtTheLock) {
     QFile filler(folder.path() + "/filler");
     ASSERT_TRUE(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
     while (filler.write(QByteArray(512, 'x')) > 0) {
@@ -100,7 +106,6 @@ TEST_F(SettingsFaults, aDiskWithNoRoomForTheLockSaysTheDiskIsFull) {
     EXPECT_TRUE(saved.reason.contains("lock file")) << qPrintable(saved.reason);
     EXPECT_TRUE(saved.reason.contains("no space left")) << qPrintable(saved.reason);
     EXPECT_EQ(Contents(SettingsIn(folder.path())), kOldSettings);
-    umount(QFile::encodeName(folder.path()));
 }
 
 // Starts the second program, which saves the file while holding its lock for `holdMs`, and
