@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: MIT
 #include "X11Session.h"
 
+#include "WaitFor.h"
+
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QProcessEnvironment>
 #include <QRegularExpression>
-#include <QThread>
 
 namespace tiko::testing {
 
@@ -101,18 +101,6 @@ QProcessEnvironment X11Session::Environment() const {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("DISPLAY", display_);
     return environment;
-}
-
-bool X11Session::WaitFor(const std::function<bool()>& condition, int timeoutMs) {
-    QElapsedTimer timer;
-    timer.start();
-    while (!condition()) {
-        if (timer.elapsed() > timeoutMs) {
-            return false;
-        }
-        QThread::msleep(50);
-    }
-    return true;
 }
 
 QString X11Session::Tool(const QString& program, const QStringList& arguments, int timeoutMs) {

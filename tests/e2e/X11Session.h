@@ -59,7 +59,6 @@ class X11Session {
     static QStringList WindowIds(const QString& list);
     // This process's environment with DISPLAY set to this session's display.
     QProcessEnvironment Environment() const;
-    bool WaitFor(const std::function<bool()>& condition, int timeoutMs);
 
     QString display_;
     QSize screen_;
