@@ -25,8 +25,9 @@ QString HelpText(const char* program, const QCommandLineParser& parser) {
            text.mid(text.indexOf('\n'));
 }
 
-// Control characters in a refused value would break the one-line answer or reach the terminal as
-// commands (an escape sequence can set its title); they are shown escaped instead.
+// An error echoes what was refused or could not be used (an argument, a display's name), whose
+// control characters would break the one-line answer or reach the terminal as commands (an
+// escape sequence can set its title); they are shown escaped instead.
 QString WithControlsEscaped(const QString& text) {
     QString shown;
     for (const QChar c : text) {
@@ -75,7 +76,7 @@ std::optional<CommandLineAnswer> CommonAnswer(const char* program, QCommandLineP
 }
 
 CommandLineAnswer Refusal(const char* program, QString reason) {
-    reason = WithControlsEscaped(reason.trimmed());
+    reason = reason.trimmed();
     if (reason.endsWith('.')) {
         reason.chop(1);
     }
@@ -84,11 +85,13 @@ CommandLineAnswer Refusal(const char* program, QString reason) {
 }
 
 int Print(const char* program, const CommandLineAnswer& answer) {
+    const QString message = answer.message.trimmed();
     std::FILE* stream = answer.exitStatus == 0 ? stdout : stderr;
-    if (answer.exitStatus != 0) {
-        std::fprintf(stream, "%s: ", program);
+    if (answer.exitStatus == 0) {
+        std::fprintf(stream, "%s\n", qPrintable(message));
+    } else {
+        std::fprintf(stream, "%s: %s\n", program, qPrintable(WithControlsEscaped(message)));
     }
-    std::fprintf(stream, "%s\n", qPrintable(answer.message.trimmed()));
     return std::fflush(stream) == 0 ? answer.exitStatus : 1;
 }
 

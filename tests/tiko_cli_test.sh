@@ -45,6 +45,11 @@ message=$(no_display "$tiko" $'--bo\tgus' 2>&1 >/dev/null) || status=$?
     fail "an option with a tab was echoed as: $message"
 
 status=0
+message=$(no_display timeout 3 "$tiko" -display $'\e]0;X\a:9' 2>&1 >/dev/null) || status=$?
+[[ $status -eq 1 && $message == 'tiko: the display "\e]0;X\x07:9" cannot be opened;'* ]] ||
+    fail "a display name with control characters: status $status, said: $message"
+
+status=0
 message=$(no_display "$tiko" 2>&1) || status=$?
 [[ $status -eq 1 && $(wc -l <<<"$message") -eq 1 ]] || fail "no display: status $status, $message"
 grep -q "DISPLAY" <<<"$message" || fail "no display: $message"
