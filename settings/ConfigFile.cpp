@@ -156,16 +156,19 @@ QString LockProblem(const QLockFile& lock, const QString& folder) {
     return Text::tr("its lock file \"%1\" cannot be made: %2").arg(lock.fileName(), reason);
 }
 
-// A new file is its writer's; one replacing another user's file is made that user's again.
+// A new file is its writer's; one replacing another user's file is made that user's again. The
+// writer's own file keeps its group where the writer may give it that group, and is saved all the
+// same where not: a group is not worth the user's choice.
 int KeepOwner(int fd, const struct stat& old) {
     struct stat now {};
     if (::fstat(fd, &now) != 0) {
         return errno;
     }
-    if (now.st_uid == old.st_uid && now.st_gid == old.st_gid) {
+    if ((now.st_uid == old.st_uid && now.st_gid == old.st_gid) ||
+        ::fchown(fd, old.st_uid, old.st_gid) == 0 || now.st_uid == old.st_uid) {
         return 0;
     }
-    return ::fchown(fd, old.st_uid, old.st_gid) == 0 ? 0 : errno;
+    return errno;
 }
 
 ConfigWrite Replace(const QFileInfo& file, const QByteArray& contents) {
