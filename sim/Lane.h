@@ -20,8 +20,8 @@ inline constexpr float kRoadLengthTwips = 7080;
 inline constexpr float kCarWidthTwips = 390;
 inline constexpr float kCarHeightTwips = 510;
 
-// Where the cars of the top end stand: south cars enter with their top this far above the road,
-// and north cars leave once their top has passed it.
+// The road's top end for the cars: south cars enter with their top there, above the road, and
+// north cars have left once their top has passed it.
 inline constexpr float kTopEndTwips = -480;
 // How far a lane's newest car must have come from its entry, besides the safe distance, before
 // the next car may enter.

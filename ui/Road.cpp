@@ -65,20 +65,21 @@ bool Road::CanPlaceWindow() {
     return !QGuiApplication::platformName().startsWith("wayland");
 }
 
-// The window is sized to the road and the menu bar; the traffic state starts empty; loading the
-// options reads the stored positions, from which the parameters are derived; the sprite sheets
-// are cut into their cells.
+// The window is sized to the road and the menu bar; the traffic state starts empty; the stored
+// positions are loaded and the parameters derived from them; the sprite sheets are cut into
+// their cells.
 void Road::Form_Load() {
     layout()->setSizeConstraint(QLayout::SetFixedSize);
-    LoadOptions();
+    LoadPositions();
     DeriveAllParameters(positions_, globals_);
     pictures_.CutSheets();
 }
 
-// Reads the stored positions afresh, unless they are loaded already, from a fresh set: a setting
-// that cannot be read leaves its slider at the design position, as in a dialog loaded anew. A
-// close whose save failed keeps the user's positions in force instead.
-void Road::LoadOptions() {
+// Loads the positions unless they are loaded already. They are read into a fresh set, so that a
+// setting that cannot be read leaves its slider at the design position, as in a dialog loaded
+// anew; after a close whose save failed, the user's positions stay in force instead. A closed
+// dialog that waits to be destroyed goes now.
+void Road::LoadPositions() {
     if (positionsLoaded_) {
         return;
     }
@@ -97,7 +98,7 @@ Options* Road::options() const {
 
 // The dialog is built when it is first opened after a load, and centred then.
 Options& Road::OpenOptions() {
-    LoadOptions();
+    LoadPositions();
     if (!options_) {
         options_ = std::make_unique<Options>(positions_, globals_, this);
         connect(options_.get(), &Options::unloaded, this, &Road::OptionsUnloaded);
@@ -164,7 +165,7 @@ void Road::Form_Unload() {
 // While the modal options dialog or the menu holds up the frame loop, a new car still appears
 // at its entry.
 void Road::CarGen_Timer() {
-    LoadOptions();
+    LoadPositions();
     generator_.CarGen_Timer();
     if (modalOptionsOpen_ || pump_.Held()) {
         road_->UpdateCars();

@@ -48,7 +48,8 @@ class Road : public QMainWindow, public TrafficLevels {
     RoadWidget* roadWidget() const { return road_; }
     // The options dialog while it is open; none before it is first opened, nor once closed.
     Options* options() const;
-    // The traffic levels are the live positions of the dialog's two traffic sliders.
+    // The traffic levels are the window's positions of the two traffic sliders, which an open
+    // dialog moves.
     int Level(Lane lane) override { return positions_.Level(lane); }
 
     QMenu* Tiko_Menu = nullptr;
@@ -77,7 +78,7 @@ class Road : public QMainWindow, public TrafficLevels {
     void CreateMenu();
     void CentreOnScreen();
     static bool CanPlaceWindow();
-    void LoadOptions();
+    void LoadPositions();
     Options& OpenOptions();
     void OptionsUnloaded();
     QPoint DockPosition() const;

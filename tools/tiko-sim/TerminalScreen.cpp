@@ -157,8 +157,6 @@ std::vector<std::string> RoadLines(int rows, bool colour, std::int64_t frame,
     return lines;
 }
 
-// The size is read at every frame, so growing a terminal that was too small brings the road
-// back.
 std::string TerminalScreen(int columns, int rows, bool colour, std::int64_t frame,
                            const TrafficState& traffic, const CarImageTable& images) {
     std::string out = "\x1b[H";

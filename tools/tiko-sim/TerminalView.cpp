@@ -84,6 +84,8 @@ bool TerminalView::QuitPressed() {
     return false;
 }
 
+// The size is read at every frame, so growing a terminal that was too small brings the road
+// back.
 bool TerminalView::Draw(std::int64_t frame, const TrafficState& traffic,
                         const CarImageTable& images) {
     if (stopRequested.exchange(false)) {
