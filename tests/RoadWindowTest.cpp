@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+#include "LoopDeadline.h"
 #include "Markings.h"
 #include "Road.h"
 #include "RoadWidget.h"
@@ -209,8 +210,9 @@ TEST_F(RoadWindowTest, firstActivationRunsTheLoopUntilTheWindowIsClosed) {
         activationsSeen = road.frameLoop().Started();
         road.close();
     });
+    const LoopDeadline deadline(road, 15000);
     road.ShowCentred();
-    EXPECT_EQ(QApplication::exec(), 0);
+    EXPECT_EQ(QApplication::exec(), 0) << "closing did not end the loop within 15 s";
     EXPECT_EQ(activationsSeen, 1);
     EXPECT_TRUE(road.frameLoop().StopRequested());
     EXPECT_FALSE(QFile::exists(SettingsPath()));
