@@ -11,6 +11,7 @@
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <functional>
 #include <memory>
 
 namespace tiko::testing {
@@ -31,6 +32,8 @@ class X11Session {
     X11Session& operator=(const X11Session&) = delete;
 
     bool Ready() const { return ready_; }
+    // Which part did not come up, when one did not.
+    QString Failure() const { return failure_; }
     QString Display() const { return display_; }
     QSize Screen() const { return screen_; }
     bool HasWindowManager() const { return windowManager_.state() == QProcess::Running; }
@@ -59,7 +62,13 @@ class X11Session {
     static QStringList WindowIds(const QString& list);
     // This process's environment with DISPLAY set to this session's display.
     QProcessEnvironment Environment() const;
-    bool WaitFor(const std::function<bool()>& condition, int timeoutMs);
+    // Polls the condition until it holds, the time is up or the needed process has ended.
+    bool WaitFor(const std::function<bool()>& condition, int timeoutMs,
+                 const QProcess* needed = nullptr);
+    bool StartServer();
+    // Starts a part of the session, once more if it did not come up, noting which part failed.
+    bool StartWithRetry(const QString& name, QProcess& process, const std::function<bool()>& start);
+    static void Stop(QProcess& process);
 
     QString display_;
     QSize screen_;
@@ -67,6 +76,7 @@ class X11Session {
     QProcess server_;
     QProcess windowManager_;
     bool ready_ = false;
+    QString failure_;
 };
 
 } // namespace tiko::testing
