@@ -4,7 +4,9 @@
 settings, the cars a lane admitted are the distinct cars the listing ever showed in it, those it
 retired are the ones of them gone by the last line, so admitted minus retired are the cars on
 the road at the end; each line's first and last name the oldest car on the road and the newest
-admitted; and the summary counts every frame."""
+admitted; and the summary counts every frame. On the virtual clock every frame lasts what the
+Frame Rate slider says (10 ms at 1 to 90 ms at 9), so each line's clock is its frame's number
+times that."""
 import json
 import os
 import subprocess
@@ -12,13 +14,14 @@ import sys
 import tempfile
 
 SIM = sys.argv[1]
+# Name: (options, frame length in ms).
 SETTINGS = {
-    "defaults": [],
-    "busiest": ["--frame-rate", "1", "--car-speed", "9", "--safe-distance", "1",
-                "--traffic-n", "0", "--traffic-s", "0"],
-    "left lane closed": ["--traffic-n", "20", "--traffic-s", "3"],
-    "slow queues": ["--car-speed", "1", "--safe-distance", "9", "--traffic-n", "0",
-                    "--traffic-s", "8"],
+    "defaults": ([], 50),
+    "busiest": (["--frame-rate", "1", "--car-speed", "9", "--safe-distance", "1",
+                 "--traffic-n", "0", "--traffic-s", "0"], 10),
+    "left lane closed": (["--frame-rate", "9", "--traffic-n", "20", "--traffic-s", "3"], 90),
+    "slow queues": (["--frame-rate", "7", "--car-speed", "1", "--safe-distance", "9",
+                     "--traffic-n", "0", "--traffic-s", "8"], 70),
 }
 FRAMES = 6000
 failures = []
@@ -30,7 +33,7 @@ def check(condition, what):
         print("FAIL:", what)
 
 
-for name, options in SETTINGS.items():
+for name, (options, frame_ms) in SETTINGS.items():
     output = subprocess.run([SIM, "--frames", str(FRAMES), "--list-every", "1", *options],
                             env=dict(os.environ, XDG_CONFIG_HOME=tempfile.mkdtemp()),
                             capture_output=True, text=True, timeout=120, check=True).stdout
@@ -38,6 +41,12 @@ for name, options in SETTINGS.items():
     listings, summary = lines[:-1], lines[-1]["summary"]
     check(len(listings) == FRAMES and summary["frames"] == FRAMES,
           f"{name}: {len(listings)} listing lines, summary frames {summary['frames']}")
+    misnumbered = [line for number, line in enumerate(listings, 1)
+                   if (line["frame"], line["clock_ms"]) != (number, number * frame_ms)]
+    check(not misnumbered, f"{name}: {len(misnumbered)} lines not frame N at N x {frame_ms} ms, "
+                           f"the first: frame {misnumbered[0]['frame'] if misnumbered else 0}")
+    check(summary["frame_ms"]["median"] == frame_ms,
+          f"{name}: frames of {summary['frame_ms']['median']} ms, not {frame_ms}")
     for lane in ("north", "south"):
         seen, bad_ends = set(), 0
         for listing in listings:
