@@ -18,10 +18,10 @@ struct Text {
 };
 
 // The parser's help, with a usage line that names the program rather than the path it was
-// started from.
+// started from, and a blank line after it.
 QString HelpText(const char* program, const QCommandLineParser& parser) {
     const QString text = parser.helpText();
-    return Text::tr("Usage: %1 [options]").arg(QString::fromLatin1(program)) +
+    return Text::tr("Usage: %1 [options]").arg(QString::fromLatin1(program)) + '\n' +
            text.mid(text.indexOf('\n'));
 }
 

@@ -17,6 +17,7 @@
 #include <QTest>
 #include <QTranslator>
 #include <gtest/gtest.h>
+#include <map>
 
 namespace tiko::testing {
 namespace {
@@ -179,9 +180,58 @@ TEST_P(OptionsInLanguage, textsOfALabelRowAreWholeAndDoNotOverlap) {
     }
 }
 
+// The columns a label's text inks, in the dialog's coordinates: those where a pixel of the
+// label's own rendering stands clearly apart from its background.
+std::pair<int, int> InkedColumns(QLabel& label, const QWidget& dialog) {
+    const QImage image = label.grab().toImage();
+    const QColor background = image.pixelColor(0, 0);
+    int first = -1;
+    int last = -1;
+    for (int x = 0; x < image.width(); ++x) {
+        for (int y = 0; y < image.height(); ++y) {
+            if (std::abs(image.pixelColor(x, y).lightness() - background.lightness()) > 64) {
+                first = first < 0 ? x : first;
+                last = x;
+                break;
+            }
+        }
+    }
+    const int left = label.mapTo(&dialog, QPoint(0, 0)).x();
+    return {left + first, left + last};
+}
+
+// Neighbouring labels of a row read as separate words: at least a space of the dialog's font
+// stands between their inked pixels ("L Quiet R", never "GCalmeD"), and no label is a mere bar
+// that could be taken for a line of the frame (a capital I in a sans-serif font).
+TEST_P(OptionsInLanguage, labelsOfARowReadAsSeparateWords) {
+    Options dialog(globals, nullptr);
+    std::map<std::pair<OptionsFrame, int>, std::vector<std::pair<std::pair<int, int>, QString>>>
+        rows;
+    for (const LabelLayout& layout : kOptionsLabels) {
+        auto* label = dialog.findChild<QLabel*>(layout.name);
+        const std::pair<int, int> ink = InkedColumns(*label, dialog);
+        ASSERT_GE(ink.first, 0) << layout.name << " shows nothing";
+        EXPECT_GT(ink.second - ink.first + 1, 2) << qPrintable(label->text()) << " is a bar";
+        rows[{layout.frame, layout.box.top}].emplace_back(ink, label->text());
+    }
+    const int space = dialog.fontMetrics().horizontalAdvance(' ');
+    ASSERT_GE(space, 2);
+    for (auto& [row, labels] : rows) {
+        std::sort(labels.begin(), labels.end());
+        for (std::size_t i = 1; i < labels.size(); ++i) {
+            const int gap = labels[i].first.first - labels[i - 1].first.second - 1;
+            EXPECT_GE(gap, space) << qPrintable(labels[i - 1].second) << " and "
+                                  << qPrintable(labels[i].second) << " stand " << gap
+                                  << " pixels apart";
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Languages, OptionsInLanguage, ::testing::Values("en", "de", "fr", "es"));
 
-// What a screen reader learns of the sliders, through Qt's accessibility interfaces.
+// What a screen reader learns of the sliders, through Qt's accessibility interfaces: the title as
+// the name, the position's words as the value and, followed by what the ends mean, as the
+// description (the one of the two Qt's AT-SPI bridge carries as text).
 TEST_F(OptionsDialogTest, slidersTellAScreenReaderTheirEndsAndWhatTheirPositionMeans) {
     Options dialog(globals, nullptr);
     QSlider* frameRate = SliderOf(dialog, Slider::Consistency);
@@ -189,22 +239,27 @@ TEST_F(OptionsDialogTest, slidersTellAScreenReaderTheirEndsAndWhatTheirPositionM
     ASSERT_NE(accessible, nullptr);
     EXPECT_EQ(accessible->role(), QAccessible::Slider);
     EXPECT_EQ(accessible->text(QAccessible::Name), "Frame Rate");
-    EXPECT_EQ(accessible->text(QAccessible::Description), "Frame Rate, from Smooth to Consistent");
+    EXPECT_EQ(accessible->text(QAccessible::Description),
+              "position 5 of 9, from Smooth to Consistent");
     frameRate->setValue(3);
     EXPECT_EQ(accessible->text(QAccessible::Value), "position 3 of 9");
+    EXPECT_EQ(accessible->text(QAccessible::Description),
+              "position 3 of 9, from Smooth to Consistent");
     ASSERT_NE(accessible->valueInterface(), nullptr);
     EXPECT_EQ(accessible->valueInterface()->currentValue().toInt(), 3);
     EXPECT_EQ(accessible->valueInterface()->maximumValue().toInt(), 9);
 
     QSlider* left = SliderOf(dialog, Slider::TrafficN);
     QAccessibleInterface* lane = QAccessible::queryAccessibleInterface(left);
-    EXPECT_EQ(lane->text(QAccessible::Description), "Traffic in the left lane, from Busy to Quiet");
+    EXPECT_EQ(lane->text(QAccessible::Name), "Traffic in the left lane");
     const std::vector<std::pair<int, const char*>> levels{
         {0, "busiest"}, {3, "busy"}, {10, "moderate"}, {17, "light"}, {20, "no new cars"}};
     for (const auto& [level, words] : levels) {
         left->setValue(level);
         EXPECT_TRUE(lane->text(QAccessible::Value).contains(words))
             << level << ": " << qPrintable(lane->text(QAccessible::Value));
+        EXPECT_EQ(lane->text(QAccessible::Description),
+                  lane->text(QAccessible::Value) + ", from Busy to Quiet");
     }
 }
 

@@ -140,11 +140,12 @@ TEST(TrafficListing, wholeNumbersAreIntegersHoweverLarge) {
               std::string::npos)
         << line;
     EXPECT_EQ(line.find("e+"), std::string::npos) << line;
-    traffic.N.Last = 200000;
-    traffic.N.First = 200001;
-    EXPECT_NE(
-        Summary(traffic, FrameLengths()).find("\"admitted\":{\"north\":200000,\"south\":4000000}"),
-        std::string::npos);
+    RunFigures figures;
+    figures.north.admitted = 200000;
+    figures.south.admitted = 4000000;
+    EXPECT_NE(Summary(FrameLengths(), figures)
+                  .find("\"admitted\":{\"north\":200000,\"south\":4000000}"),
+              std::string::npos);
 }
 
 TEST(FrameLengths, summaryGivesMedianP99AndLongest) {

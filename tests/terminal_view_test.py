@@ -30,14 +30,15 @@ def set_size(fd, rows, columns):
 
 
 class View:
-    def __init__(self, environment=None, rows=40, columns=80):
+    def __init__(self, environment=None, rows=40, columns=80,
+                 arguments=("--view", "--traffic-n", "0", "--traffic-s", "0")):
         self.master, self.slave = os.openpty()
         set_size(self.slave, rows, columns)
         env = dict(os.environ, TERM="xterm-256color", XDG_CONFIG_HOME=tempfile.mkdtemp())
         env.pop("NO_COLOR", None)
         env.update(environment or {})
         self.process = subprocess.Popen(
-            [SIM, "--view", "--traffic-n", "0", "--traffic-s", "0"],
+            [SIM, *arguments],
             stdin=self.slave, stdout=self.slave, stderr=self.slave, env=env,
             start_new_session=True)
         self.output = b""
@@ -93,16 +94,40 @@ for name, environment, wants_colour in [("colour", {}, True),
     check(view.terminal_restored(), f"{name}: echo not restored after q")
     view.close()
 
+# Typed alone on a terminal, tiko-sim shows the road; q leaves the summary as a table for a
+# person, not as JSON.
+view = View(arguments=())
+data = view.read_for(2.0)
+check(b"Tiko  frame" in data, "tiko-sim alone on a terminal did not show the road")
+view.output = b""
+os.write(view.master, b"q")
+status = view.finish()
+check(status == 0, f"tiko-sim alone: q ended it with status {status}")
+check(b"Cars that left" in view.output and b"Left lane" in view.output,
+      f"tiko-sim alone: no table after q: {view.output[-400:]!r}")
+check(b'{"summary"' not in view.output, "tiko-sim alone: JSON on the terminal after q")
+view.close()
+
 # Too small: one line that says how large it must be; growing the terminal brings the road.
 view = View(rows=8, columns=20)
 data = view.read_for(1.0)
-check(b"at least 32 x 12" in data, "a small terminal was not told its needed size")
+check(b"at least 32 x 12" in data.replace(b"\r", b"").replace(b"\n", b" "),
+      "a small terminal was not told its needed size")
 check(b"Tiko  frame" not in data, "the road was drawn into a terminal too small for it")
 view.output = b""
 set_size(view.slave, 30, 80)
 os.killpg(view.process.pid, signal.SIGWINCH)
 data = view.read_for(1.0)
 check(b"Tiko  frame" in data, "the road did not come back when the terminal grew")
+os.write(view.master, b"q")
+view.finish()
+view.close()
+
+# In a pane narrower than the message, it is wrapped there and keeps its start.
+view = View(rows=5, columns=10)
+data = view.read_for(1.0)
+check(b"\x1b[HMake the\r" in data and b"\x1b[HMake the" + b"\r" * 2 + b"\nterminal" in data,
+      f"a 10 x 5 pane lost the message's start: {data[-200:]!r}")
 os.write(view.master, b"q")
 view.finish()
 view.close()
@@ -116,7 +141,7 @@ for number in [signal.SIGINT, signal.SIGTERM, signal.SIGHUP, signal.SIGQUIT]:
     status = view.finish()
     check(status is not None, f"{number.name}: the view did not end")
     check(view.terminal_restored(), f"{number.name}: echo and line editing not restored")
-    tail = view.output[-200:]
+    tail = view.output[view.output.rfind(b"Tiko  frame"):]  # after the last frame drawn
     check(b"\x1b[?1049l" in tail and b"\x1b[?25h" in tail,
           f"{number.name}: main screen or cursor not restored")
     view.close()

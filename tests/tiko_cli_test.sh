@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # The tiko command's manners before any window: help without a display, refused command lines
-# as one line pointing at the help with status 2, a missing display said in words, and Qt's own
-# options left to Qt.
+# as one line pointing at the help with status 2, a missing display or one that cannot be opened
+# said in words, and Qt's own options left to Qt, in every form the command line accepts them.
 set -euo pipefail
+[[ -n ${TIKO_X11_SESSION:-} ]] ||
+    exec bash "$(dirname "$0")/../tools/x11-session.sh" --no-window-manager --screen 640x480 \
+        bash "$0" "$@"
 tiko=$1
 config=$(mktemp -d)
 trap 'rm -rf "$config"' EXIT
@@ -15,6 +18,7 @@ status=0
 help=$(no_display "$tiko" --help 2>"$config/err") || status=$?
 [[ $status -eq 0 && ! -s $config/err ]] || fail "--help without a display: status $status"
 [[ $(head -1 <<<"$help") == "Usage: tiko [options]" ]] || fail "usage line: $(head -1 <<<"$help")"
+[[ -z $(sed -n 2p <<<"$help") ]] || fail "no blank line after the usage line: $(sed -n 2p <<<"$help")"
 grep -q -- "--version" <<<"$help" || fail "--help does not list --version"
 
 # What each refused command line says, after "tiko: ".
@@ -32,6 +36,36 @@ status=0
 message=$(no_display "$tiko" 2>&1) || status=$?
 [[ $status -eq 1 && $(wc -l <<<"$message") -eq 1 ]] || fail "no display: status $status, $message"
 grep -q "DISPLAY" <<<"$message" || fail "no display: $message"
+
+# A display named on the command line is a display, in each form the command line takes; one
+# that cannot be opened is said in one line that names it, with status 1 instead of Qt's abort.
+display=$TIKO_X11_SESSION
+unused=
+for n in $(seq 900 999); do
+    [[ ! -e /tmp/.X11-unix/X$n && ! -e /tmp/.X$n-lock ]] && { unused=:$n; break; }
+done
+[[ -n $unused ]] || fail "no unused display number between 900 and 999"
+while IFS='|' read -r environment args expected; do
+    status=0
+    message=$(no_display $environment timeout 3 "$tiko" $args 2>&1 >/dev/null) || status=$?
+    if [[ $expected == runs ]]; then
+        [[ $status -eq 124 ]] || fail "'$environment $args' ended with status $status: $message"
+    else
+        [[ $status -eq 1 && $message == "tiko: $expected" ]] ||
+            fail "'$environment $args': status $status, said: $message"
+    fi
+done <<CASES
+|-display $display|runs
+|--display $display|runs
+|-display=$display|runs
+|--display=$display|runs
+|-platform=offscreen|runs
+|-display $unused|the display "$unused" cannot be opened; 'tiko-sim --view' shows the traffic in a terminal
+|--display=$unused|the display "$unused" cannot be opened; 'tiko-sim --view' shows the traffic in a terminal
+DISPLAY=$unused||the display "$unused" cannot be opened; 'tiko-sim --view' shows the traffic in a terminal
+DISPLAY=$unused|-display $display|runs
+|-platform xcb|the window platform "xcb" cannot open a display
+CASES
 
 # A platform given as Qt's own option is taken: the window runs until it is stopped.
 status=0

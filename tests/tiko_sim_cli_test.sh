@@ -67,4 +67,54 @@ rm -f "$config/Brenk Tiko.ini"
 mkfifo "$config/Brenk Tiko.ini"
 timeout 10 "$sim" --help >/dev/null 2>&1 || fail "--help with a FIFO for settings did not end"
 timeout 10 "$sim" --frames 10 >/dev/null 2>&1 || fail "a run with a FIFO for settings did not end"
+# The time-space diagram: without a display, whatever platform Qt is told to use, PNG or SVG by
+# the name; a refused name or run, or a file that cannot be written, says so in one line naming
+# the file, and leaves no file behind and an old one whole.
+rm -f "$config/Brenk Tiko.ini"
+plots=$config/plots
+mkdir "$plots"
+for name in road.png ROAD.SVG; do
+    summary=$(env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb "$sim" --frames 1200 \
+        --plot "$plots/$name" 2>"$plots/err")
+    [[ ! -s $plots/err ]] || fail "--plot $name wrote to standard error: $(cat "$plots/err")"
+    grep -q '"summary"' <<<"$summary" || fail "--plot $name printed no summary: $summary"
+done
+[[ $(head -c 8 "$plots/road.png" | od -An -tx1 | tr -d ' ') == 89504e470d0a1a0a ]] ||
+    fail "road.png is not a PNG"
+grep -q '</svg>' "$plots/ROAD.SVG" || fail "ROAD.SVG is not a whole SVG"
+mkdir "$plots/folder.png"
+full=$plots/full
+mkdir "$full"
+full_disk=no
+if mount -t tmpfs -o size=24k tmpfs "$full" 2>/dev/null; then
+    full_disk=yes
+    trap 'umount "$full" 2>/dev/null || true; rm -rf "$config"' EXIT
+    echo "the old picture" >"$full/road.png"
+else
+    echo "SKIP: no tmpfs can be mounted here for a full disk"
+fi
+while IFS='|' read -r expected args file; do
+    [[ $file == $full/* && $full_disk == no ]] && continue
+    status=0
+    message=$(env -u DISPLAY "$sim" $args 2>&1 >/dev/null) || status=$?
+    [[ $status -eq $expected ]] || fail "'$args' ended with status $status, not $expected: $message"
+    [[ $(wc -l <<<"$message") -eq 1 && $message == *"$file"* ]] ||
+        fail "'$args' did not say in one line what was wrong with $file: $message"
+done <<EOF2
+2|--frames 10 --plot $plots/road.jpg|road.jpg
+2|--plot $plots/new.png|--frames
+2|--frames 10 --clock real --plot $plots/new.png|--clock real
+1|--frames 10 --plot $plots/missing/road.png|$plots/missing/road.png: No such file or directory
+1|--frames 10 --plot $plots/folder.png|$plots/folder.png
+1|--frames 2000 --plot $full/road.png|$full/road.png: No space left on device
+1|--frames 2000 --plot $full/road.svg|$full/road.svg: No space left on device
+EOF2
+[[ ! -e $plots/new.png && ! -e $plots/road.jpg && ! -e $plots/missing ]] ||
+    fail "a refused --plot left a file behind"
+if [[ $full_disk == yes ]]; then
+    [[ $(ls "$full") == road.png && $(cat "$full/road.png") == "the old picture" ]] ||
+        fail "a full disk left a partial picture or spoilt the old one: $(ls -la "$full")"
+    umount "$full"
+fi
+
 echo "tiko-sim command line: all checks passed"

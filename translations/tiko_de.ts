@@ -2,6 +2,57 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>Text</name>
+    <message>
+        <source>Cars admitted</source>
+        <translation>Eingefahrene Autos</translation>
+    </message>
+    <message>
+        <source>Cars that left</source>
+        <translation>Ausgefahrene Autos</translation>
+    </message>
+    <message>
+        <source>Cars on the road at the end</source>
+        <translation>Autos auf der Straße am Ende</translation>
+    </message>
+    <message>
+        <source>Flow (cars per minute)</source>
+        <translation>Durchfluss (Autos pro Minute)</translation>
+    </message>
+    <message>
+        <source>Mean travel time (s)</source>
+        <translation>Mittlere Fahrzeit (s)</translation>
+    </message>
+    <message>
+        <source>Mean delay (s)</source>
+        <translation>Mittlere Verzögerung (s)</translation>
+    </message>
+    <message>
+        <source>Mean cars on the road</source>
+        <translation>Mittlere Zahl Autos auf der Straße</translation>
+    </message>
+    <message>
+        <source>Following a slower car (%)</source>
+        <translation>Hinter einem langsameren Auto (%)</translation>
+    </message>
+    <message>
+        <source>Left lane</source>
+        <translation>Linke Spur</translation>
+    </message>
+    <message>
+        <source>Right lane</source>
+        <translation>Rechte Spur</translation>
+    </message>
+    <message>
+        <source>Frames: %1, the run&apos;s clock: %2 s</source>
+        <translation>Bilder: %1, Uhr des Laufs: %2 s</translation>
+    </message>
+    <message>
+        <source>Frame length: median %1 ms, 99% within %2 ms, longest %3 ms</source>
+        <translation>Bilddauer: Median %1 ms, 99 % bis %2 ms, längstes %3 ms</translation>
+    </message>
+</context>
+<context>
     <name>tiko::CommandLine</name>
     <message>
         <source>A two-lane road seen from above, with cars that drive, queue and leave.
@@ -130,7 +181,7 @@ dockt es in der rechten oberen Ecke des Bildschirms an. Auch Qts eigene Optionen
     <name>tiko::Options</name>
     <message>
         <source>position %1 of %2</source>
-        <translation>Stellung %1 von %2</translation>
+        <translation>Position %1 von %2</translation>
     </message>
     <message>
         <source>busiest: a car whenever the lane has room</source>
@@ -150,7 +201,7 @@ dockt es in der rechten oberen Ecke des Bildschirms an. Auch Qts eigene Optionen
     </message>
     <message>
         <source>light</source>
-        <translation>locker</translation>
+        <translation>gering</translation>
     </message>
     <message>
         <source>%1, level %2 of %3</source>
@@ -159,10 +210,6 @@ dockt es in der rechten oberen Ecke des Bildschirms an. Auch Qts eigene Optionen
     <message>
         <source>Brenk Tiko Options</source>
         <translation>Optionen für Brenk Tiko</translation>
-    </message>
-    <message>
-        <source>%1, from %2 to %3</source>
-        <translation>%1, von %2 bis %3</translation>
     </message>
     <message>
         <source>Simulation</source>
@@ -232,12 +279,24 @@ dockt es in der rechten oberen Ecke des Bildschirms an. Auch Qts eigene Optionen
         <source>Traffic in the right lane</source>
         <translation>Verkehr auf der rechten Spur</translation>
     </message>
+    <message>
+        <source>from %1 to %2</source>
+        <translation>von %1 bis %2</translation>
+    </message>
 </context>
 <context>
     <name>tiko::Platform</name>
     <message>
         <source>there is no display to open the window on (neither DISPLAY nor WAYLAND_DISPLAY is set); &apos;tiko-sim --view&apos; shows the traffic in a terminal</source>
         <translation>es gibt keine Anzeige, auf der sich das Fenster öffnen ließe (weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt); „tiko-sim --view“ zeigt den Verkehr in einem Terminal</translation>
+    </message>
+    <message>
+        <source>the window platform &quot;%1&quot; cannot open a display</source>
+        <translation>die Fensterplattform „%1“ kann keine Anzeige öffnen</translation>
+    </message>
+    <message>
+        <source>the display &quot;%1&quot; cannot be opened; &apos;tiko-sim --view&apos; shows the traffic in a terminal</source>
+        <translation>die Anzeige „%1“ lässt sich nicht öffnen; „tiko-sim --view“ zeigt den Verkehr in einem Terminal</translation>
     </message>
 </context>
 <context>
@@ -313,14 +372,6 @@ dockt es in der rechten oberen Ecke des Bildschirms an. Auch Qts eigene Optionen
         <translation>Nach N Bildern anhalten; ohne diese Option bis zur Unterbrechung laufen.</translation>
     </message>
     <message>
-        <source>virtual (default with --frames): as fast as possible, repeatable; real: in real time.</source>
-        <translation>virtual (Vorgabe mit --frames): so schnell wie möglich, wiederholbar; real: in Echtzeit.</translation>
-    </message>
-    <message>
-        <source>Time of day of a virtual run, seconds since midnight (43200).</source>
-        <translation>Tageszeit eines virtuellen Laufs, Sekunden seit Mitternacht (43200).</translation>
-    </message>
-    <message>
         <source>Print the cars every N frames.</source>
         <translation>Die Autos alle N Bilder ausgeben.</translation>
     </message>
@@ -363,27 +414,45 @@ dockt es in der rechten oberen Ecke des Bildschirms an. Auch Qts eigene Optionen
     <message>
         <source>Runs the Tiko traffic without a window.
 
-Slider positions default to the user&apos;s stored settings (5 where none are
-stored). With --list-every, prints the cars every N frames as one JSON object
-per line:
-  {&quot;frame&quot;:F,&quot;clock_ms&quot;:C,
-   &quot;north&quot;:{&quot;first&quot;:..,&quot;last&quot;:..,
-            &quot;cars&quot;:[{&quot;index&quot;:k,&quot;left&quot;:L,&quot;top&quot;:T,&quot;visible&quot;:true,
-                     &quot;cell&quot;:c,&quot;speed&quot;:S},...]},
-   &quot;south&quot;:{...}}
-and at the end of every run one summary line.</source>
+Typed alone on a terminal, or with none of --frames, --list-every, --plot and
+--clock, it draws the road there as --view does. Slider positions default to
+the user&apos;s stored settings (5 where none are stored). With --list-every, it
+prints the cars every N frames as one JSON object per line. At the end of every
+run it prints a summary of the traffic: a table on a terminal, else one JSON
+line. man tiko-sim explains every field and its unit.</source>
         <translation>Lässt den Tiko-Verkehr ohne Fenster laufen.
 
-Die Stellungen der Regler kommen aus den gespeicherten Einstellungen (5, wo keine
-gespeichert sind).
-Mit --list-every werden die Autos alle N Bilder als ein JSON-Objekt je Zeile
-ausgegeben:
-  {&quot;frame&quot;:F,&quot;clock_ms&quot;:C,
-   &quot;north&quot;:{&quot;first&quot;:..,&quot;last&quot;:..,
-            &quot;cars&quot;:[{&quot;index&quot;:k,&quot;left&quot;:L,&quot;top&quot;:T,&quot;visible&quot;:true,
-                     &quot;cell&quot;:c,&quot;speed&quot;:S},...]},
-   &quot;south&quot;:{...}}
-und am Ende jedes Laufs eine Zeile mit der Zusammenfassung.</translation>
+Allein in einem Terminal aufgerufen, oder ohne --frames, --list-every, --plot und
+--clock, zeichnet es die Straße dort wie --view. Die Reglerstellungen sind die
+gespeicherten Einstellungen des Benutzers (5, wo keine gespeichert sind). Mit
+--list-every gibt es die Autos alle N Bilder als je ein JSON-Objekt pro Zeile aus.
+Am Ende jedes Laufs gibt es eine Zusammenfassung des Verkehrs aus: in einem
+Terminal als Tabelle, sonst als eine JSON-Zeile. man tiko-sim erklärt jedes Feld
+und seine Einheit.</translation>
+    </message>
+    <message>
+        <source>virtual (the default with --frames): as fast as possible, repeatable; real (the default without --frames): in real time.</source>
+        <translation>virtual (Vorgabe mit --frames): so schnell wie möglich, wiederholbar; real (Vorgabe ohne --frames): in Echtzeit.</translation>
+    </message>
+    <message>
+        <source>Time of day at the start of a virtual run, in seconds since midnight; 43200 (noon) by default. It seeds the traffic&apos;s chance.</source>
+        <translation>Uhrzeit zu Beginn eines virtuellen Laufs, in Sekunden seit Mitternacht; Vorgabe 43200 (Mittag). Sie bestimmt den Zufall des Verkehrs.</translation>
+    </message>
+    <message>
+        <source>Draw the run&apos;s time-space diagram into FILE, a .png or .svg picture; needs --frames.</source>
+        <translation>Das Weg-Zeit-Diagramm des Laufs in FILE zeichnen, ein .png- oder .svg-Bild; braucht --frames.</translation>
+    </message>
+    <message>
+        <source>--plot draws a .png or .svg file, not &quot;%1&quot;</source>
+        <translation>--plot zeichnet eine .png- oder .svg-Datei, nicht „%1“</translation>
+    </message>
+    <message>
+        <source>--plot needs --frames: the run&apos;s length is the diagram&apos;s time axis</source>
+        <translation>--plot braucht --frames: die Länge des Laufs ist die Zeitachse des Diagramms</translation>
+    </message>
+    <message>
+        <source>--plot draws runs on the virtual clock and cannot be used with --clock real or --view</source>
+        <translation>--plot zeichnet Läufe mit virtueller Uhr und geht nicht mit --clock real oder --view</translation>
     </message>
 </context>
 <context>
@@ -399,6 +468,52 @@ und am Ende jedes Laufs eine Zeile mit der Zusammenfassung.</translation>
     <message>
         <source>cars: left %1, right %2</source>
         <translation>Autos: links %1, rechts %2</translation>
+    </message>
+</context>
+<context>
+    <name>tiko::TimeSpaceDiagram</name>
+    <message>
+        <source>it is a folder</source>
+        <translation>es ist ein Ordner</translation>
+    </message>
+    <message>
+        <source>Tiko time-space diagram</source>
+        <translation>Tiko-Weg-Zeit-Diagramm</translation>
+    </message>
+    <message>
+        <source>the picture could not be made</source>
+        <translation>das Bild ließ sich nicht erzeugen</translation>
+    </message>
+</context>
+<context>
+    <name>tiko::TimeSpacePlot</name>
+    <message>
+        <source>Time-space diagram of %1 frames, %2 s</source>
+        <translation>Weg-Zeit-Diagramm von %1 Bildern, %2 s</translation>
+    </message>
+    <message>
+        <source>Frame Rate %1, Car Speed %2, Safe Distance %3, Traffic: left lane %4, right lane %5</source>
+        <translation>Bildrate %1, Tempo %2, Abstand %3, Verkehr: linke Spur %4, rechte Spur %5</translation>
+    </message>
+    <message>
+        <source>One line per car, in its colour. Steep: fast; flat: slow or standing; lines that bunch and flatten: a queue. Grey bands: beyond the ends of the window&apos;s road.</source>
+        <translation>Eine Linie je Auto, in seiner Farbe. Steil: schnell; flach: langsam oder stehend; Linien, die sich drängen und abflachen: ein Stau. Graue Bänder: jenseits der Enden der Straße im Fenster.</translation>
+    </message>
+    <message>
+        <source>Left lane: cars drive up</source>
+        <translation>Linke Spur: Autos fahren nach oben</translation>
+    </message>
+    <message>
+        <source>Right lane: cars drive down</source>
+        <translation>Rechte Spur: Autos fahren nach unten</translation>
+    </message>
+    <message>
+        <source>Position on the road (px)</source>
+        <translation>Position auf der Straße (px)</translation>
+    </message>
+    <message>
+        <source>Time of the run (s)</source>
+        <translation>Zeit des Laufs (s)</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,57 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES">
 <context>
+    <name>Text</name>
+    <message>
+        <source>Cars admitted</source>
+        <translation>Coches que entraron</translation>
+    </message>
+    <message>
+        <source>Cars that left</source>
+        <translation>Coches que salieron</translation>
+    </message>
+    <message>
+        <source>Cars on the road at the end</source>
+        <translation>Coches en la carretera al final</translation>
+    </message>
+    <message>
+        <source>Flow (cars per minute)</source>
+        <translation>Flujo (coches por minuto)</translation>
+    </message>
+    <message>
+        <source>Mean travel time (s)</source>
+        <translation>Tiempo medio de recorrido (s)</translation>
+    </message>
+    <message>
+        <source>Mean delay (s)</source>
+        <translation>Retraso medio (s)</translation>
+    </message>
+    <message>
+        <source>Mean cars on the road</source>
+        <translation>Media de coches en la carretera</translation>
+    </message>
+    <message>
+        <source>Following a slower car (%)</source>
+        <translation>Detrás de un coche más lento (%)</translation>
+    </message>
+    <message>
+        <source>Left lane</source>
+        <translation>Carril izquierdo</translation>
+    </message>
+    <message>
+        <source>Right lane</source>
+        <translation>Carril derecho</translation>
+    </message>
+    <message>
+        <source>Frames: %1, the run&apos;s clock: %2 s</source>
+        <translation>Fotogramas: %1, reloj de la simulación: %2 s</translation>
+    </message>
+    <message>
+        <source>Frame length: median %1 ms, 99% within %2 ms, longest %3 ms</source>
+        <translation>Duración de los fotogramas: mediana %1 ms, el 99 % en %2 ms como mucho, el más largo %3 ms</translation>
+    </message>
+</context>
+<context>
     <name>tiko::CommandLine</name>
     <message>
         <source>A two-lane road seen from above, with cars that drive, queue and leave.
@@ -138,7 +189,7 @@ Las opciones propias de Qt, como -platform y -display, también funcionan.</tran
     </message>
     <message>
         <source>quiet: no new cars</source>
-        <translation>tranquilo: ningún coche nuevo</translation>
+        <translation>libre: ningún coche nuevo</translation>
     </message>
     <message>
         <source>busy</source>
@@ -159,10 +210,6 @@ Las opciones propias de Qt, como -platform y -display, también funcionan.</tran
     <message>
         <source>Brenk Tiko Options</source>
         <translation>Opciones de Brenk Tiko</translation>
-    </message>
-    <message>
-        <source>%1, from %2 to %3</source>
-        <translation>%1, de %2 a %3</translation>
     </message>
     <message>
         <source>Simulation</source>
@@ -202,7 +249,7 @@ Las opciones propias de Qt, como -platform y -display, también funcionan.</tran
     </message>
     <message>
         <source>Safe Distance</source>
-        <translation>Distancia segura</translation>
+        <translation>Distancia de seguridad</translation>
     </message>
     <message>
         <source>Chicken</source>
@@ -214,15 +261,15 @@ Las opciones propias de Qt, como -platform y -display, también funcionan.</tran
     </message>
     <message>
         <source>L</source>
-        <translation>I</translation>
+        <translation>←</translation>
     </message>
     <message>
         <source>Quiet</source>
-        <translation>Calma</translation>
+        <translation>Libre</translation>
     </message>
     <message>
         <source>R</source>
-        <translation>D</translation>
+        <translation>→</translation>
     </message>
     <message>
         <source>Traffic in the left lane</source>
@@ -232,12 +279,24 @@ Las opciones propias de Qt, como -platform y -display, también funcionan.</tran
         <source>Traffic in the right lane</source>
         <translation>Tráfico del carril derecho</translation>
     </message>
+    <message>
+        <source>from %1 to %2</source>
+        <translation>de %1 a %2</translation>
+    </message>
 </context>
 <context>
     <name>tiko::Platform</name>
     <message>
         <source>there is no display to open the window on (neither DISPLAY nor WAYLAND_DISPLAY is set); &apos;tiko-sim --view&apos; shows the traffic in a terminal</source>
         <translation>no hay ninguna pantalla donde abrir la ventana (no está definida ni DISPLAY ni WAYLAND_DISPLAY); «tiko-sim --view» muestra el tráfico en una terminal</translation>
+    </message>
+    <message>
+        <source>the window platform &quot;%1&quot; cannot open a display</source>
+        <translation>la plataforma de ventanas «%1» no puede abrir ninguna pantalla</translation>
+    </message>
+    <message>
+        <source>the display &quot;%1&quot; cannot be opened; &apos;tiko-sim --view&apos; shows the traffic in a terminal</source>
+        <translation>no se puede abrir la pantalla «%1»; «tiko-sim --view» muestra el tráfico en una terminal</translation>
     </message>
 </context>
 <context>
@@ -298,7 +357,7 @@ Las opciones propias de Qt, como -platform y -display, también funcionan.</tran
     </message>
     <message>
         <source>Safe Distance slider, 1 (road rage) to 9 (chicken).</source>
-        <translation>Deslizador Distancia segura, de 1 (agresivo) a 9 (prudente).</translation>
+        <translation>Deslizador Distancia de seguridad, de 1 (agresivo) a 9 (prudente).</translation>
     </message>
     <message>
         <source>Left lane traffic, 0 (busy) to 20 (no cars).</source>
@@ -313,20 +372,12 @@ Las opciones propias de Qt, como -platform y -display, también funcionan.</tran
         <translation>Se detiene tras N fotogramas; sin esta opción, sigue hasta que se interrumpa.</translation>
     </message>
     <message>
-        <source>virtual (default with --frames): as fast as possible, repeatable; real: in real time.</source>
-        <translation>virtual (predeterminado con --frames): tan rápido como se pueda, repetible; real: en tiempo real.</translation>
-    </message>
-    <message>
-        <source>Time of day of a virtual run, seconds since midnight (43200).</source>
-        <translation>Hora del día de una ejecución virtual, en segundos desde medianoche (43200).</translation>
-    </message>
-    <message>
         <source>Print the cars every N frames.</source>
         <translation>Muestra los coches cada N fotogramas.</translation>
     </message>
     <message>
         <source>Draw the road in the terminal in real time; q or Ctrl-C ends it.</source>
-        <translation>Dibuja la carretera en la terminal en tiempo real; q o Ctrl-C la termina.</translation>
+        <translation>Dibuja la carretera en la terminal en tiempo real; para salir, pulse q o Ctrl-C.</translation>
     </message>
     <message>
         <source>from %1 to %2</source>
@@ -363,33 +414,51 @@ Las opciones propias de Qt, como -platform y -display, también funcionan.</tran
     <message>
         <source>Runs the Tiko traffic without a window.
 
-Slider positions default to the user&apos;s stored settings (5 where none are
-stored). With --list-every, prints the cars every N frames as one JSON object
-per line:
-  {&quot;frame&quot;:F,&quot;clock_ms&quot;:C,
-   &quot;north&quot;:{&quot;first&quot;:..,&quot;last&quot;:..,
-            &quot;cars&quot;:[{&quot;index&quot;:k,&quot;left&quot;:L,&quot;top&quot;:T,&quot;visible&quot;:true,
-                     &quot;cell&quot;:c,&quot;speed&quot;:S},...]},
-   &quot;south&quot;:{...}}
-and at the end of every run one summary line.</source>
+Typed alone on a terminal, or with none of --frames, --list-every, --plot and
+--clock, it draws the road there as --view does. Slider positions default to
+the user&apos;s stored settings (5 where none are stored). With --list-every, it
+prints the cars every N frames as one JSON object per line. At the end of every
+run it prints a summary of the traffic: a table on a terminal, else one JSON
+line. man tiko-sim explains every field and its unit.</source>
         <translation>Ejecuta el tráfico de Tiko sin ventana.
 
-Las posiciones de los deslizadores salen de los ajustes guardados (5 donde no hay
-ninguno).
-Con --list-every, muestra los coches cada N fotogramas, un objeto JSON por línea:
-  {&quot;frame&quot;:F,&quot;clock_ms&quot;:C,
-   &quot;north&quot;:{&quot;first&quot;:..,&quot;last&quot;:..,
-            &quot;cars&quot;:[{&quot;index&quot;:k,&quot;left&quot;:L,&quot;top&quot;:T,&quot;visible&quot;:true,
-                     &quot;cell&quot;:c,&quot;speed&quot;:S},...]},
-   &quot;south&quot;:{...}}
-y al final de cada ejecución una línea de resumen.</translation>
+Escrito solo en un terminal, o sin --frames, --list-every, --plot ni --clock,
+dibuja allí la carretera como --view. Las posiciones de los controles son por
+defecto los ajustes guardados del usuario (5 donde no hay ninguno). Con
+--list-every, muestra los coches cada N fotogramas, un objeto JSON por línea.
+Al final de cada simulación muestra un resumen del tráfico: una tabla en un
+terminal y, si no, una línea JSON. man tiko-sim explica cada campo y su unidad.</translation>
+    </message>
+    <message>
+        <source>virtual (the default with --frames): as fast as possible, repeatable; real (the default without --frames): in real time.</source>
+        <translation>virtual (por defecto con --frames): tan rápido como se pueda, repetible; real (por defecto sin --frames): en tiempo real.</translation>
+    </message>
+    <message>
+        <source>Time of day at the start of a virtual run, in seconds since midnight; 43200 (noon) by default. It seeds the traffic&apos;s chance.</source>
+        <translation>Hora al comienzo de una simulación virtual, en segundos desde medianoche; 43200 (mediodía) por defecto. Fija el azar del tráfico.</translation>
+    </message>
+    <message>
+        <source>Draw the run&apos;s time-space diagram into FILE, a .png or .svg picture; needs --frames.</source>
+        <translation>Dibuja el diagrama espacio-tiempo de la simulación en FILE, una imagen .png o .svg; requiere --frames.</translation>
+    </message>
+    <message>
+        <source>--plot draws a .png or .svg file, not &quot;%1&quot;</source>
+        <translation>--plot dibuja un archivo .png o .svg, no «%1»</translation>
+    </message>
+    <message>
+        <source>--plot needs --frames: the run&apos;s length is the diagram&apos;s time axis</source>
+        <translation>--plot requiere --frames: la duración de la simulación es el eje del tiempo del diagrama</translation>
+    </message>
+    <message>
+        <source>--plot draws runs on the virtual clock and cannot be used with --clock real or --view</source>
+        <translation>--plot dibuja simulaciones con el reloj virtual y no se puede usar con --clock real ni --view</translation>
     </message>
 </context>
 <context>
     <name>tiko::TerminalView</name>
     <message>
         <source>Make the terminal at least %1 x %2 to see the road.</source>
-        <translation>Agrande la terminal a al menos %1 x %2 para ver la carretera.</translation>
+        <translation>La terminal debe medir al menos %1 x %2 para ver la carretera.</translation>
     </message>
     <message>
         <source>Tiko  frame %1  q quits</source>
@@ -398,6 +467,52 @@ y al final de cada ejecución una línea de resumen.</translation>
     <message>
         <source>cars: left %1, right %2</source>
         <translation>coches: izquierda %1, derecha %2</translation>
+    </message>
+</context>
+<context>
+    <name>tiko::TimeSpaceDiagram</name>
+    <message>
+        <source>it is a folder</source>
+        <translation>es una carpeta</translation>
+    </message>
+    <message>
+        <source>Tiko time-space diagram</source>
+        <translation>Diagrama espacio-tiempo de Tiko</translation>
+    </message>
+    <message>
+        <source>the picture could not be made</source>
+        <translation>no se pudo hacer la imagen</translation>
+    </message>
+</context>
+<context>
+    <name>tiko::TimeSpacePlot</name>
+    <message>
+        <source>Time-space diagram of %1 frames, %2 s</source>
+        <translation>Diagrama espacio-tiempo de %1 fotogramas, %2 s</translation>
+    </message>
+    <message>
+        <source>Frame Rate %1, Car Speed %2, Safe Distance %3, Traffic: left lane %4, right lane %5</source>
+        <translation>Tasa de fotogramas %1, Velocidad %2, Distancia de seguridad %3, Tráfico: carril izquierdo %4, carril derecho %5</translation>
+    </message>
+    <message>
+        <source>One line per car, in its colour. Steep: fast; flat: slow or standing; lines that bunch and flatten: a queue. Grey bands: beyond the ends of the window&apos;s road.</source>
+        <translation>Una línea por coche, en su color. Empinada: rápido; plana: lento o parado; líneas que se apiñan y se aplanan: una cola. Bandas grises: más allá de los extremos de la carretera de la ventana.</translation>
+    </message>
+    <message>
+        <source>Left lane: cars drive up</source>
+        <translation>Carril izquierdo: los coches suben</translation>
+    </message>
+    <message>
+        <source>Right lane: cars drive down</source>
+        <translation>Carril derecho: los coches bajan</translation>
+    </message>
+    <message>
+        <source>Position on the road (px)</source>
+        <translation>Posición en la carretera (px)</translation>
+    </message>
+    <message>
+        <source>Time of the run (s)</source>
+        <translation>Tiempo de la simulación (s)</translation>
     </message>
 </context>
 </TS>

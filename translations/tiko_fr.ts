@@ -2,6 +2,57 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
 <context>
+    <name>Text</name>
+    <message>
+        <source>Cars admitted</source>
+        <translation>Voitures entrées</translation>
+    </message>
+    <message>
+        <source>Cars that left</source>
+        <translation>Voitures sorties</translation>
+    </message>
+    <message>
+        <source>Cars on the road at the end</source>
+        <translation>Voitures sur la route à la fin</translation>
+    </message>
+    <message>
+        <source>Flow (cars per minute)</source>
+        <translation>Débit (voitures par minute)</translation>
+    </message>
+    <message>
+        <source>Mean travel time (s)</source>
+        <translation>Temps de parcours moyen (s)</translation>
+    </message>
+    <message>
+        <source>Mean delay (s)</source>
+        <translation>Retard moyen (s)</translation>
+    </message>
+    <message>
+        <source>Mean cars on the road</source>
+        <translation>Nombre moyen de voitures sur la route</translation>
+    </message>
+    <message>
+        <source>Following a slower car (%)</source>
+        <translation>Derrière une voiture plus lente (%)</translation>
+    </message>
+    <message>
+        <source>Left lane</source>
+        <translation>Voie de gauche</translation>
+    </message>
+    <message>
+        <source>Right lane</source>
+        <translation>Voie de droite</translation>
+    </message>
+    <message>
+        <source>Frames: %1, the run&apos;s clock: %2 s</source>
+        <translation>Images : %1, horloge de la simulation : %2 s</translation>
+    </message>
+    <message>
+        <source>Frame length: median %1 ms, 99% within %2 ms, longest %3 ms</source>
+        <translation>Durée des images : médiane %1 ms, 99 % en %2 ms au plus, la plus longue %3 ms</translation>
+    </message>
+</context>
+<context>
     <name>tiko::CommandLine</name>
     <message>
         <source>A two-lane road seen from above, with cars that drive, queue and leave.
@@ -138,7 +189,7 @@ l’ancre dans le coin supérieur droit de l’écran. Les options propres à Qt
     </message>
     <message>
         <source>quiet: no new cars</source>
-        <translation>calme : plus de nouvelles voitures</translation>
+        <translation>libre : plus de nouvelles voitures</translation>
     </message>
     <message>
         <source>busy</source>
@@ -159,10 +210,6 @@ l’ancre dans le coin supérieur droit de l’écran. Les options propres à Qt
     <message>
         <source>Brenk Tiko Options</source>
         <translation>Options de Brenk Tiko</translation>
-    </message>
-    <message>
-        <source>%1, from %2 to %3</source>
-        <translation>%1, de %2 à %3</translation>
     </message>
     <message>
         <source>Simulation</source>
@@ -202,7 +249,7 @@ l’ancre dans le coin supérieur droit de l’écran. Les options propres à Qt
     </message>
     <message>
         <source>Safe Distance</source>
-        <translation>Distance</translation>
+        <translation>Distance de sécurité</translation>
     </message>
     <message>
         <source>Chicken</source>
@@ -218,7 +265,7 @@ l’ancre dans le coin supérieur droit de l’écran. Les options propres à Qt
     </message>
     <message>
         <source>Quiet</source>
-        <translation>Calme</translation>
+        <translation>Libre</translation>
     </message>
     <message>
         <source>R</source>
@@ -232,12 +279,24 @@ l’ancre dans le coin supérieur droit de l’écran. Les options propres à Qt
         <source>Traffic in the right lane</source>
         <translation>Trafic de la voie de droite</translation>
     </message>
+    <message>
+        <source>from %1 to %2</source>
+        <translation>de %1 à %2</translation>
+    </message>
 </context>
 <context>
     <name>tiko::Platform</name>
     <message>
         <source>there is no display to open the window on (neither DISPLAY nor WAYLAND_DISPLAY is set); &apos;tiko-sim --view&apos; shows the traffic in a terminal</source>
         <translation>il n’y a aucun affichage où ouvrir la fenêtre (ni DISPLAY ni WAYLAND_DISPLAY n’est défini) ; « tiko-sim --view » montre le trafic dans un terminal</translation>
+    </message>
+    <message>
+        <source>the window platform &quot;%1&quot; cannot open a display</source>
+        <translation>la plateforme de fenêtres « %1 » ne peut ouvrir aucun affichage</translation>
+    </message>
+    <message>
+        <source>the display &quot;%1&quot; cannot be opened; &apos;tiko-sim --view&apos; shows the traffic in a terminal</source>
+        <translation>l’affichage « %1 » ne peut pas être ouvert ; « tiko-sim --view » montre le trafic dans un terminal</translation>
     </message>
 </context>
 <context>
@@ -298,7 +357,7 @@ l’ancre dans le coin supérieur droit de l’écran. Les options propres à Qt
     </message>
     <message>
         <source>Safe Distance slider, 1 (road rage) to 9 (chicken).</source>
-        <translation>Curseur Distance, de 1 (agressif) à 9 (prudent).</translation>
+        <translation>Curseur Distance de sécurité, de 1 (agressif) à 9 (prudent).</translation>
     </message>
     <message>
         <source>Left lane traffic, 0 (busy) to 20 (no cars).</source>
@@ -311,14 +370,6 @@ l’ancre dans le coin supérieur droit de l’écran. Les options propres à Qt
     <message>
         <source>Stop after N frames; without it, run until interrupted.</source>
         <translation>S’arrête après N images ; sans cette option, tourne jusqu’à interruption.</translation>
-    </message>
-    <message>
-        <source>virtual (default with --frames): as fast as possible, repeatable; real: in real time.</source>
-        <translation>virtual (par défaut avec --frames) : aussi vite que possible, reproductible ; real : en temps réel.</translation>
-    </message>
-    <message>
-        <source>Time of day of a virtual run, seconds since midnight (43200).</source>
-        <translation>Heure d’une exécution virtuelle, en secondes depuis minuit (43200).</translation>
     </message>
     <message>
         <source>Print the cars every N frames.</source>
@@ -363,26 +414,45 @@ l’ancre dans le coin supérieur droit de l’écran. Les options propres à Qt
     <message>
         <source>Runs the Tiko traffic without a window.
 
-Slider positions default to the user&apos;s stored settings (5 where none are
-stored). With --list-every, prints the cars every N frames as one JSON object
-per line:
-  {&quot;frame&quot;:F,&quot;clock_ms&quot;:C,
-   &quot;north&quot;:{&quot;first&quot;:..,&quot;last&quot;:..,
-            &quot;cars&quot;:[{&quot;index&quot;:k,&quot;left&quot;:L,&quot;top&quot;:T,&quot;visible&quot;:true,
-                     &quot;cell&quot;:c,&quot;speed&quot;:S},...]},
-   &quot;south&quot;:{...}}
-and at the end of every run one summary line.</source>
-        <translation>Fait rouler le trafic de Tiko sans fenêtre.
+Typed alone on a terminal, or with none of --frames, --list-every, --plot and
+--clock, it draws the road there as --view does. Slider positions default to
+the user&apos;s stored settings (5 where none are stored). With --list-every, it
+prints the cars every N frames as one JSON object per line. At the end of every
+run it prints a summary of the traffic: a table on a terminal, else one JSON
+line. man tiko-sim explains every field and its unit.</source>
+        <translation>Fait tourner le trafic de Tiko sans fenêtre.
 
-Les positions des curseurs viennent des réglages enregistrés (5 là où rien n’est
-enregistré).
-Avec --list-every, affiche les voitures toutes les N images, un objet JSON par ligne :
-  {&quot;frame&quot;:F,&quot;clock_ms&quot;:C,
-   &quot;north&quot;:{&quot;first&quot;:..,&quot;last&quot;:..,
-            &quot;cars&quot;:[{&quot;index&quot;:k,&quot;left&quot;:L,&quot;top&quot;:T,&quot;visible&quot;:true,
-                     &quot;cell&quot;:c,&quot;speed&quot;:S},...]},
-   &quot;south&quot;:{...}}
-et à la fin de chaque exécution une ligne de résumé.</translation>
+Lancé seul dans un terminal, ou sans --frames, --list-every, --plot ni --clock,
+il y dessine la route comme --view. Les positions des curseurs sont par défaut
+les réglages enregistrés de l’utilisateur (5 là où il n’y en a pas). Avec
+--list-every, il affiche les voitures toutes les N images, un objet JSON par
+ligne. À la fin de chaque simulation, il affiche un résumé du trafic : un
+tableau dans un terminal, sinon une ligne JSON. man tiko-sim explique chaque
+champ et son unité.</translation>
+    </message>
+    <message>
+        <source>virtual (the default with --frames): as fast as possible, repeatable; real (the default without --frames): in real time.</source>
+        <translation>virtual (par défaut avec --frames) : aussi vite que possible, reproductible ; real (par défaut sans --frames) : en temps réel.</translation>
+    </message>
+    <message>
+        <source>Time of day at the start of a virtual run, in seconds since midnight; 43200 (noon) by default. It seeds the traffic&apos;s chance.</source>
+        <translation>Heure au début d’une simulation virtuelle, en secondes depuis minuit ; 43200 (midi) par défaut. Elle fixe le hasard du trafic.</translation>
+    </message>
+    <message>
+        <source>Draw the run&apos;s time-space diagram into FILE, a .png or .svg picture; needs --frames.</source>
+        <translation>Dessine le diagramme espace-temps de la simulation dans FILE, une image .png ou .svg ; demande --frames.</translation>
+    </message>
+    <message>
+        <source>--plot draws a .png or .svg file, not &quot;%1&quot;</source>
+        <translation>--plot dessine un fichier .png ou .svg, pas « %1 »</translation>
+    </message>
+    <message>
+        <source>--plot needs --frames: the run&apos;s length is the diagram&apos;s time axis</source>
+        <translation>--plot demande --frames : la durée de la simulation est l’axe du temps du diagramme</translation>
+    </message>
+    <message>
+        <source>--plot draws runs on the virtual clock and cannot be used with --clock real or --view</source>
+        <translation>--plot dessine des simulations à l’horloge virtuelle et ne s’emploie pas avec --clock real ni --view</translation>
     </message>
 </context>
 <context>
@@ -398,6 +468,52 @@ et à la fin de chaque exécution une ligne de résumé.</translation>
     <message>
         <source>cars: left %1, right %2</source>
         <translation>voitures : gauche %1, droite %2</translation>
+    </message>
+</context>
+<context>
+    <name>tiko::TimeSpaceDiagram</name>
+    <message>
+        <source>it is a folder</source>
+        <translation>c’est un dossier</translation>
+    </message>
+    <message>
+        <source>Tiko time-space diagram</source>
+        <translation>Diagramme espace-temps de Tiko</translation>
+    </message>
+    <message>
+        <source>the picture could not be made</source>
+        <translation>l’image n’a pas pu être faite</translation>
+    </message>
+</context>
+<context>
+    <name>tiko::TimeSpacePlot</name>
+    <message>
+        <source>Time-space diagram of %1 frames, %2 s</source>
+        <translation>Diagramme espace-temps de %1 images, %2 s</translation>
+    </message>
+    <message>
+        <source>Frame Rate %1, Car Speed %2, Safe Distance %3, Traffic: left lane %4, right lane %5</source>
+        <translation>Cadence %1, Vitesse %2, Distance de sécurité %3, Trafic : voie de gauche %4, voie de droite %5</translation>
+    </message>
+    <message>
+        <source>One line per car, in its colour. Steep: fast; flat: slow or standing; lines that bunch and flatten: a queue. Grey bands: beyond the ends of the window&apos;s road.</source>
+        <translation>Une ligne par voiture, dans sa couleur. Raide : rapide ; plate : lente ou à l’arrêt ; des lignes qui se serrent et s’aplatissent : une file. Bandes grises : au-delà des bouts de la route de la fenêtre.</translation>
+    </message>
+    <message>
+        <source>Left lane: cars drive up</source>
+        <translation>Voie de gauche : les voitures montent</translation>
+    </message>
+    <message>
+        <source>Right lane: cars drive down</source>
+        <translation>Voie de droite : les voitures descendent</translation>
+    </message>
+    <message>
+        <source>Position on the road (px)</source>
+        <translation>Position sur la route (px)</translation>
+    </message>
+    <message>
+        <source>Time of the run (s)</source>
+        <translation>Temps de la simulation (s)</translation>
     </message>
 </context>
 </TS>

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "CommandLine.h"
 
+#include "QtOptions.h"
+
 #include <QCommandLineParser>
 #include <QCoreApplication>
 
@@ -12,28 +14,6 @@ namespace {
 struct Text {
     Q_DECLARE_TR_FUNCTIONS(tiko::CommandLine)
 };
-
-// The options QGuiApplication and QApplication take for themselves.
-constexpr const char* kQtOptionsWithValue[] = {"platform",
-                                               "platformpluginpath",
-                                               "platformtheme",
-                                               "plugin",
-                                               "qwindowgeometry",
-                                               "qwindowicon",
-                                               "qwindowtitle",
-                                               "display",
-                                               "geometry",
-                                               "style",
-                                               "stylesheet",
-                                               "session",
-                                               "title",
-                                               "icon",
-                                               "name",
-                                               "qmljsdebugger",
-                                               "visual",
-                                               "im",
-                                               "inputstyle"};
-constexpr const char* kQtFlags[] = {"reverse", "widgetcount", "nograb", "dograb", "sync"};
 
 void AddOptions(QCommandLineParser& parser) {
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);

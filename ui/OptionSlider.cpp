@@ -20,8 +20,14 @@ class OptionSliderAccessible : public QAccessibleWidget, public QAccessibleValue
         return QAccessibleWidget::interface_cast(type);
     }
     QString text(QAccessible::Text type) const override {
-        return type == QAccessible::Value ? Slider()->ValueTextNow()
-                                          : QAccessibleWidget::text(type);
+        switch (type) {
+        case QAccessible::Value:
+            return Slider()->ValueTextNow();
+        case QAccessible::Description:
+            return Slider()->DescriptionNow();
+        default:
+            return QAccessibleWidget::text(type);
+        }
     }
     QVariant currentValue() const override { return Slider()->value(); }
     void setCurrentValue(const QVariant& value) override { Slider()->setValue(value.toInt()); }
@@ -42,13 +48,28 @@ QAccessibleInterface* AccessibleFor(const QString& className, QObject* object) {
 
 } // namespace
 
-OptionSlider::OptionSlider(Qt::Orientation orientation, ValueText valueText, QWidget* parent)
-    : QSlider(orientation, parent), valueText_(std::move(valueText)) {
+OptionSlider::OptionSlider(Qt::Orientation orientation, ValueText valueText, QString ends,
+                           QWidget* parent)
+    : QSlider(orientation, parent), valueText_(std::move(valueText)), ends_(std::move(ends)) {
     static const bool factoryInstalled = [] {
         QAccessible::installFactory(AccessibleFor);
         return true;
     }();
     Q_UNUSED(factoryInstalled);
+}
+
+QString OptionSlider::DescriptionNow() const {
+    return ValueTextNow() + QLatin1String(", ") + ends_;
+}
+
+// Qt has announced the new value, as a number; the words follow as the new description, which
+// a screen reader fetches anew.
+void OptionSlider::sliderChange(SliderChange change) {
+    QSlider::sliderChange(change);
+    if (change == SliderValueChange) {
+        QAccessibleEvent event(this, QAccessible::DescriptionChanged);
+        QAccessible::updateAccessibility(&event);
+    }
 }
 
 } // namespace tiko

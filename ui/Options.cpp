@@ -109,7 +109,9 @@ void Options::BuildLayout() {
 
 QSlider* Options::MakeSlider(const SliderLayout& layout, QWidget* frame) {
     const SettingInfo& info = InfoOf(layout.slider);
-    auto* slider = new OptionSlider(layout.orientation, ValueTextOf(layout.slider), frame);
+    auto* slider =
+        new OptionSlider(layout.orientation, ValueTextOf(layout.slider),
+                         tr("from %1 to %2").arg(tr(layout.lowEnd), tr(layout.highEnd)), frame);
     slider->setObjectName(info.control);
     slider->setGeometry(Pixels(layout.box));
     slider->setRange(info.minimum, info.maximum);
@@ -117,8 +119,6 @@ QSlider* Options::MakeSlider(const SliderLayout& layout, QWidget* frame) {
     slider->setPageStep(layout.orientation == Qt::Vertical ? 5 : 2);
     slider->setFocusPolicy(Qt::StrongFocus);
     slider->setAccessibleName(tr(layout.title));
-    slider->setAccessibleDescription(
-        tr("%1, from %2 to %3").arg(tr(layout.title), tr(layout.lowEnd), tr(layout.highEnd)));
     // Vertical sliders have their lowest position ("Busy") at the top, and the arrow keys and
     // the wheel move the handle the way they point.
     slider->setInvertedAppearance(layout.orientation == Qt::Vertical);

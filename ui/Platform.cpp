@@ -1,22 +1,35 @@
 // SPDX-License-Identifier: MIT
 #include "Platform.h"
 
+#include <QByteArrayView>
 #include <QCoreApplication>
-#include <cstring>
 
 namespace tiko {
 
-Platform::Platform(int argc, char** argv) {
-    for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "-platform") == 0 || std::strcmp(argv[i], "--platform") == 0) {
-            chosenByUser_ = true;
+namespace {
+
+// Qt reads its own options with one dash or two, each followed by its value.
+bool IsQtOption(QByteArrayView argument, QByteArrayView name) {
+    if (argument.startsWith("--")) {
+        argument = argument.sliced(1);
+    }
+    return argument.startsWith('-') && argument.sliced(1) == name;
+}
+
+} // namespace
+
+Platform::Platform(int argc, char** argv) : platform_(qEnvironmentVariable("QT_QPA_PLATFORM")) {
+    for (int i = 1; i + 1 < argc; ++i) {
+        if (IsQtOption(argv[i], "platform")) {
+            platform_ = QString::fromLocal8Bit(argv[++i]);
+        } else if (IsQtOption(argv[i], "display")) {
+            display_ = QString::fromLocal8Bit(argv[++i]);
         }
     }
-    chosenByUser_ = chosenByUser_ || !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
 }
 
 void Platform::PreferXWayland() const {
-    if (!chosenByUser_ && !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
+    if (platform_.isEmpty() && !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
         !qEnvironmentVariableIsEmpty("DISPLAY")) {
         // Wayland stays the fallback should XWayland not answer.
         qputenv("QT_QPA_PLATFORM", "xcb;wayland");
@@ -31,14 +44,39 @@ void Platform::SendPixelsWithRequests() {
 }
 
 QString Platform::MissingDisplay() const {
-    if (chosenByUser_ || !qEnvironmentVariableIsEmpty("DISPLAY") ||
-        !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
+    if (!platform_.isEmpty() || !DisplayName().isEmpty()) {
         return {};
     }
     return QCoreApplication::translate(
         "tiko::Platform",
         "there is no display to open the window on (neither DISPLAY nor WAYLAND_DISPLAY is "
         "set); 'tiko-sim --view' shows the traffic in a terminal");
+}
+
+QString Platform::UnopenedDisplay() const {
+    const QString display = DisplayName();
+    if (display.isEmpty()) {
+        return QCoreApplication::translate("tiko::Platform",
+                                           "the window platform \"%1\" cannot open a display")
+            .arg(platform_);
+    }
+    return QCoreApplication::translate(
+               "tiko::Platform",
+               "the display \"%1\" cannot be opened; 'tiko-sim --view' shows the traffic in a "
+               "terminal")
+        .arg(display);
+}
+
+QString Platform::DisplayName() const {
+    const QString wayland = qEnvironmentVariable("WAYLAND_DISPLAY");
+    if (platform_.startsWith(QLatin1String("wayland"))) {
+        return wayland.isEmpty() ? QStringLiteral("wayland-0") : wayland;
+    }
+    if (!display_.isEmpty()) {
+        return display_;
+    }
+    const QString x = qEnvironmentVariable("DISPLAY");
+    return x.isEmpty() ? wayland : x;
 }
 
 } // namespace tiko

@@ -1,12 +1,15 @@
 // SPDX-License-Identifier: MIT
+#include "ApplicationStart.h"
 #include "CommandLine.h"
 #include "Language.h"
 #include "Platform.h"
+#include "QtArguments.h"
 #include "Road.h"
 #include "Version.h"
 
 #include <QApplication>
 #include <QIcon>
+#include <variant>
 
 namespace {
 
@@ -16,8 +19,9 @@ void Name(QCoreApplication& app) {
 }
 
 // The command line is read, and the display looked for, before anything needs one: --help and
-// --version work without a display, and its absence is told in words.
-std::optional<int> Answered(int argc, char* argv[], const tiko::Platform& platform) {
+// --version work without a display, and its absence is told in words. Either the status to end
+// with, or what to say should the display fail to open, in the user's language.
+std::variant<int, QString> Answered(int& argc, char* argv[], const tiko::Platform& platform) {
     QCoreApplication app(argc, argv);
     Name(app);
     tiko::InstallTranslations(app);
@@ -27,21 +31,24 @@ std::optional<int> Answered(int argc, char* argv[], const tiko::Platform& platfo
     if (const QString missing = platform.MissingDisplay(); !missing.isEmpty()) {
         return tiko::Print(tiko::kTikoProgram, {1, missing});
     }
-    return std::nullopt;
+    return platform.UnopenedDisplay();
 }
 
 } // namespace
 
 int main(int argc, char* argv[]) {
-    const tiko::Platform platform(argc, argv);
-    if (const auto status = Answered(argc, argv, platform)) {
+    tiko::QtArguments arguments(argc, argv);
+    const tiko::Platform platform(arguments.argc(), arguments.argv());
+    const auto answered = Answered(arguments.argc(), arguments.argv(), platform);
+    if (const int* status = std::get_if<int>(&answered)) {
         return *status;
     }
     platform.PreferXWayland();
     tiko::Platform::SendPixelsWithRequests();
-    QApplication app(argc, argv);
-    Name(app);
-    tiko::InstallTranslations(app);
+    const auto app =
+        tiko::StartApplication(arguments.argc(), arguments.argv(), std::get<QString>(answered));
+    Name(*app);
+    tiko::InstallTranslations(*app);
     QGuiApplication::setDesktopFileName("org.brenk.tiko");
     // Window managers and task bars show the window's own icon small; launchers take the large
     // sizes from the installed theme icons. Each size here is decoded at start.
@@ -53,5 +60,5 @@ int main(int argc, char* argv[]) {
 
     tiko::Road road;
     road.ShowCentred();
-    return app.exec();
+    return app->exec();
 }

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: MIT
 #include "X11Session.h"
 
+#include "WaitFor.h"
+
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QProcessEnvironment>
 #include <QRegularExpression>
-#include <QThread>
 #include <cstdio>
 
 namespace tiko::testing {
@@ -42,6 +42,18 @@ constexpr const char* kOpenboxConfig = R"(<?xml version="1.0" encoding="UTF-8"?>
 constexpr int kStartDeadlineMs = 30000;
 constexpr int kStartAttempts = 2;
 
+// Waits for a part of the session to come up; gives up at once should the part have ended.
+bool WaitForPart(const QProcess& part, const std::function<bool()>& up) {
+    bool ended = false;
+    return WaitFor(
+               [&] {
+                   ended = part.state() == QProcess::NotRunning;
+                   return ended || up();
+               },
+               kStartDeadlineMs) &&
+           !ended;
+}
+
 } // namespace
 
 X11Session::X11Session(QSize screen, WindowManager manager) : screen_(screen) {
@@ -56,9 +68,9 @@ bool X11Session::StartServer() {
     server_.start("Xvfb", {"-displayfd", "1", "-screen", "0",
                            QString("%1x%2x24").arg(screen_.width()).arg(screen_.height()),
                            "-nolisten", "tcp", "-noreset"});
-    if (!server_.waitForStarted(kStartDeadlineMs) ||
-        !WaitFor([this] { return server_.waitForReadyRead(100) && server_.canReadLine(); },
-                 kStartDeadlineMs, &server_)) {
+    if (!server_.waitForStarted(kStartDeadlineMs) || !WaitForPart(server_, [this] {
+            return server_.waitForReadyRead(100) && server_.canReadLine();
+        })) {
         return false;
     }
     display_ = ":" + QString::fromUtf8(server_.readLine()).trimmed();
@@ -76,12 +88,10 @@ bool X11Session::StartWindowManager() {
     return StartWithRetry("openbox", windowManager_, [this, config] {
         windowManager_.start("openbox", {"--sm-disable", "--config-file", config});
         return windowManager_.waitForStarted(kStartDeadlineMs) &&
-               WaitFor(
-                   [this] {
-                       return Tool("xprop", {"-root", "_NET_SUPPORTING_WM_CHECK"}, 2000)
-                           .contains("window id");
-                   },
-                   kStartDeadlineMs, &windowManager_);
+               WaitForPart(windowManager_, [this] {
+                   return Tool("xprop", {"-root", "_NET_SUPPORTING_WM_CHECK"}, 2000)
+                       .contains("window id");
+               });
     });
 }
 
@@ -141,19 +151,6 @@ QProcessEnvironment X11Session::Environment() const {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("DISPLAY", display_);
     return environment;
-}
-
-bool X11Session::WaitFor(const std::function<bool()>& condition, int timeoutMs,
-                         const QProcess* needed) {
-    QElapsedTimer timer;
-    timer.start();
-    while (!condition()) {
-        if (timer.elapsed() > timeoutMs || (needed && needed->state() == QProcess::NotRunning)) {
-            return false;
-        }
-        QThread::msleep(50);
-    }
-    return true;
 }
 
 QString X11Session::Tool(const QString& program, const QStringList& arguments, int timeoutMs) {

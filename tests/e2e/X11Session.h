@@ -62,9 +62,6 @@ class X11Session {
     static QStringList WindowIds(const QString& list);
     // This process's environment with DISPLAY set to this session's display.
     QProcessEnvironment Environment() const;
-    // Polls the condition until it holds, the time is up or the needed process has ended.
-    bool WaitFor(const std::function<bool()>& condition, int timeoutMs,
-                 const QProcess* needed = nullptr);
     bool StartServer();
     // Starts a part of the session, once more if it did not come up, noting which part failed.
     bool StartWithRetry(const QString& name, QProcess& process, const std::function<bool()>& start);

@@ -1,16 +1,13 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "CarColours.h"
+
 #include <QColor>
 #include <QImage>
 
 namespace tiko::art {
 
-// The seven body colours of the sprite cells, left to right.
-inline const QColor kCellColours[] = {
-    QColor(255, 0, 0), QColor(255, 255, 0), QColor(0, 255, 0),     QColor(0, 255, 255),
-    QColor(0, 0, 255), QColor(255, 0, 255), QColor(222, 222, 222),
-};
 inline const QColor kCabinFrame(222, 222, 222);
 
 // One car seen from above, front at the top, on black: 24 x 32 pixels, the body in columns 1

@@ -19,8 +19,8 @@ int main(int argc, char* argv[]) {
     const QImage north = NorthSheet();
     bool ok = north.save(out.filePath("cars-north.png")) &&
               SouthSheet(north).save(out.filePath("cars-south.png")) &&
-              Car(kCellColours[4]).save(out.filePath("template-north.png")) &&
-              Car(kCellColours[3]).save(out.filePath("template-south.png"));
+              Car(kNorthTemplateColour).save(out.filePath("template-north.png")) &&
+              Car(kSouthTemplateColour).save(out.filePath("template-south.png"));
     for (const int size : {32, 48, 64, 128, 256}) {
         ok = ok && Icon(size).save(out.filePath(QString("icon-%1.png").arg(size)));
     }

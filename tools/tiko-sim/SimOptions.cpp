@@ -2,6 +2,7 @@
 #include "SimOptions.h"
 
 #include "CommandLineText.h"
+#include "TimeSpaceDiagram.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -47,15 +48,12 @@ qint64 WholeNumber(const QCommandLineParser& parser, const QString& name, qint64
 void AddOptions(QCommandLineParser& parser) {
     parser.setApplicationDescription(
         Text::tr("Runs the Tiko traffic without a window.\n\n"
-                 "Slider positions default to the user's stored settings (5 where none are\n"
-                 "stored). With --list-every, prints the cars every N frames as one JSON object\n"
-                 "per line:\n"
-                 "  {\"frame\":F,\"clock_ms\":C,\n"
-                 "   \"north\":{\"first\":..,\"last\":..,\n"
-                 "            \"cars\":[{\"index\":k,\"left\":L,\"top\":T,\"visible\":true,\n"
-                 "                     \"cell\":c,\"speed\":S},...]},\n"
-                 "   \"south\":{...}}\n"
-                 "and at the end of every run one summary line."));
+                 "Typed alone on a terminal, or with none of --frames, --list-every, --plot and\n"
+                 "--clock, it draws the road there as --view does. Slider positions default to\n"
+                 "the user's stored settings (5 where none are stored). With --list-every, it\n"
+                 "prints the cars every N frames as one JSON object per line. At the end of every\n"
+                 "run it prints a summary of the traffic: a table on a terminal, else one JSON\n"
+                 "line. man tiko-sim explains every field and its unit."));
     parser.addOptions(HelpAndVersionOptions());
     parser.addOptions({
         {"frame-rate", Text::tr("Frame Rate slider, 1 (10 ms frames) to 9 (90 ms)."), "P"},
@@ -65,13 +63,19 @@ void AddOptions(QCommandLineParser& parser) {
         {"traffic-s", Text::tr("Right lane traffic, 0 (busy) to 20 (no cars)."), "L"},
         {"frames", Text::tr("Stop after N frames; without it, run until interrupted."), "N"},
         {"clock",
-         Text::tr("virtual (default with --frames): as fast as possible, repeatable; "
-                  "real: in real time."),
+         Text::tr("virtual (the default with --frames): as fast as possible, repeatable; "
+                  "real (the default without --frames): in real time."),
          "KIND"},
-        {"start-time", Text::tr("Time of day of a virtual run, seconds since midnight (43200)."),
+        {"start-time",
+         Text::tr("Time of day at the start of a virtual run, in seconds since midnight; "
+                  "43200 (noon) by default. It seeds the traffic's chance."),
          "SECONDS"},
         {"list-every", Text::tr("Print the cars every N frames."), "N"},
         {"view", Text::tr("Draw the road in the terminal in real time; q or Ctrl-C ends it.")},
+        {"plot",
+         Text::tr("Draw the run's time-space diagram into FILE, a .png or .svg picture; "
+                  "needs --frames."),
+         "FILE"},
     });
 }
 
@@ -105,9 +109,23 @@ void ReadClock(const QCommandLineParser& parser, SimOptions& options) {
     }
 }
 
+// A user who types just the program's name on a terminal wants to see the traffic; so does one
+// who asks for nothing that ends the run or prints it.
+bool ViewWanted(const QCommandLineParser& parser, const SimSurroundings& surroundings) {
+    if (parser.isSet("view")) {
+        return true;
+    }
+    for (const char* option : {"frames", "list-every", "plot", "clock"}) {
+        if (parser.isSet(option)) {
+            return false;
+        }
+    }
+    return surroundings.outputIsTerminal;
+}
+
 void ReadView(const QCommandLineParser& parser, const SimSurroundings& surroundings,
               SimOptions& options) {
-    options.view = parser.isSet("view");
+    options.view = ViewWanted(parser, surroundings);
     if (!options.view) {
         return;
     }
@@ -119,6 +137,27 @@ void ReadView(const QCommandLineParser& parser, const SimSurroundings& surroundi
     }
     options.clock = ClockKind::Real;
     options.colour = surroundings.terminalHasColour;
+}
+
+// The diagram's time axis is the run's length, known before it starts only for a number of frames
+// on the virtual clock.
+void ReadPlot(const QCommandLineParser& parser, SimOptions& options) {
+    if (!parser.isSet("plot")) {
+        return;
+    }
+    const QString path = parser.value("plot");
+    if (!PlotFormatOf(path)) {
+        throw OptionError(Text::tr("--plot draws a .png or .svg file, not \"%1\"").arg(path));
+    }
+    if (!options.frames) {
+        throw OptionError(Text::tr("--plot needs --frames: the run's length is the diagram's "
+                                   "time axis"));
+    }
+    if (options.clock == ClockKind::Real) {
+        throw OptionError(Text::tr("--plot draws runs on the virtual clock and cannot be used "
+                                   "with --clock real or --view"));
+    }
+    options.plot = path;
 }
 
 SimOptions Interpret(const QCommandLineParser& parser, const SimSurroundings& surroundings) {
@@ -135,6 +174,8 @@ SimOptions Interpret(const QCommandLineParser& parser, const SimSurroundings& su
     }
     ReadClock(parser, options);
     ReadView(parser, surroundings, options);
+    ReadPlot(parser, options);
+    options.summaryForPeople = surroundings.outputIsTerminal;
     return options;
 }
 

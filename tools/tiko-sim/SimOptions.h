@@ -21,7 +21,9 @@ struct SimOptions {
     double startTime = 43200;   // seconds since midnight at the start of a virtual run
     std::int64_t listEvery = 0; // 0: no listings
     bool view = false;
-    bool colour = true; // whether the view draws in colour
+    bool colour = true;            // whether the view draws in colour
+    std::optional<QString> plot;   // where to draw the time-space diagram
+    bool summaryForPeople = false; // a table instead of the JSON line
 };
 
 // What the command line is read against, besides the arguments themselves.

@@ -5,7 +5,10 @@
 #include "HeadlessTraffic.h"
 #include "ParameterDerivation.h"
 #include "SteadyClock.h"
+#include "SummaryTable.h"
 #include "TerminalView.h"
+#include "TimeSpaceDiagram.h"
+#include "TrafficFigures.h"
 #include "TrafficListing.h"
 #include "VirtualClock.h"
 
@@ -37,6 +40,19 @@ int OutputFailed(int error) {
     return kOutputFailed;
 }
 
+int PlotFailed(const QString& path, const QString& reason) {
+    std::fprintf(stderr, "tiko-sim: cannot write the plot %s: %s\n", qPrintable(path),
+                 qPrintable(reason));
+    return kOutputFailed;
+}
+
+std::unique_ptr<TimeSpaceDiagram> StartDiagram(const SimOptions& options, const Globals& globals,
+                                               QString& error) {
+    const PlotRun run{options.positions, *options.frames,
+                      static_cast<double>(*options.frames) * globals.FrameDelay};
+    return TimeSpaceDiagram::Start(*options.plot, *PlotFormatOf(*options.plot), run, error);
+}
+
 } // namespace
 
 int RunSimulation(const SimOptions& options, std::FILE* out, const std::atomic<bool>& interrupted) {
@@ -45,11 +61,22 @@ int RunSimulation(const SimOptions& options, std::FILE* out, const std::atomic<b
     DeriveAllParameters(positions, parameters);
     const auto clock = MakeClock(options);
     HeadlessTraffic traffic(*clock, positions, parameters);
+    std::unique_ptr<TimeSpaceDiagram> diagram;
+    if (options.plot) {
+        QString error;
+        diagram = StartDiagram(options, parameters, error);
+        if (!diagram) {
+            return PlotFailed(*options.plot, error);
+        }
+    }
     std::unique_ptr<TerminalView> view;
     if (options.view) {
         view = std::make_unique<TerminalView>(options.colour);
     }
     FrameLengths lengths;
+    TrafficFigures figures;
+    std::uint64_t elapsedMs = 0;
+    std::int32_t frameEnd = clock->Milliseconds();
     std::string line;
     for (std::int64_t frame = 1; !options.frames || frame <= *options.frames; ++frame) {
         if (!traffic.loop().RunFrame()) {
@@ -57,6 +84,15 @@ int RunSimulation(const SimOptions& options, std::FILE* out, const std::atomic<b
         }
         const std::int32_t now = clock->Milliseconds();
         lengths.Add(ClockElapsed(traffic.globals().FrameStart, now));
+        // The figures and the diagram take the clock from one frame's end to the next, so that
+        // the time between frames (listing, drawing) is counted too.
+        const std::uint32_t sinceLastFrame = ClockElapsed(frameEnd, now);
+        frameEnd = now;
+        elapsedMs += sinceLastFrame;
+        figures.AddFrame(sinceLastFrame, traffic.traffic());
+        if (diagram) {
+            diagram->AddFrame(static_cast<double>(elapsedMs), traffic.traffic(), traffic.images());
+        }
         if (options.listEvery > 0 && frame % options.listEvery == 0) {
             ListCars(line, frame, now, traffic.traffic(), traffic.images());
             if (!WriteLine(out, line)) {
@@ -73,7 +109,19 @@ int RunSimulation(const SimOptions& options, std::FILE* out, const std::atomic<b
         }
     }
     view.reset();
-    line = Summary(traffic.traffic(), lengths);
+    if (diagram) {
+        QString error;
+        if (!diagram->Finish(error)) {
+            return PlotFailed(*options.plot, error);
+        }
+    }
+    const RunFigures run = figures.Figures();
+    if (options.summaryForPeople) {
+        line = SummaryTable(run, lengths);
+        line.pop_back(); // WriteLine ends it
+    } else {
+        line = Summary(lengths, run);
+    }
     if (!WriteLine(out, line) || std::fflush(out) != 0) {
         return OutputFailed(errno);
     }

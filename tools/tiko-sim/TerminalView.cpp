@@ -2,6 +2,7 @@
 #include "TerminalView.h"
 
 #include <QCoreApplication>
+#include <QStringList>
 #include <algorithm>
 #include <atomic>
 #include <cstdio>
@@ -151,11 +152,22 @@ std::string TerminalView::Screen(int columns, int rows, std::int64_t frame,
                                  const TrafficState& traffic, const CarImageTable& images) const {
     std::string out = "\x1b[H";
     if (columns < kMinColumns || rows < kMinRows) {
-        out += QCoreApplication::translate("tiko::TerminalView",
-                                           "Make the terminal at least %1 x %2 to see the road.")
-                   .arg(kMinColumns)
-                   .arg(kMinRows)
-                   .toStdString();
+        const QString message =
+            QCoreApplication::translate("tiko::TerminalView",
+                                        "Make the terminal at least %1 x %2 to see the road.")
+                .arg(kMinColumns)
+                .arg(kMinRows);
+        // Wrapped at the pane's width, so that a narrow pane shows the message from its start.
+        QStringList lines{QString()};
+        for (const QString& word : message.split(' ', Qt::SkipEmptyParts)) {
+            const QString joined = lines.back().isEmpty() ? word : lines.back() + ' ' + word;
+            if (joined.size() <= columns || lines.back().isEmpty()) {
+                lines.back() = joined.left(std::max(columns, 1));
+            } else {
+                lines.append(word.left(std::max(columns, 1)));
+            }
+        }
+        out += lines.mid(0, std::max(rows, 1)).join("\r\n").toStdString();
         out += "\x1b[J";
         return out;
     }

@@ -61,6 +61,36 @@ void AppendLane(std::string& out, Lane lane, const TrafficState& traffic,
     out += "]}";
 }
 
+// A figure that is a measure, not a count: three decimals are more than any reader needs, and the
+// same in every locale.
+void AppendFixed(std::string& out, double value, int decimals = 3) {
+    char buffer[64];
+    const auto end =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals)
+            .ptr;
+    out.append(buffer, end);
+}
+
+void AppendOptional(std::string& out, const std::optional<double>& value, int decimals = 3) {
+    if (value) {
+        AppendFixed(out, *value, decimals);
+    } else {
+        out += "null";
+    }
+}
+
+// "name":{"north":N,"south":S}, with each lane's value appended by `append`.
+template <typename Append>
+void AppendPerLane(std::string& out, const char* name, const RunFigures& figures, Append append) {
+    out += ",\"";
+    out += name;
+    out += "\":{\"north\":";
+    append(out, figures.north);
+    out += ",\"south\":";
+    append(out, figures.south);
+    out += '}';
+}
+
 } // namespace
 
 void ListCars(std::string& out, std::int64_t frame, std::int32_t clockMs,
@@ -88,24 +118,37 @@ std::uint32_t FrameLengths::Quantile(double share) const {
     return 0;
 }
 
-std::string Summary(const TrafficState& traffic, const FrameLengths& lengths) {
+std::string Summary(const FrameLengths& lengths, const RunFigures& figures) {
     std::string out = "{\"summary\":{\"frames\":";
     AppendNumber(out, lengths.Count());
-    out += ",\"admitted\":{\"north\":";
-    AppendReal(out, traffic.N.Last);
-    out += ",\"south\":";
-    AppendReal(out, traffic.S.Last);
-    out += "},\"retired\":{\"north\":";
-    AppendReal(out, traffic.N.First - 1);
-    out += ",\"south\":";
-    AppendReal(out, traffic.S.First - 1);
-    out += "},\"frame_ms\":{\"median\":";
+    AppendPerLane(out, "admitted", figures,
+                  [](std::string& o, const LaneFigures& f) { AppendNumber(o, f.admitted); });
+    AppendPerLane(out, "retired", figures,
+                  [](std::string& o, const LaneFigures& f) { AppendNumber(o, f.left); });
+    out += ",\"frame_ms\":{\"median\":";
     AppendNumber(out, lengths.Quantile(0.5));
     out += ",\"p99\":";
     AppendNumber(out, lengths.Quantile(0.99));
     out += ",\"max\":";
     AppendNumber(out, lengths.Longest());
-    out += "}}}";
+    out += "},\"run_s\":";
+    AppendFixed(out, figures.seconds);
+    AppendPerLane(out, "on_road", figures,
+                  [](std::string& o, const LaneFigures& f) { AppendNumber(o, f.onRoad); });
+    AppendPerLane(out, "flow_per_min", figures,
+                  [](std::string& o, const LaneFigures& f) { AppendFixed(o, f.flowPerMinute); });
+    AppendPerLane(out, "mean_travel_s", figures, [](std::string& o, const LaneFigures& f) {
+        AppendOptional(o, f.meanTravelSeconds);
+    });
+    AppendPerLane(out, "mean_delay_s", figures, [](std::string& o, const LaneFigures& f) {
+        AppendOptional(o, f.meanDelaySeconds);
+    });
+    AppendPerLane(out, "mean_on_road", figures,
+                  [](std::string& o, const LaneFigures& f) { AppendFixed(o, f.meanOnRoad); });
+    AppendPerLane(out, "following_share", figures, [](std::string& o, const LaneFigures& f) {
+        AppendOptional(o, f.followingShare, 4);
+    });
+    out += "}}";
     return out;
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "CarImageTable.h"
+#include "TrafficFigures.h"
 #include "TrafficState.h"
 
 #include <cstdint>
@@ -32,6 +33,7 @@ class FrameLengths {
     std::uint64_t total_ = 0;
 };
 
-std::string Summary(const TrafficState& traffic, const FrameLengths& lengths);
+// The closing summary line: the frames' lengths and the figures of the run.
+std::string Summary(const FrameLengths& lengths, const RunFigures& figures);
 
 } // namespace tiko

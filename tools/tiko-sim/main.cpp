@@ -8,8 +8,11 @@
 #include "Version.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <csignal>
 #include <cstdio>
+#include <cstring>
+#include <memory>
 #include <unistd.h>
 
 namespace {
@@ -31,19 +34,62 @@ void EndRunsOnSignals() {
     }
 }
 
+bool WantsPlot(int argc, char* argv[]) {
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--plot") == 0 || std::strncmp(argv[i], "--plot=", 7) == 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Qt says where it would keep run-time files, which the plot never uses.
+QtMessageHandler qtsOwnHandler = nullptr;
+void QuietAboutRuntimeFolder(QtMsgType type, const QMessageLogContext& context,
+                             const QString& message) {
+    if (!message.startsWith("QStandardPaths:")) {
+        qtsOwnHandler(type, context, message);
+    }
+}
+
+// Text in a picture needs Qt's fonts, which only a QGuiApplication has. Qt's offscreen platform
+// gives one without a display and without a window. It gets none of the program's own
+// arguments, so that Qt takes none of them for its own (-platform, -display, ...).
+std::unique_ptr<QCoreApplication> MakeApplication(int& argc, char* argv[]) {
+    if (!WantsPlot(argc, argv)) {
+        return std::make_unique<QCoreApplication>(argc, argv);
+    }
+    static int guiArgc = 3;
+    static char platform[] = "-platform";
+    static char offscreen[] = "offscreen";
+    static char* guiArgv[] = {argv[0], platform, offscreen, nullptr};
+    qtsOwnHandler = qInstallMessageHandler(QuietAboutRuntimeFolder);
+    auto app = std::make_unique<QGuiApplication>(guiArgc, guiArgv);
+    qInstallMessageHandler(qtsOwnHandler);
+    return app;
+}
+
+QStringList Arguments(int argc, char* argv[]) {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) {
+        arguments << QString::fromLocal8Bit(argv[i]);
+    }
+    return arguments;
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
-    QCoreApplication app(argc, argv);
+    const std::unique_ptr<QCoreApplication> app = MakeApplication(argc, argv);
     QCoreApplication::setApplicationName(tiko::kSimProgram);
     QCoreApplication::setApplicationVersion(kTikoVersion);
-    tiko::InstallTranslations(app);
+    tiko::InstallTranslations(*app);
 
     tiko::SimSurroundings surroundings;
     tiko::SettingsStore().ReadPositions(surroundings.stored);
     surroundings.outputIsTerminal = isatty(STDOUT_FILENO) == 1;
     surroundings.terminalHasColour = tiko::TerminalHasColour();
-    const tiko::ParsedOptions parsed = tiko::ParseSimOptions(app.arguments(), surroundings);
+    const tiko::ParsedOptions parsed = tiko::ParseSimOptions(Arguments(argc, argv), surroundings);
     if (!parsed.options) {
         return tiko::Print(tiko::kSimProgram, parsed.answer);
     }

@@ -1,0 +1,224 @@
+// SPDX-License-Identifier: MIT
+// The time-space diagram against the listing of the same run: each car's line starts and ends
+// where the listing puts the car, the left lane's lines rise and the right lane's fall, a car
+// that stands draws a flat line, and a vector picture holds one path per car.
+#include "TimeSpacePlot.h"
+
+#include "PlotGeometry.h"
+#include "SimRunOutput.h"
+
+#include <QColor>
+#include <QFile>
+#include <QImage>
+#include <QJsonArray>
+#include <QMap>
+#include <QTemporaryDir>
+#include <QXmlStreamReader>
+#include <gtest/gtest.h>
+
+namespace tiko::testing {
+namespace {
+
+// A car's colour by its cell, as the sprite sheets paint its body.
+const QColor kCellColours[] = {{255, 0, 0}, {255, 255, 0}, {0, 255, 0},    {0, 255, 255},
+                               {0, 0, 255}, {255, 0, 255}, {222, 222, 222}};
+
+struct Sighting {
+    double ms;
+    float top;
+};
+
+struct ListedCar {
+    Lane lane;
+    int cell = -1;
+    Sighting first;
+    Sighting last;
+    QList<Sighting> between; // every other sighting
+};
+
+// Runs of 150 frames, short enough that a frame is seven pixels wide.
+constexpr std::int64_t kFrames = 150;
+
+// Busy lanes with cars close together: a dozen cars, some of them leaving.
+SimOptions Busy() {
+    return RunOf(kFrames, {{Slider::Distance, 1}, {Slider::TrafficN, 0}, {Slider::TrafficS, 0}}, 1);
+}
+
+// Slow cars: the right lane's second car got speed 0 and stands at its entry from frame 65 on.
+SimOptions WithAStandingCar() {
+    SimOptions options =
+        RunOf(kFrames, {{Slider::Speed, 1}, {Slider::TrafficN, 0}, {Slider::TrafficS, 0}}, 1);
+    options.startTime = 296;
+    return options;
+}
+
+QMap<QPair<int, qint64>, ListedCar> CarsOf(const SimOutput& run) {
+    QMap<QPair<int, qint64>, ListedCar> cars;
+    for (const QJsonObject& listing : run.listings) {
+        const double ms = listing["clock_ms"].toDouble();
+        for (const Lane lane : kLanes) {
+            for (const QJsonValue car : listing[LaneName(lane)]["cars"].toArray()) {
+                const Sighting seen{ms, static_cast<float>(car["top"].toDouble())};
+                const QPair<int, qint64> key(static_cast<int>(lane), car["index"].toInteger());
+                if (!cars.contains(key)) {
+                    cars[key] = {lane, car["cell"].toInt(-1), seen, seen, {}};
+                } else {
+                    cars[key].between.append(cars[key].last);
+                }
+                cars[key].last = seen;
+            }
+        }
+    }
+    return cars;
+}
+
+bool Near(QColor a, const QColor& b) {
+    return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) +
+               std::abs(a.blue() - b.blue()) <
+           60;
+}
+
+// Whether the colour is drawn within a pixel or two of the point (lines are antialiased).
+bool DrawnNear(const QImage& image, QPointF point, const QColor& colour) {
+    const int x0 = static_cast<int>(std::lround(point.x()));
+    const int y0 = static_cast<int>(std::lround(point.y()));
+    for (int y = y0 - 2; y <= y0 + 2; ++y) {
+        for (int x = x0 - 2; x <= x0 + 2; ++x) {
+            if (image.valid(x, y) && Near(image.pixelColor(x, y), colour)) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+class TimeSpacePlot : public ::testing::Test {
+  protected:
+    void SetUp() override { ASSERT_TRUE(folder.isValid()); }
+
+    SimOutput Draw(const QString& name, SimOptions options = Busy()) {
+        options.plot = folder.filePath(name);
+        return RunAndRead(options);
+    }
+
+    QTemporaryDir folder;
+};
+
+TEST_F(TimeSpacePlot, eachCarsLineRunsWhereTheListingPutsTheCarFromStartToEnd) {
+    const SimOutput run = Draw("road.png");
+    ASSERT_EQ(run.status, 0);
+    const QImage image(folder.filePath("road.png"));
+    ASSERT_EQ(image.size(), QSize(PlotGeometry::kWidth, PlotGeometry::kHeight));
+    const PlotGeometry geometry(kFrames * 50.0);
+    const auto cars = CarsOf(run);
+    int checked[2] = {0, 0};
+    for (const ListedCar& car : cars) {
+        ASSERT_GE(car.cell, 0);
+        const QColor colour = kCellColours[car.cell];
+        const QPointF start = geometry.Point(car.lane, car.first.ms, car.first.top);
+        const QPointF end = geometry.Point(car.lane, car.last.ms, car.last.top);
+        EXPECT_TRUE(DrawnNear(image, start, colour))
+            << "start of a car at " << start.x() << "," << start.y();
+        EXPECT_TRUE(DrawnNear(image, end, colour))
+            << "end of a car at " << end.x() << "," << end.y();
+        // And on its way, bends included.
+        for (const Sighting& seen : car.between) {
+            const QPointF point = geometry.Point(car.lane, seen.ms, seen.top);
+            EXPECT_TRUE(DrawnNear(image, point, colour))
+                << "a car on its way at " << point.x() << "," << point.y();
+        }
+        if (car.first.top != car.last.top) {
+            // Up is a smaller row: the left lane's cars rise, the right lane's fall.
+            EXPECT_EQ(end.y() < start.y(), car.lane == Lane::North) << LaneName(car.lane);
+        }
+        ++checked[static_cast<int>(car.lane)];
+    }
+    EXPECT_GE(checked[0], 5);
+    EXPECT_GE(checked[1], 5);
+    // Where no car was: the right lane's panel before its first car, high on the road.
+    const QColor background = image.pixelColor(geometry.Point(Lane::South, 0, 5000).toPoint());
+    for (const QColor& colour : kCellColours) {
+        EXPECT_FALSE(Near(background, colour));
+    }
+}
+
+TEST_F(TimeSpacePlot, aCarThatStandsDrawsAFlatLine) {
+    const SimOutput run = Draw("road.png", WithAStandingCar());
+    ASSERT_EQ(run.status, 0);
+    const QImage image(folder.filePath("road.png"));
+    const PlotGeometry geometry(kFrames * 50.0);
+    int standing = 0;
+    for (const ListedCar& car : CarsOf(run)) {
+        if (car.first.top != car.last.top || car.last.ms - car.first.ms < 3000) {
+            continue;
+        }
+        ++standing;
+        const QColor colour = kCellColours[car.cell];
+        const double y = geometry.Point(car.lane, 0, car.first.top).y();
+        for (double ms = car.first.ms; ms <= car.last.ms; ms += 250) {
+            const QPointF point(geometry.X(ms), y);
+            EXPECT_TRUE(DrawnNear(image, point, colour)) << "at " << ms << " ms";
+            // Flat: nothing of its colour a few rows above or below.
+            EXPECT_FALSE(Near(image.pixelColor(point.toPoint() + QPoint(0, 6)), colour));
+            EXPECT_FALSE(Near(image.pixelColor(point.toPoint() - QPoint(0, 6)), colour));
+        }
+    }
+    EXPECT_EQ(standing, 1) << "the fixture has one car that stands for good";
+}
+
+// In a run of hours a car crosses the road within a pixel of time: its line is then one
+// upright bar from where it entered to where it left, and nothing beyond either end.
+TEST(TimeSpacePlotOfALongRun, aCarThatCrossesWithinAPixelOfTimeIsABarFromEntryToExit) {
+    PlotRun run;
+    run.durationMs = 4.0e7; // about 11 hours: 37 seconds to the pixel
+    QImage image(PlotGeometry::kWidth, PlotGeometry::kHeight, QImage::Format_RGB32);
+    tiko::TimeSpacePlot plot(image, run);
+    const std::vector<TracePoint> trip{{2.0e7, 7080}, {2.0e7 + 3000, 1000}, {2.0e7 + 6000, -500}};
+    plot.DrawCar(Lane::North, trip, 2);
+    ASSERT_TRUE(plot.End());
+    const PlotGeometry& geometry = plot.Geometry();
+    const QColor green = kCellColours[2];
+    const QPointF entry = geometry.Point(Lane::North, trip.front().ms, trip.front().top);
+    const QPointF exit = geometry.Point(Lane::North, trip.back().ms, trip.back().top);
+    for (double y = exit.y(); y <= entry.y(); y += 3) {
+        EXPECT_TRUE(DrawnNear(image, {entry.x(), y}, green)) << "row " << y;
+    }
+    EXPECT_FALSE(DrawnNear(image, entry + QPointF(0, 5), green)) << "below the entry";
+    EXPECT_FALSE(DrawnNear(image, exit - QPointF(0, 5), green)) << "above the exit";
+    EXPECT_FALSE(DrawnNear(image, entry + QPointF(5, -100), green)) << "beside the bar";
+}
+
+TEST_F(TimeSpacePlot, aVectorPictureIsXmlWithOnePathPerCarInItsColour) {
+    const SimOutput run = Draw("road.svg");
+    ASSERT_EQ(run.status, 0);
+    QFile file(folder.filePath("road.svg"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    QXmlStreamReader xml(&file);
+    QList<QString> strokes{"none"};
+    QMap<QString, int> pathsByColour;
+    int paths = 0;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.isStartElement()) {
+            const QString stroke = xml.attributes().value("stroke").toString();
+            strokes.append(stroke.isEmpty() ? strokes.back() : stroke);
+            if (xml.name() == u"path") {
+                ++paths;
+                ++pathsByColour[strokes.back().toLower()];
+            }
+        } else if (xml.isEndElement()) {
+            strokes.removeLast();
+        }
+    }
+    ASSERT_FALSE(xml.hasError()) << qPrintable(xml.errorString());
+    const auto cars = CarsOf(run);
+    EXPECT_EQ(paths, cars.size());
+    QMap<QString, int> carsByColour;
+    for (const ListedCar& car : cars) {
+        ++carsByColour[kCellColours[car.cell].name()];
+    }
+    EXPECT_EQ(pathsByColour, carsByColour);
+}
+
+} // namespace
+} // namespace tiko::testing

@@ -1,0 +1,71 @@
+// SPDX-License-Identifier: MIT
+#include "CarTraces.h"
+
+namespace tiko {
+
+namespace {
+
+// The car went on as in the frame before: the same way in the same time, or in proportion when
+// the frames differ in length (the cross product is exact: times and positions are whole).
+bool GoesStraightOn(const CarTrace& trace, const TracePoint& next) {
+    const double ms = next.ms - trace.last.ms;
+    const double top = static_cast<double>(next.top) - trace.last.top;
+    return top * trace.step.ms == static_cast<double>(trace.step.top) * ms;
+}
+
+void Extend(CarTrace& trace, const TracePoint& next) {
+    if (trace.moved && !GoesStraightOn(trace, next)) {
+        trace.corners.push_back(trace.last);
+    }
+    trace.step = {next.ms - trace.last.ms, next.top - trace.last.top};
+    trace.moved = true;
+    trace.last = next;
+}
+
+} // namespace
+
+void CarTraces::AddFrame(double ms, const TrafficState& traffic, const CarImageTable& images) {
+    for (const Lane lane : kLanes) {
+        AddLaneFrame(lane, ms, traffic[lane], images);
+    }
+}
+
+void CarTraces::AddLaneFrame(Lane lane, double ms, const LaneState& state,
+                             const CarImageTable& images) {
+    IndexWindow<CarTrace>& traces = Traces(lane);
+    const auto first = static_cast<std::int64_t>(state.First);
+    while (!traces.Empty() && traces.Front() < first) {
+        Hand(lane, traces[traces.Front()]);
+        traces.DropFront();
+    }
+    if (traces.Empty()) {
+        traces.Restart(first);
+    }
+    images.ForEachCar(lane, [&](std::int64_t k, const CarRecord& car) {
+        const TracePoint here{ms, car.top};
+        if (traces.Contains(k)) {
+            Extend(traces[k], here);
+        } else if (k == traces.End()) {
+            traces.ExtendTo(k, CarTrace{car.cell, {here}, here, {}, false});
+        }
+    });
+}
+
+void CarTraces::Finish() {
+    for (const Lane lane : kLanes) {
+        IndexWindow<CarTrace>& traces = Traces(lane);
+        for (; !traces.Empty(); traces.DropFront()) {
+            Hand(lane, traces[traces.Front()]);
+        }
+    }
+}
+
+void CarTraces::Hand(Lane lane, CarTrace& trace) {
+    if (trace.moved) {
+        trace.corners.push_back(trace.last);
+    }
+    finished_(lane, trace.corners, trace.cell);
+    trace.corners.clear();
+}
+
+} // namespace tiko

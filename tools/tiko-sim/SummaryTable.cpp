@@ -1,0 +1,89 @@
+// SPDX-License-Identifier: MIT
+#include "SummaryTable.h"
+
+#include <QCoreApplication>
+#include <QLocale>
+#include <QStringList>
+#include <algorithm>
+#include <functional>
+
+namespace tiko {
+
+namespace {
+
+// Gives the texts of this file their translation context.
+struct Text {
+    Q_DECLARE_TR_FUNCTIONS(tiko::SummaryTable)
+};
+
+struct Row {
+    QString label;
+    std::function<QString(const LaneFigures&)> value;
+};
+
+QString Decimal(double value, int decimals) {
+    return QLocale().toString(value, 'f', decimals);
+}
+
+QString Decimal(const std::optional<double>& value, int decimals) {
+    return value ? Decimal(*value, decimals) : QStringLiteral("-");
+}
+
+QString Count(std::int64_t value) {
+    return QLocale().toString(static_cast<qlonglong>(value));
+}
+
+} // namespace
+
+std::string SummaryTable(const RunFigures& figures, const FrameLengths& lengths) {
+    const std::vector<Row> rows = {
+        {Text::tr("Cars admitted"), [](const LaneFigures& f) { return Count(f.admitted); }},
+        {Text::tr("Cars that left"), [](const LaneFigures& f) { return Count(f.left); }},
+        {Text::tr("Cars on the road at the end"),
+         [](const LaneFigures& f) { return Count(f.onRoad); }},
+        {Text::tr("Flow (cars per minute)"),
+         [](const LaneFigures& f) { return Decimal(f.flowPerMinute, 1); }},
+        {Text::tr("Mean travel time (s)"),
+         [](const LaneFigures& f) { return Decimal(f.meanTravelSeconds, 2); }},
+        {Text::tr("Mean delay (s)"),
+         [](const LaneFigures& f) { return Decimal(f.meanDelaySeconds, 2); }},
+        {Text::tr("Mean cars on the road"),
+         [](const LaneFigures& f) { return Decimal(f.meanOnRoad, 2); }},
+        {Text::tr("Following a slower car (%)"),
+         [](const LaneFigures& f) {
+             return Decimal(
+                 f.followingShare ? std::optional(*f.followingShare * 100) : std::nullopt, 1);
+         }},
+    };
+    const QString left = Text::tr("Left lane");
+    const QString right = Text::tr("Right lane");
+
+    qsizetype labelWidth = 0;
+    qsizetype valueWidth = std::max(left.size(), right.size());
+    for (const Row& row : rows) {
+        labelWidth = std::max(labelWidth, row.label.size());
+        valueWidth = std::max(
+            {valueWidth, row.value(figures.north).size(), row.value(figures.south).size()});
+    }
+    const auto line = [&](const QString& label, const QString& north, const QString& south) {
+        return label.leftJustified(labelWidth) + "  " + north.rightJustified(valueWidth) + "  " +
+               south.rightJustified(valueWidth) + '\n';
+    };
+
+    QString out =
+        Text::tr("Frames: %1, the run's clock: %2 s")
+            .arg(Count(static_cast<std::int64_t>(lengths.Count())), Decimal(figures.seconds, 1)) +
+        '\n';
+    out += line(QString(), left, right);
+    for (const Row& row : rows) {
+        out += line(row.label, row.value(figures.north), row.value(figures.south));
+    }
+    out += Text::tr("Frame length: median %1 ms, 99% within %2 ms, longest %3 ms")
+               .arg(lengths.Quantile(0.5))
+               .arg(lengths.Quantile(0.99))
+               .arg(lengths.Longest()) +
+           '\n';
+    return out.toStdString();
+}
+
+} // namespace tiko

@@ -1,0 +1,15 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "TrafficFigures.h"
+#include "TrafficListing.h"
+
+#include <string>
+
+namespace tiko {
+
+// The run's figures for a person at a terminal: a short table, one column per lane, in the
+// user's language and number format. Ends with a newline.
+std::string SummaryTable(const RunFigures& figures, const FrameLengths& lengths);
+
+} // namespace tiko

@@ -1,0 +1,55 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "CarTraces.h"
+#include "TimeSpacePlot.h"
+
+#include <QBuffer>
+#include <QImage>
+#include <QSaveFile>
+#include <QString>
+#include <QSvgGenerator>
+#include <memory>
+#include <optional>
+
+namespace tiko {
+
+enum class PlotFormat { Png, Svg };
+
+// The format a file's name asks for, by its extension in any case; none for any other.
+std::optional<PlotFormat> PlotFormatOf(const QString& path);
+
+// Draws the time-space diagram of a run into a file as the run goes: each car's line is drawn
+// when its car leaves the road, and the picture replaces the file only once it is whole.
+class TimeSpaceDiagram {
+  public:
+    // Ready to draw, with a temporary file beside `path`; empty with the reason when that
+    // file cannot be made.
+    static std::unique_ptr<TimeSpaceDiagram> Start(const QString& path, PlotFormat format,
+                                                   const PlotRun& run, QString& error);
+    ~TimeSpaceDiagram();
+    TimeSpaceDiagram(const TimeSpaceDiagram&) = delete;
+    TimeSpaceDiagram& operator=(const TimeSpaceDiagram&) = delete;
+
+    // After each frame: the run's clock since its start and the cars at the frame's end.
+    void AddFrame(double ms, const TrafficState& traffic, const CarImageTable& images) {
+        traces_.AddFrame(ms, traffic, images);
+    }
+    // Draws the cars still on the road and puts the picture in the file's place; false with
+    // the reason when it could not, and then the file is left as it was.
+    bool Finish(QString& error);
+
+  private:
+    TimeSpaceDiagram(const QString& path, PlotFormat format);
+    bool WriteAll(const QByteArray& bytes);
+
+    PlotFormat format_;
+    QSaveFile file_;
+    QImage image_;
+    QBuffer svgText_;
+    QSvgGenerator svg_;
+    std::unique_ptr<TimeSpacePlot> plot_;
+    CarTraces traces_;
+};
+
+} // namespace tiko
