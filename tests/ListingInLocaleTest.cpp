@@ -4,6 +4,7 @@
 // case runs in the C locale and in a German and a French one, generated where the system lacks
 // them: once within this process, with the C library's, the C++ library's and Qt's locale all
 // set, and once as the real program that a user starts in it.
+#include "TrafficFigures.h"
 #include "TrafficListing.h"
 
 #include <QDir>
@@ -110,11 +111,13 @@ class InLocale : public ::testing::TestWithParam<const char*> {
     std::string previous_;
 };
 
-// A car between two pixels (a top with a fraction) and numbers of six and more digits.
+// A car between two pixels (a top with a fraction), figures with fractions, and numbers of six
+// and more digits.
 struct Traffic {
     TrafficState state;
     CarImageTable images;
     FrameLengths lengths;
+    RunFigures figures;
 
     Traffic() {
         state.N.Last = 2;
@@ -138,6 +141,9 @@ struct Traffic {
         for (int frame = 0; frame < 1500000; ++frame) {
             lengths.Add(frame % 1000 == 0 ? 1250 : 50);
         }
+        figures.seconds = 76875.25;
+        figures.north = {200000, 199998, 2, 156.125, 6.5, 0.25, 2.75, 0.1234};
+        figures.south = {4000000, 3999998, 2, 3121.875, 7.125, std::nullopt, 1234.5, 0.5};
     }
 };
 
@@ -148,7 +154,7 @@ TEST_P(InLocale, listingAndSummaryAreTheCLocalesValidJson) {
         ListCars(line, 1500000, 2000000000, traffic.state, traffic.images);
         return line;
     };
-    const auto summarise = [&] { return Summary(traffic.state, traffic.lengths); };
+    const auto summarise = [&] { return Summary(traffic.lengths, traffic.figures); };
     const std::string listing = list();
     EXPECT_EQ(listing, InTheCLocale(list));
     EXPECT_NE(listing.find("\"top\":6990.5,"), std::string::npos) << listing;
