@@ -25,6 +25,30 @@ QString HelpText(const char* program, const QCommandLineParser& parser) {
            text.mid(text.indexOf('\n'));
 }
 
+// An error echoes what was refused or could not be used (an argument, a display's name), whose
+// control characters would break the one-line answer or reach the terminal as commands (an
+// escape sequence can set its title); they are shown escaped instead.
+QString WithControlsEscaped(const QString& text) {
+    QString shown;
+    for (const QChar c : text) {
+        const char16_t code = c.unicode();
+        if (code == '\n') {
+            shown += QStringLiteral("\\n");
+        } else if (code == '\t') {
+            shown += QStringLiteral("\\t");
+        } else if (code == '\r') {
+            shown += QStringLiteral("\\r");
+        } else if (code == 0x1B) {
+            shown += QStringLiteral("\\e");
+        } else if (code < 0x20 || (code >= 0x7F && code <= 0x9F)) {
+            shown += QStringLiteral("\\x%1").arg(uint(code), 2, 16, QChar(u'0'));
+        } else {
+            shown += c;
+        }
+    }
+    return shown;
+}
+
 } // namespace
 
 QList<QCommandLineOption> HelpAndVersionOptions() {
@@ -61,11 +85,13 @@ CommandLineAnswer Refusal(const char* program, QString reason) {
 }
 
 int Print(const char* program, const CommandLineAnswer& answer) {
+    const QString message = answer.message.trimmed();
     std::FILE* stream = answer.exitStatus == 0 ? stdout : stderr;
-    if (answer.exitStatus != 0) {
-        std::fprintf(stream, "%s: ", program);
+    if (answer.exitStatus == 0) {
+        std::fprintf(stream, "%s\n", qPrintable(message));
+    } else {
+        std::fprintf(stream, "%s: %s\n", program, qPrintable(WithControlsEscaped(message)));
     }
-    std::fprintf(stream, "%s\n", qPrintable(answer.message.trimmed()));
     return std::fflush(stream) == 0 ? answer.exitStatus : 1;
 }
 

@@ -2,12 +2,11 @@
 #include "ConfigFile.h"
 
 #include <QCoreApplication>
-#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QLockFile>
-#include <QRandomGenerator>
-#include <QRegularExpression>
+#include <QSaveFile>
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -21,7 +20,8 @@ namespace {
 
 constexpr int kLockWaitMs = 1000;
 constexpr int kSymbolicLinkHops = 16;
-constexpr qint64 kOrphanAgeSeconds = 60;
+// About what QLockFile writes into a lock file: its process, program and host.
+constexpr qint64 kLockFileSize = 64;
 
 // Gives the texts of this file their translation context.
 struct Text {
@@ -88,37 +88,25 @@ QString Because(int error) {
     }
 }
 
-bool WriteAll(int fd, const QByteArray& contents) {
-    qsizetype written = 0;
-    while (written < contents.size()) {
-        const ssize_t n = ::write(fd, contents.constData() + written,
-                                  static_cast<std::size_t>(contents.size() - written));
-        if (n < 0 && errno == EINTR) {
-            continue;
-        }
-        if (n <= 0) {
-            return false;
-        }
-        written += n;
+// Why a file of `size` bytes cannot be written into the folder, learnt by writing one that never
+// gets a name; empty where it can be. QLockFile and QSaveFile say that they failed, but not
+// reliably the system's reason.
+QString WhyNoFileFits(const QString& folder, qint64 size) {
+    const Descriptor fd(
+        ::open(QFile::encodeName(folder).constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600));
+    const int error =
+        fd.valid() ? ::posix_fallocate(fd.get(), 0, std::max<qint64>(size, 1)) : errno;
+    switch (error) {
+    case 0:
+    case EOPNOTSUPP: // a file system without unnamed files or reservations cannot tell
+    case EISDIR:
+        return {};
+    case EACCES:
+    case EPERM:
+        return Text::tr("its folder is read-only");
+    default:
+        return Because(error);
     }
-    return true;
-}
-
-bool ReadsBackAs(int fd, const QByteArray& contents) {
-    QByteArray back(contents.size() + 1, '\0');
-    qsizetype read = 0;
-    while (read < back.size()) {
-        const ssize_t n =
-            ::pread(fd, back.data() + read, static_cast<std::size_t>(back.size() - read), read);
-        if (n < 0 && errno == EINTR) {
-            continue;
-        }
-        if (n <= 0) {
-            break;
-        }
-        read += n;
-    }
-    return read == contents.size() && back.first(read) == contents;
 }
 
 // The file a path finally names, following symbolic links (which may dangle: a link to a file
@@ -136,83 +124,22 @@ std::optional<QString> FinalPath(const QString& path) {
     return std::nullopt;
 }
 
-// A save killed before its rename leaves its new copy behind: "<name>.XXXXXX", six letters and
-// digits with at least one digit, as every copy this program writes is named. Those older than a
-// minute are nobody's any more.
-void RemoveOrphans(const QFileInfo& file) {
-    const QRegularExpression pattern("^" + QRegularExpression::escape(file.fileName()) +
-                                     R"(\.(?=[A-Za-z]*[0-9])[A-Za-z0-9]{6}$)");
-    const QDateTime cutOff = QDateTime::currentDateTime().addSecs(-kOrphanAgeSeconds);
-    const QDir folder = file.absoluteDir();
-    for (const QFileInfo& entry : folder.entryInfoList(QDir::Files | QDir::Hidden | QDir::System)) {
-        if (!entry.isSymLink() && entry.isFile() && pattern.match(entry.fileName()).hasMatch() &&
-            entry.lastModified() < cutOff) {
-            QFile::remove(entry.absoluteFilePath());
+// Makes the folder and those missing above it, for the user alone, as the XDG Base Directory
+// rules ask; folders that stand keep their modes. Returns the system's error, 0 when done.
+int MakeFolder(const QString& folder) {
+    if (QFileInfo(folder).isDir()) {
+        return 0;
+    }
+    const QString parent = QFileInfo(folder).path();
+    if (parent != folder) {
+        if (const int error = MakeFolder(parent)) {
+            return error;
         }
     }
+    return ::mkdir(QFile::encodeName(folder).constData(), 0700) == 0 || errno == EEXIST ? 0 : errno;
 }
 
-QString CopyName(const QFileInfo& file) {
-    static const char kAlphabet[] =
-        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
-    QString suffix;
-    for (int i = 0; i < 6; ++i) {
-        suffix += QChar(kAlphabet[QRandomGenerator::global()->bounded(62)]);
-    }
-    suffix[QRandomGenerator::global()->bounded(6)] =
-        QChar('0' + QRandomGenerator::global()->bounded(10));
-    return file.absoluteFilePath() + '.' + suffix;
-}
-
-struct NewCopy {
-    QString path;
-    int error = 0;
-};
-
-// Creates the file for a new copy under a name nobody uses yet.
-int CreateCopy(const QFileInfo& file, QString& path) {
-    for (int attempt = 0; attempt < 10; ++attempt) {
-        path = CopyName(file);
-        const int fd = ::open(QFile::encodeName(path).constData(),
-                              O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
-        if (fd >= 0 || errno != EEXIST) {
-            return fd;
-        }
-    }
-    return -1;
-}
-
-// Writes the new copy beside the file: complete, on the disk, reading back as meant.
-NewCopy WriteCopy(const QFileInfo& file, const QByteArray& contents, const struct stat* old) {
-    NewCopy copy;
-    const Descriptor fd(CreateCopy(file, copy.path));
-    if (!fd.valid()) {
-        copy.error = errno;
-        return copy;
-    }
-    const bool done = WriteAll(fd.get(), contents) &&
-                      (!old || ::fchmod(fd.get(), old->st_mode & 07777) == 0) &&
-                      ::fsync(fd.get()) == 0;
-    if (!done) {
-        copy.error = errno;
-    } else if (!ReadsBackAs(fd.get(), contents)) {
-        copy.error = EIO;
-    }
-    if (copy.error != 0) {
-        ::unlink(QFile::encodeName(copy.path).constData());
-    }
-    return copy;
-}
-
-void SyncFolder(const QString& folder) {
-    const Descriptor fd(
-        ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (fd.valid()) {
-        ::fsync(fd.get());
-    }
-}
-
-QString LockProblem(const QLockFile& lock) {
+QString LockProblem(const QLockFile& lock, const QString& folder) {
     struct stat status {};
     if (::lstat(QFile::encodeName(lock.fileName()).constData(), &status) == 0 &&
         !S_ISREG(status.st_mode)) {
@@ -222,11 +149,48 @@ QString LockProblem(const QLockFile& lock) {
     if (lock.error() == QLockFile::LockFailedError) {
         return Text::tr("another program holds its lock file \"%1\"").arg(lock.fileName());
     }
-    if (lock.error() == QLockFile::PermissionError) {
-        return Text::tr("its folder is read-only, so its lock file \"%1\" cannot be made")
-            .arg(lock.fileName());
+    const QString reason = WhyNoFileFits(folder, kLockFileSize);
+    if (reason.isEmpty()) {
+        return Text::tr("its lock file \"%1\" cannot be made").arg(lock.fileName());
     }
-    return Text::tr("its lock file \"%1\" cannot be made").arg(lock.fileName());
+    return Text::tr("its lock file \"%1\" cannot be made: %2").arg(lock.fileName(), reason);
+}
+
+// A new file is its writer's; one replacing another user's file is made that user's again. The
+// writer's own file keeps its group where the writer may give it that group, and is saved all the
+// same where not: a group is not worth the user's choice.
+int KeepOwner(int fd, const struct stat& old) {
+    struct stat now {};
+    if (::fstat(fd, &now) != 0) {
+        return errno;
+    }
+    if ((now.st_uid == old.st_uid && now.st_gid == old.st_gid) ||
+        ::fchown(fd, old.st_uid, old.st_gid) == 0 || now.st_uid == old.st_uid) {
+        return 0;
+    }
+    return errno;
+}
+
+ConfigWrite Replace(const QFileInfo& file, const QByteArray& contents) {
+    const QByteArray name = QFile::encodeName(file.absoluteFilePath());
+    struct stat old {};
+    const bool exists = ::stat(name.constData(), &old) == 0;
+    if (exists && ::access(name.constData(), W_OK) != 0) {
+        return {false, Text::tr("the file is read-only")};
+    }
+    QSaveFile save(file.absoluteFilePath());
+    // Unbuffered: every write reaches the file at once and a failed one fails the save. Qt 6.4
+    // reports a buffer that could not be flushed at the commit as success, leaving the file empty.
+    if (save.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+        if (const int error = exists ? KeepOwner(save.handle(), old) : 0) {
+            return {false, Text::tr("its owner and group cannot be kept: %1").arg(Because(error))};
+        }
+        if (save.write(contents) == contents.size() && save.commit()) {
+            return {true, {}};
+        }
+    }
+    const QString reason = WhyNoFileFits(file.absolutePath(), contents.size());
+    return {false, reason.isEmpty() ? save.errorString() : reason};
 }
 
 } // namespace
@@ -256,72 +220,53 @@ ConfigRead ReadConfigFile(const QString& path) {
         result.reason = WhatStandsThere(status.st_mode);
         return result;
     }
-    QByteArray contents(kLargestConfigFile + 1, '\0');
-    qsizetype read = 0;
-    while (read < contents.size()) {
-        const ssize_t n = ::read(fd.get(), contents.data() + read,
-                                 static_cast<std::size_t>(contents.size() - read));
-        if (n < 0 && errno == EINTR) {
-            continue;
-        }
-        if (n < 0) {
-            result.reason = Because(errno);
-            return result;
-        }
-        if (n == 0) {
-            break;
-        }
-        read += n;
+    QFile file;
+    const QByteArray contents =
+        file.open(fd.get(), QIODevice::ReadOnly, QFileDevice::DontCloseHandle)
+            ? file.read(kLargestConfigFile + 1)
+            : QByteArray();
+    if (file.error() != QFileDevice::NoError) {
+        result.reason = file.errorString();
+        return result;
     }
-    if (read > kLargestConfigFile) {
+    if (contents.size() > kLargestConfigFile) {
         result.reason = TooLarge();
         return result;
     }
-    contents.truncate(read);
     result.outcome = ConfigRead::Outcome::Read;
     result.contents = contents;
     return result;
 }
 
 ConfigWrite UpdateConfigFile(const QString& path,
-                             const std::function<QByteArray(const QByteArray&)>& edit) {
+                             const std::function<ConfigEdit(const QByteArray&)>& edit) {
     const auto finalPath = FinalPath(path);
     if (!finalPath) {
         return {false, Text::tr("its symbolic links go round in a circle")};
     }
     const QFileInfo file(*finalPath);
-    if (!QDir().mkpath(file.absolutePath())) {
-        return {false, Text::tr("its folder \"%1\" cannot be made").arg(file.absolutePath())};
+    if (const int error = MakeFolder(file.absolutePath())) {
+        return {false, Text::tr("its folder \"%1\" cannot be made: %2")
+                           .arg(file.absolutePath(), Because(error))};
     }
-    QLockFile lock(path + ".lock");
+    // Beside the file itself, so that every path that leads to it takes the same lock.
+    QLockFile lock(file.absoluteFilePath() + ".lock");
     if (!lock.tryLock(kLockWaitMs)) {
-        return {false, LockProblem(lock)};
+        return {false, LockProblem(lock, file.absolutePath())};
     }
     const ConfigRead present = ReadConfigFile(file.absoluteFilePath());
     if (present.outcome == ConfigRead::Outcome::Refused) {
         return {false, present.reason};
     }
-    const QByteArray name = QFile::encodeName(file.absoluteFilePath());
-    struct stat old {};
-    const bool exists = present.outcome == ConfigRead::Outcome::Read && ::stat(name, &old) == 0;
-    if (exists && ::access(name, W_OK) != 0) {
-        return {false, Text::tr("the file is read-only")};
+    const ConfigEdit edited = edit(present.contents);
+    if (!edited.problem.isEmpty()) {
+        return {false, edited.problem};
     }
-    RemoveOrphans(file);
-    const NewCopy copy = WriteCopy(file, edit(present.contents), exists ? &old : nullptr);
-    if (copy.error == EACCES || copy.error == EPERM) {
-        return {false, Text::tr("its folder is read-only")};
+    if (edited.contents.size() > kLargestConfigFile) {
+        return {false, Text::tr("the settings would make the file larger than 1 MiB, more than "
+                                "Tiko reads")};
     }
-    if (copy.error != 0) {
-        return {false, Because(copy.error)};
-    }
-    if (::rename(QFile::encodeName(copy.path), name) != 0) {
-        const int error = errno;
-        ::unlink(QFile::encodeName(copy.path));
-        return {false, Because(error)};
-    }
-    SyncFolder(file.absolutePath());
-    return {true, {}};
+    return Replace(file, edited.contents);
 }
 
 } // namespace tiko

@@ -23,18 +23,25 @@ struct ConfigRead {
 // without being opened for long: nothing here waits for a writer.
 ConfigRead ReadConfigFile(const QString& path);
 
+// What an edit makes of a file's contents: the new contents, or why the file is to stay as it is.
+struct ConfigEdit {
+    QByteArray contents;
+    QString problem; // empty where the contents are to be written
+};
+
 struct ConfigWrite {
     bool ok = false;
     QString reason; // why the file could not be replaced, in words for the user
 };
 
 // Replaces the file with what `edit` makes of its present contents (empty where there is none).
-// A symbolic link is followed and stays a link; the file it names is replaced. The new file is
-// written beside the old one, flushed to the disk and read back before it takes the old one's
-// place, with the old one's mode; until then the old file is untouched. Updates are serialised
-// by a lock file beside the path, waited for about a second. A path that names anything but a
-// regular file or nothing, or a file that ReadConfigFile refuses, is not written.
+// A symbolic link is followed and stays a link: the file it finally names is replaced, by a
+// QSaveFile that gets no name until it is whole and flushed to the disk and then takes the old
+// file's place, with its mode, and with its owner and group where another user owns it. Updates
+// are serialised by a lock file beside that file, waited for about a second. A path that names
+// anything but a regular file or nothing, a file that ReadConfigFile refuses, and new contents
+// that it would refuse leave the file as it is. Missing folders are made, for the user alone.
 ConfigWrite UpdateConfigFile(const QString& path,
-                             const std::function<QByteArray(const QByteArray&)>& edit);
+                             const std::function<ConfigEdit(const QByteArray&)>& edit);
 
 } // namespace tiko

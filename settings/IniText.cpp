@@ -1,182 +1,182 @@
 // SPDX-License-Identifier: MIT
 #include "IniText.h"
 
-#include <QByteArrayView>
+#include "IniLines.h"
+#include "IniSettings.h"
+
+#include <QCoreApplication>
+#include <QDataStream>
+#include <QIODevice>
+#include <QSet>
 #include <QUrl>
-#include <vector>
+#include <QVariant>
+#include <algorithm>
 
 namespace tiko {
 
 namespace {
 
-const QByteArray kUtf8Mark("\xEF\xBB\xBF");
-
-struct Line {
-    QByteArrayView content; // without its line break
-    QByteArrayView ending;  // "\n", "\r\n" or nothing for a last line without one
+// Gives the texts of this file their translation context.
+struct Text {
+    Q_DECLARE_TR_FUNCTIONS(tiko::IniText)
 };
 
-std::vector<Line> SplitLines(QByteArrayView text) {
-    std::vector<Line> lines;
-    while (!text.isEmpty()) {
-        const qsizetype breakAt = text.indexOf('\n');
-        const qsizetype length = breakAt < 0 ? text.size() : breakAt;
-        QByteArrayView content = text.first(length);
-        qsizetype endingLength = breakAt < 0 ? 0 : 1;
-        // A carriage return counts as part of a line break only before a line feed.
-        if (breakAt >= 0 && content.endsWith('\r')) {
-            content.chop(1);
-            ++endingLength;
-        }
-        lines.push_back({content, text.sliced(content.size(), endingLength)});
-        text = text.sliced(content.size() + endingLength);
+bool IsBreak(char c) {
+    return c == '\n' || c == '\r';
+}
+
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t';
+}
+
+// The text's own line end, the first it has.
+QByteArray LineEndOf(QByteArrayView text) {
+    const auto at = std::find_if(text.begin(), text.end(), IsBreak);
+    if (at == text.end() || *at == '\n') {
+        return "\n";
     }
-    return lines;
+    return at + 1 != text.end() && at[1] == '\n' ? "\r\n" : "\r";
 }
 
-QString Decoded(QByteArrayView encoded) {
-    return QUrl::fromPercentEncoding(encoded.trimmed().toByteArray());
-}
-
-// "[Options]" gives "Options"; a line that is no section header gives nothing.
-std::optional<QString> SectionOf(QByteArrayView line) {
-    line = line.trimmed();
-    if (!line.startsWith('[')) {
-        return std::nullopt;
+// What must come between the text and lines appended to it, so that its last line ends there
+// and reads as it does now.
+QByteArray Closing(const IniLayout& layout, const QByteArray& lineEnd) {
+    const QByteArray quote = layout.endsInQuote ? "\"" : "";
+    switch (layout.ending) {
+    case IniEnding::LineEnd:
+        return {};
+    case IniEnding::MidLine:
+        return quote + lineEnd;
+    case IniEnding::Escape: // the escape takes the first line end and continues the line
+        return lineEnd + quote + lineEnd;
+    case IniEnding::EscapedBreak: // a quote cannot join the escaped line end; a line end could
+        return (layout.endsInQuote ? quote : lineEnd) + lineEnd;
     }
-    const qsizetype close = line.indexOf(']');
-    return close < 0 ? Decoded(line.sliced(1)) : Decoded(line.sliced(1, close - 1));
-}
-
-bool IsComment(QByteArrayView line) {
-    line = line.trimmed();
-    return line.startsWith(';') || line.startsWith('#');
-}
-
-// The key of a "key=value" line, decoded; nothing for any other line.
-std::optional<QString> KeyOf(QByteArrayView line) {
-    const qsizetype equals = line.indexOf('=');
-    if (equals <= 0 || IsComment(line)) {
-        return std::nullopt;
-    }
-    return Decoded(line.first(equals));
-}
-
-char Unescaped(char c) {
-    switch (c) {
-    case 'n':
-        return '\n';
-    case 't':
-        return '\t';
-    case 'r':
-        return '\r';
-    default:
-        return c;
-    }
-}
-
-// A value as QSettings writes it: blanks around it dropped, quoted parts taken as they stand
-// with backslash escapes, anything after ';' outside quotes a comment.
-QString ValueOf(QByteArrayView line) {
-    QByteArrayView raw = line.sliced(line.indexOf('=') + 1).trimmed();
-    QByteArray value;
-    bool quoted = false;
-    for (qsizetype i = 0; i < raw.size(); ++i) {
-        const char c = raw[i];
-        if (c == '"') {
-            quoted = !quoted;
-        } else if (c == '\\' && i + 1 < raw.size()) {
-            value += Unescaped(raw[++i]);
-        } else if (c == ';' && !quoted) {
-            break;
-        } else {
-            value += c;
-        }
-    }
-    return QString::fromUtf8(quoted ? value : value.trimmed());
+    return lineEnd;
 }
 
 QByteArray EncodedKey(const QString& key) {
     return QUrl::toPercentEncoding(key);
 }
 
-QByteArray KeyLine(const QString& key, const QString& value) {
-    return EncodedKey(key) + '=' + value.toUtf8();
+// The whole key a line sets ("Options/Frame Rate"), or nothing.
+std::optional<QString> KeyOf(QByteArrayView text, const IniLine& line) {
+    if (line.header || line.equals < 0) {
+        return std::nullopt;
+    }
+    return line.section +
+           UnescapedIniKey(text.sliced(line.start, line.equals - line.start).trimmed());
+}
+
+// The value keeps the blanks around it; everything else up to the line's end or comment goes.
+void ReplaceValue(QByteArray& text, const IniLine& line, const QString& value) {
+    qsizetype from = line.equals + 1;
+    qsizetype to = line.end;
+    while (from < to && IsBlank(text[from])) {
+        ++from;
+    }
+    while (to > from && IsBlank(text[to - 1])) {
+        --to;
+    }
+    text.replace(from, to - from, value.toUtf8());
+}
+
+// Gives every line that sets one of the keys its new value; returns the keys it found.
+QSet<QString> SetPresentKeys(QByteArray& text, const QString& prefix, const IniValues& values) {
+    QSet<QString> present;
+    const IniLayout layout = SplitIni(text);
+    // From the last line back, so that the places of the lines before stay valid.
+    for (auto line = layout.lines.rbegin(); line != layout.lines.rend(); ++line) {
+        const auto key = KeyOf(text, *line);
+        for (const auto& [name, value] : values) {
+            if (key == prefix + name) {
+                ReplaceValue(text, *line, value);
+                present.insert(name);
+            }
+        }
+    }
+    return present;
+}
+
+// Where lines added to the section go: after the physical end of its last line (its comment
+// included); nothing where the text has no such section.
+std::optional<qsizetype> EndOfSection(QByteArrayView text, const IniLayout& layout,
+                                      const QString& prefix) {
+    const auto last = std::find_if(layout.lines.rbegin(), layout.lines.rend(),
+                                   [&](const IniLine& line) { return line.section == prefix; });
+    if (last == layout.lines.rend()) {
+        return std::nullopt;
+    }
+    qsizetype at = last->end;
+    while (at < text.size() && !IsBreak(text[at])) {
+        ++at;
+    }
+    if (at < text.size()) {
+        at += text.sliced(at).startsWith("\r\n") ? 2 : 1;
+    }
+    return at;
+}
+
+// Settings compared as QDataStream stores their values, so that a value equal to nothing, not
+// even itself (a stored NaN), still reads as before.
+QByteArray Stored(const QVariant& value) {
+    QByteArray bytes;
+    QDataStream stream(&bytes, QIODevice::WriteOnly);
+    stream << value;
+    return bytes;
+}
+
+bool SameSettings(const QVariantMap& a, const QVariantMap& b) {
+    return a.keys() == b.keys() && std::all_of(a.keyBegin(), a.keyEnd(), [&](const QString& key) {
+               return Stored(a[key]) == Stored(b[key]);
+           });
 }
 
 } // namespace
 
-std::optional<QString> IniValue(const QByteArray& text, const QString& section,
-                                const QString& key) {
-    QByteArrayView view(text);
-    if (view.startsWith(QByteArrayView(kUtf8Mark))) {
-        view = view.sliced(kUtf8Mark.size());
-    }
-    std::optional<QString> found;
-    bool inSection = false;
-    for (const Line& line : SplitLines(view)) {
-        if (const auto header = SectionOf(line.content)) {
-            inSection = *header == section;
-        } else if (inSection && KeyOf(line.content) == key) {
-            found = ValueOf(line.content); // the last of several wins, as in QSettings
+QByteArray WithIniValues(const QByteArray& text, const QString& section, const IniValues& values) {
+    const QString prefix = section + '/';
+    QByteArray edited = text;
+    const QSet<QString> present = SetPresentKeys(edited, prefix, values);
+    const QByteArray lineEnd = LineEndOf(text);
+    QByteArray missing;
+    for (const auto& [key, value] : values) {
+        if (!present.contains(key)) {
+            missing += EncodedKey(key) + '=' + value.toUtf8() + lineEnd;
         }
     }
-    return found;
+    if (missing.isEmpty()) {
+        return edited;
+    }
+    const IniLayout layout = SplitIni(edited);
+    const auto at = EndOfSection(edited, layout, prefix);
+    if (!at) {
+        return edited + Closing(layout, lineEnd) + '[' + EncodedKey(section) + ']' + lineEnd +
+               missing;
+    }
+    if (*at == edited.size()) {
+        return edited + Closing(layout, lineEnd) + missing;
+    }
+    return edited.insert(*at, missing);
 }
 
-QByteArray WithIniValues(const QByteArray& text, const QString& section,
-                         const std::map<QString, QString>& values) {
-    const std::vector<Line> lines = SplitLines(text);
-    const QByteArray newline = lines.empty() || lines.front().ending.isEmpty()
-                                   ? QByteArray("\n")
-                                   : lines.front().ending.toByteArray();
-    // Where the section's last line is: the keys it lacks go right after it.
-    std::optional<std::size_t> sectionEnd;
-    bool inSection = false;
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        if (const auto header = SectionOf(lines[i].content)) {
-            inSection = *header == section;
-        }
-        if (inSection && !lines[i].content.trimmed().isEmpty()) {
-            sectionEnd = i;
-        }
+ConfigEdit EditIniValues(const QByteArray& text, const QString& section, const IniValues& values) {
+    const QByteArray edited = WithIniValues(text, section, values);
+    const auto before = ReadIniSettings(text);
+    const auto after = ReadIniSettings(edited);
+    if (!before || !after) {
+        return {{}, Text::tr("its text cannot be handed to QSettings to check the change")};
     }
-    std::map<QString, QString> missing = values;
-    QByteArray out;
-    inSection = false;
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        const Line& line = lines[i];
-        if (const auto header = SectionOf(line.content)) {
-            inSection = *header == section;
-        }
-        const auto key = inSection ? KeyOf(line.content) : std::nullopt;
-        if (key && values.count(*key)) {
-            out += KeyLine(*key, values.at(*key));
-            missing.erase(*key);
-        } else {
-            out += line.content;
-        }
-        out += line.ending;
-        if (sectionEnd == i) {
-            if (line.ending.isEmpty()) {
-                out += newline;
-            }
-            for (const auto& [missingKey, value] : missing) {
-                out += KeyLine(missingKey, value) + newline;
-            }
-            missing.clear();
-        }
+    QVariantMap expected = *before;
+    for (const auto& [key, value] : values) {
+        expected.insert(section + '/' + key, value);
     }
-    if (!sectionEnd) {
-        if (!out.isEmpty() && !out.endsWith('\n')) {
-            out += newline;
-        }
-        out += '[' + EncodedKey(section) + ']' + newline;
-        for (const auto& [key, value] : values) {
-            out += KeyLine(key, value) + newline;
-        }
+    if (!SameSettings(*after, expected)) {
+        return {{},
+                Text::tr("Tiko cannot set its options in it without changing how other "
+                         "settings in it read")};
     }
-    return out;
+    return {edited, {}};
 }
 
 } // namespace tiko

@@ -1,26 +1,27 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "ConfigFile.h"
+
 #include <QByteArray>
 #include <QString>
-#include <map>
-#include <optional>
+#include <utility>
+#include <vector>
 
 namespace tiko {
 
-// The settings file's text in the INI form that QSettings reads and writes: "[Section]" lines,
-// "key=value" lines with keys percent-encoded ("Frame%20Rate"), values optionally quoted,
-// comments after ';' or '#'. Only what the program needs is understood; every other byte of a
-// file is kept as it stands when the program writes its own keys back.
+// Keys of one section and their new values, in the order in which missing keys are added. The
+// values are plain texts such as "5": no quote, backslash, comma, ';' or line end.
+using IniValues = std::vector<std::pair<QString, QString>>;
 
-// The value of a key in a section, or nothing where the key is absent. A value that is a list
-// (commas outside quotes) comes back as written, which no position parser accepts.
-std::optional<QString> IniValue(const QByteArray& text, const QString& section, const QString& key);
+// The settings file's text with the keys of the section set to the values, in the INI form that
+// QSettings reads. Every line that sets one of the keys gets its new value (QSettings takes the
+// last of several, wherever they are), and the keys that no line sets are added after the last
+// line of the section, or in a new section at the end of the text; every other byte stays.
+QByteArray WithIniValues(const QByteArray& text, const QString& section, const IniValues& values);
 
-// The text with the given keys of the section set to their values: lines already holding one of
-// the keys are rewritten in place, the others are added at the end of the section (which is
-// added at the end of the text where it is missing). Nothing else changes.
-QByteArray WithIniValues(const QByteArray& text, const QString& section,
-                         const std::map<QString, QString>& values);
+// WithIniValues, checked through QSettings before anything is written: the new text, where every
+// other key reads as before and the keys read their new values; otherwise why not.
+ConfigEdit EditIniValues(const QByteArray& text, const QString& section, const IniValues& values);
 
 } // namespace tiko

@@ -2,89 +2,116 @@
 #include "SettingsStore.h"
 
 #include "ConfigFile.h"
+#include "IniSettings.h"
 #include "IniText.h"
 #include "SettingText.h"
+#include "SettingsLocation.h"
 
 #include <QCoreApplication>
 #include <QSet>
-#include <QStandardPaths>
 #include <cstdio>
 
 namespace tiko {
 
 namespace {
 
-const QString kFileName = QString(kSettingsApplication) + ".ini";
+// Gives the texts of this file their translation context.
+struct Text {
+    Q_DECLARE_TR_FUNCTIONS(tiko::SettingsStore)
+};
 
-// A file that stands there but is not read is reported once per run, not at every load.
-void ReportUnread(const QString& path, const QString& reason) {
+// Reported once per run, not at every load of the options.
+void ReportOnce(const QString& line) {
     static QSet<QString> reported;
-    if (reported.contains(path + reason)) {
-        return;
+    if (!reported.contains(line)) {
+        reported.insert(line);
+        std::fprintf(stderr, "%s\n", qPrintable(line));
     }
-    reported.insert(path + reason);
-    const QString line =
-        QCoreApplication::translate("tiko::SettingsStore",
-                                    "%1: the settings in \"%2\" are not read (%3); the "
-                                    "defaults stand in for them.")
-            .arg(QCoreApplication::applicationName(), path, reason);
-    std::fprintf(stderr, "%s\n", qPrintable(line));
 }
 
-} // namespace
-
-QString SettingsStore::FilePath() const {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + '/' +
-           kFileName;
+void ReportUnread(const QString& path, const QString& reason) {
+    ReportOnce(Text::tr("%1: the settings in \"%2\" are not read (%3); the defaults stand in for "
+                        "them.")
+                   .arg(QCoreApplication::applicationName(), path, reason));
 }
 
-QStringList SettingsStore::SearchPaths() const {
-    QStringList paths{FilePath()};
-    for (const QString& folder :
-         QStandardPaths::standardLocations(QStandardPaths::GenericConfigLocation)) {
-        const QString path = folder + '/' + kFileName;
+// Every file read, the user's first where it can be used, each read as QSettings reads it.
+std::vector<QVariantMap> ReadFiles(const UserSettingsFile& user) {
+    QStringList paths;
+    if (user.problem.isEmpty()) {
+        paths << user.path;
+    }
+    for (const QString& path : SystemSettingsFiles()) {
         if (!paths.contains(path)) {
             paths << path;
         }
     }
-    return paths;
-}
-
-void SettingsStore::ReadPositions(SliderPositions& positions) const {
-    std::vector<QByteArray> files;
-    for (const QString& path : SearchPaths()) {
+    std::vector<QVariantMap> files;
+    for (const QString& path : paths) {
         const ConfigRead file = ReadConfigFile(path);
-        if (file.outcome == ConfigRead::Outcome::Read) {
-            files.push_back(file.contents);
-        } else if (file.outcome == ConfigRead::Outcome::Refused) {
+        if (file.outcome == ConfigRead::Outcome::Refused) {
             ReportUnread(path, file.reason);
-        }
-    }
-    for (const SettingInfo& setting : kSettings) {
-        QString text = kDefaultSettingText;
-        for (const QByteArray& file : files) {
-            if (const auto stored = IniValue(file, kSettingsSection, setting.key)) {
-                text = *stored;
-                break;
+        } else if (file.outcome == ConfigRead::Outcome::Read) {
+            if (const auto settings = ReadIniSettings(file.contents)) {
+                files.push_back(*settings);
+            } else {
+                ReportUnread(path, Text::tr("its text cannot be handed to QSettings"));
             }
         }
-        if (const auto position = ParsePosition(text.toStdString())) {
+    }
+    return files;
+}
+
+// What QSettings reads as text, or as bytes ("@ByteArray(3)"), is the setting's text; a list or
+// any other type is no number.
+std::optional<std::int32_t> PositionOf(const QVariant& value) {
+    if (value.typeId() != QMetaType::QString && value.typeId() != QMetaType::QByteArray) {
+        return std::nullopt;
+    }
+    return ParsePosition(value.toString().toStdString());
+}
+
+QVariant StoredValue(const std::vector<QVariantMap>& files, const QString& key) {
+    for (const QVariantMap& file : files) {
+        if (file.contains(key)) {
+            return file.value(key);
+        }
+    }
+    return QString(kDefaultSettingText);
+}
+
+} // namespace
+
+void SettingsStore::ReadPositions(SliderPositions& positions) const {
+    const UserSettingsFile user = LocateUserSettings();
+    if (!user.problem.isEmpty()) {
+        ReportOnce(Text::tr("%1: the settings cannot be read from or saved to \"%2\": %3; the "
+                            "defaults stand in for them.")
+                       .arg(QCoreApplication::applicationName(), user.path, user.problem));
+    }
+    const std::vector<QVariantMap> files = ReadFiles(user);
+    for (const SettingInfo& setting : kSettings) {
+        const QString key = QString(kSettingsSection) + '/' + setting.key;
+        if (const auto position = PositionOf(StoredValue(files, key))) {
             positions.SetPosition(setting.slider, *position);
         }
     }
 }
 
 SaveResult SettingsStore::WritePositions(const SliderPositions& positions) const {
-    std::map<QString, QString> values;
-    for (const SettingInfo& setting : kSettings) {
-        values[setting.key] =
-            QString::fromStdString(FormatPosition(positions.Position(setting.slider)));
+    const UserSettingsFile user = LocateUserSettings();
+    if (!user.problem.isEmpty()) {
+        return {false, user.path, user.problem};
     }
-    const QString path = FilePath();
-    const ConfigWrite written = UpdateConfigFile(path, [&](const QByteArray& present) {
-        return WithIniValues(present, kSettingsSection, values);
+    IniValues values;
+    for (const SettingInfo& setting : kSettings) {
+        values.emplace_back(setting.key, QString::fromStdString(
+                                             FormatPosition(positions.Position(setting.slider))));
+    }
+    const ConfigWrite written = UpdateConfigFile(user.path, [&](const QByteArray& present) {
+        return EditIniValues(present, kSettingsSection, values);
     });
-    return {written.ok, path, written.reason};
+    return {written.ok, user.path, written.reason};
 }
 
 } // namespace tiko

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
-// The settings file under attack: a full disk, links and special files where it should be, a
-// stale lock, files the program did not write, huge files, leftovers of killed saves.
+// The settings file under attack: a full disk, links and special files where it should be, locks
+// held by others or left by the dead, files the program did not write, huge files, files of other
+// users, and the user's own files beside it.
 #include "ConfigFile.h"
 #include "SettingsFile.h"
 #include "SettingsStore.h"
@@ -14,24 +15,22 @@
 #include <QSysInfo>
 #include <QTemporaryDir>
 #include <csignal>
+#include <grp.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace tiko::testing {
 namespace {
 
 // Points the settings at another configuration folder for as long as it lives.
-class ConfigFolder {
+class ConfigFolder : public ScopedEnvironment {
   public:
-    explicit ConfigFolder(const QString& folder) : saved_(qgetenv("XDG_CONFIG_HOME")) {
-        qputenv("XDG_CONFIG_HOME", QFile::encodeName(folder));
+    explicit ConfigFolder(const QString& folder) {
+        Set("XDG_CONFIG_HOME", QFile::encodeName(folder));
     }
-    ~ConfigFolder() { qputenv("XDG_CONFIG_HOME", saved_); }
-
-  private:
-    QByteArray saved_;
 };
 
 QString SettingsIn(const QString& folder) {
@@ -63,16 +62,30 @@ class SettingsFaults : public ::testing::Test {
     QTemporaryDir folder;
 };
 
-// A disk with room for the lock file but not for the new copy: the old file stays whole and the
-// user learns the real reason.
-TEST_F(SettingsFaults, aFullDiskLeavesTheOldFileWholeAndSaysSo) {
-    if (geteuid() != 0) {
-        GTEST_SKIP() << "mounting a small tmpfs needs root (the test command runs as root in CI)";
+// The test's folder as a disk of 12 KiB (a tmpfs) holding the old settings.
+class SmallDisk : public SettingsFaults {
+  protected:
+    void SetUp() override {
+        if (mount("tmpfs", QFile::encodeName(folder.path()), "tmpfs", 0, "size=12k") != 0) {
+            GTEST_SKIP() << "cannot mount a small tmpfs here (it needs root): "
+                         << std::strerror(errno);
+        }
+        mounted_ = true;
+        Write(SettingsIn(folder.path()), kOldSettings);
     }
-    ASSERT_EQ(mount("tmpfs", QFile::encodeName(folder.path()), "tmpfs", 0, "size=12k"), 0)
-        << std::strerror(errno);
-    const ConfigFolder config(folder.path());
-    Write(SettingsIn(folder.path()), kOldSettings);
+    void TearDown() override {
+        if (mounted_) {
+            umount(QFile::encodeName(folder.path()));
+        }
+    }
+
+    const ConfigFolder config_{folder.path()};
+    bool mounted_ = false;
+};
+
+// Room for the lock file but not for the new copy: the old file stays whole and the user learns
+// the real reason.
+TEST_F(SmallDisk, filledLeavesTheOldFileWholeAndSaysSo) {
     Write(folder.path() + "/filler", QByteArray(4096, 'x'));
     const SaveResult saved = SettingsStore().WritePositions(NewPositions());
     EXPECT_FALSE(saved.ok);
@@ -81,7 +94,117 @@ TEST_F(SettingsFaults, aFullDiskLeavesTheOldFileWholeAndSaysSo) {
     EXPECT_EQ(Contents(SettingsIn(folder.path())), kOldSettings);
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files),
               (QStringList{"Brenk Tiko.ini", "filler"})); // no copy left behind
-    umount(QFile::encodeName(folder.path()));
+}
+
+// No room at all: not even the lock file can be made, and the user learns why.
+TEST_F(SmallDisk, filledToTheLastByteSaysTheDiskIsFullAtTheLock) {
+    QFile filler(folder.path() + "/filler");
+    ASSERT_TRUE(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+    while (filler.write(QByteArray(512, 'x')) > 0) {
+    }
+    filler.close();
+    const SaveResult saved = SettingsStore().WritePositions(NewPositions());
+    EXPECT_FALSE(saved.ok);
+    EXPECT_TRUE(saved.reason.contains("lock file")) << qPrintable(saved.reason);
+    EXPECT_TRUE(saved.reason.contains("no space left")) << qPrintable(saved.reason);
+    EXPECT_EQ(Contents(SettingsIn(folder.path())), kOldSettings);
+}
+
+// Starts the second program, which saves the file while holding its lock for `holdMs`, and
+// waits until it holds the lock.
+void StartHoldingTheLock(QProcess& holder, const QString& path, int holdMs) {
+    holder.start(SETTINGS_LOCK_HOLDER, {path, QString::number(holdMs)});
+    ASSERT_TRUE(holder.waitForStarted(10000));
+    ASSERT_TRUE(holder.waitForReadyRead(10000)) << holder.readAllStandardError().toStdString();
+    ASSERT_EQ(holder.readAllStandardOutput(), "locked\n");
+}
+
+// Two programs saving at once: the second waits for the first one's lock, and neither save is
+// lost.
+TEST_F(SettingsFaults, aSaveWaitsForAnotherProgramThatHoldsTheLockForAWhile) {
+    const ConfigFolder config(folder.path());
+    Write(SettingsIn(folder.path()), kOldSettings);
+    QProcess holder;
+    StartHoldingTheLock(holder, SettingsIn(folder.path()), 300);
+    const SaveResult saved = SettingsStore().WritePositions(NewPositions());
+    EXPECT_TRUE(saved.ok) << qPrintable(saved.reason);
+    ASSERT_TRUE(holder.waitForFinished(10000));
+    EXPECT_EQ(holder.exitCode(), 0) << holder.readAllStandardError().toStdString();
+    const QVariantMap settings = ReadWithQSettings(Contents(SettingsIn(folder.path())));
+    EXPECT_EQ(settings.value("Holder/saved"), "1");
+    EXPECT_EQ(settings.value("Options/Frame Rate"), "9");
+    EXPECT_EQ(settings.value("theme"), "dark");
+}
+
+// The lock belongs to the file, not to the path's spelling: saves through two links to one file
+// take turns.
+TEST_F(SettingsFaults, savesThroughTwoLinksToOneFileTakeOneLock) {
+    const ConfigFolder config(folder.path() + "/config");
+    QDir().mkpath(folder.path() + "/config");
+    QDir().mkpath(folder.path() + "/dotfiles");
+    const QString target = folder.path() + "/dotfiles/tiko.ini";
+    Write(target, kOldSettings);
+    ASSERT_TRUE(QFile::link(target, folder.path() + "/other-link.ini"));
+    ASSERT_TRUE(QFile::link("../dotfiles/tiko.ini", SettingsIn(folder.path() + "/config")));
+    QProcess holder;
+    StartHoldingTheLock(holder, folder.path() + "/other-link.ini", 300);
+    const SaveResult saved = SettingsStore().WritePositions(NewPositions());
+    EXPECT_TRUE(saved.ok) << qPrintable(saved.reason);
+    ASSERT_TRUE(holder.waitForFinished(10000));
+    const QVariantMap settings = ReadWithQSettings(Contents(target));
+    EXPECT_EQ(settings.value("Holder/saved"), "1");
+    EXPECT_EQ(settings.value("Options/Frame Rate"), "9");
+    EXPECT_FALSE(QFile::exists(SettingsIn(folder.path() + "/config") + ".lock"));
+}
+
+// Root saving a user's file (sudo with that user's HOME) leaves it the user's, who can still read
+// and save it.
+TEST_F(SettingsFaults, rootSavingAnotherUsersFileKeepsItsOwnerGroupAndMode) {
+    if (geteuid() != 0) {
+        GTEST_SKIP() << "only root can save a file of another user";
+    }
+    const ConfigFolder config(folder.path());
+    const QByteArray path = QFile::encodeName(SettingsIn(folder.path()));
+    Write(SettingsIn(folder.path()), kOldSettings);
+    ASSERT_EQ(chown(path, 65534, 65533), 0) << std::strerror(errno);
+    ASSERT_EQ(chmod(path, 0640), 0);
+    const SaveResult saved = SettingsStore().WritePositions(NewPositions());
+    ASSERT_TRUE(saved.ok) << qPrintable(saved.reason);
+    struct stat status {};
+    ASSERT_EQ(stat(path, &status), 0);
+    EXPECT_EQ(status.st_uid, 65534u);
+    EXPECT_EQ(status.st_gid, 65533u);
+    EXPECT_EQ(status.st_mode & 07777, 0640u);
+    EXPECT_TRUE(Contents(SettingsIn(folder.path())).contains("Frame%20Rate=9\n"));
+}
+
+// A file of one's own in a group one is not in (copied there by root, say) is still saved: the
+// new file can only take the user's own group, and that is no reason to lose the user's choice.
+TEST_F(SettingsFaults, aUsersOwnFileInAGroupTheUserIsNotInIsSavedAllTheSame) {
+    if (geteuid() != 0) {
+        GTEST_SKIP() << "only root can give a user's file a group the user is not in";
+    }
+    const ConfigFolder config(folder.path());
+    const QByteArray path = QFile::encodeName(SettingsIn(folder.path()));
+    Write(SettingsIn(folder.path()), kOldSettings);
+    ASSERT_EQ(chown(QFile::encodeName(folder.path()), 65534, 65534), 0) << std::strerror(errno);
+    ASSERT_EQ(chown(path, 65534, 0), 0) << std::strerror(errno);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0) << std::strerror(errno);
+    if (child == 0) {
+        const bool unprivileged =
+            setgroups(0, nullptr) == 0 && setgid(65534) == 0 && setuid(65534) == 0;
+        _exit(!unprivileged ? 2 : SettingsStore().WritePositions(NewPositions()).ok ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    ASSERT_NE(WEXITSTATUS(status), 2) << "the child could not drop its privileges";
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "the save was refused";
+    EXPECT_TRUE(Contents(SettingsIn(folder.path())).contains("Frame%20Rate=9\n"));
+    struct stat saved {};
+    ASSERT_EQ(stat(path, &saved), 0);
+    EXPECT_EQ(saved.st_uid, 65534u);
 }
 
 // People keep their configuration in a dotfiles folder and link it into place.
@@ -98,7 +221,6 @@ TEST_F(SettingsFaults, aLinkToARegularFileStaysALinkAndItsTargetIsUpdatedWithIts
     EXPECT_TRUE(QFileInfo(SettingsIn(folder.path() + "/config")).isSymLink());
     EXPECT_TRUE(Contents(target).contains("Frame%20Rate=9\n"));
     EXPECT_TRUE(Contents(target).contains("theme=dark\n"));
-    EXPECT_EQ(QFileInfo(target).permissions() & 0x7777, QFileInfo(target).permissions() & 0x7777);
     struct stat status {};
     stat(QFile::encodeName(target), &status);
     EXPECT_EQ(status.st_mode & 07777, 0640u);
@@ -260,9 +382,13 @@ TEST_P(ForeignFiles, areSavedIntoWithoutAWordOfFailureAndKeptAsTheyWere) {
     SettingsStore().ReadPositions(reread);
     EXPECT_EQ(reread.Position(Slider::Consistency), 9);
     EXPECT_EQ(reread.Position(Slider::TrafficN), 0);
+    // Everything before the first line of the program's keys stays; a file without them is
+    // kept whole, and the keys are added after it.
+    const qsizetype firstKey = c.contents.indexOf("Frame%20Rate");
+    const QByteArray kept = firstKey < 0 ? c.contents : c.contents.first(firstKey);
     const QByteArray after = Contents(SettingsIn(folder.path()));
-    const QByteArray kept = c.contents.left(c.contents.indexOf("Frame%20Rate"));
     EXPECT_TRUE(after.startsWith(kept)) << after.toStdString();
+    EXPECT_GT(after.size(), kept.size());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -286,27 +412,44 @@ void Age(const QString& path, int seconds) {
                      QFileDevice::FileModificationTime);
 }
 
-// A save killed before its rename leaves its copy; a later save clears such copies away, but
-// only its own and only once they are old.
-TEST_F(SettingsFaults, leftoversOfKilledSavesAreRemovedOnceTheyAreOld) {
+// A save leaves no copy of its own behind, so it has nothing to clean up: the user's own copies
+// beside the file, named as the program once named its copies and old, are no business of it.
+TEST_F(SettingsFaults, theUsersOwnCopiesBesideTheFileSurviveASave) {
     const ConfigFolder config(folder.path());
     const QString base = SettingsIn(folder.path());
-    const QStringList old{base + ".AbC123", base + ".9zzzzz"};
-    const QStringList kept{base + ".Xy9zzz", base + ".backup", base + ".bak",
-                           folder.path() + "/x.AbC123"};
-    for (const QString& path : old + kept) {
+    Write(base, kOldSettings);
+    const QStringList copies{base + ".202412", base + ".bak001", base + ".AbC123"};
+    for (const QString& path : copies) {
         Write(path, "[Options]\n");
+        Age(path, 3600);
     }
-    for (const QString& path : old + kept.mid(1)) {
-        Age(path, 120);
+    const SaveResult saved = SettingsStore().WritePositions(NewPositions());
+    ASSERT_TRUE(saved.ok) << qPrintable(saved.reason);
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden).size(), copies.size() + 1);
+    for (const QString& path : copies) {
+        EXPECT_EQ(Contents(path), "[Options]\n") << qPrintable(path);
     }
-    ASSERT_TRUE(SettingsStore().WritePositions(NewPositions()).ok);
-    for (const QString& path : old) {
-        EXPECT_FALSE(QFile::exists(path)) << qPrintable(path);
+}
+
+// A save that the next read would refuse as too large would lose the user's choice from then on.
+TEST_F(SettingsFaults, aSaveThatWouldMakeTheFileTooLargeIsRefusedAndTheOldFileStays) {
+    const ConfigFolder config(folder.path());
+    QByteArray large;
+    for (int section = 0; large.size() < 1048520 - 200; ++section) {
+        large += "[Other" + QByteArray::number(section) + "]\nkey=" + QByteArray(50, 'x') + "\n";
     }
-    for (const QString& path : kept) {
-        EXPECT_TRUE(QFile::exists(path)) << qPrintable(path);
-    }
+    const QByteArray last = "[Last]\nkey=";
+    large += last + QByteArray(1048520 - large.size() - last.size() - 1, 'y') + "\n";
+    ASSERT_EQ(large.size(), 1048520);
+    Write(SettingsIn(folder.path()), large);
+    SliderPositions read;
+    read.SetPosition(Slider::Speed, 7);
+    SettingsStore().ReadPositions(read);
+    EXPECT_EQ(read.Position(Slider::Speed), 5); // read: within the limit, and no key set
+    const SaveResult saved = SettingsStore().WritePositions(NewPositions());
+    EXPECT_FALSE(saved.ok);
+    EXPECT_TRUE(saved.reason.contains("1 MiB")) << qPrintable(saved.reason);
+    EXPECT_EQ(Contents(SettingsIn(folder.path())), large);
 }
 
 } // namespace

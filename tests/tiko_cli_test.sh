@@ -32,6 +32,22 @@ done <<'CASES'
 stray|unexpected argument "stray". Try 'tiko --help'.
 CASES
 
+# What it refuses it echoes with control characters escaped: one line, no escape sequence.
+status=0
+message=$(no_display "$tiko" $'two\nlines\e]0;X\a' 2>&1 >/dev/null) || status=$?
+[[ $status -eq 2 ]] || fail "an argument with control characters ended with status $status"
+[[ $message == 'tiko: unexpected argument "two\nlines\e]0;X\x07". Try '"'tiko --help'." ]] ||
+    fail "an argument with control characters was echoed as: $message"
+status=0
+message=$(no_display "$tiko" $'--bo\tgus' 2>&1 >/dev/null) || status=$?
+[[ $message == "tiko: Unknown option 'bo\tgus'. Try 'tiko --help'." ]] ||
+    fail "an option with a tab was echoed as: $message"
+
+status=0
+message=$(no_display timeout 3 "$tiko" -display $'\e]0;X\a:9' 2>&1 >/dev/null) || status=$?
+[[ $status -eq 1 && $message == 'tiko: the display "\e]0;X\x07:9" cannot be opened;'* ]] ||
+    fail "a display name with control characters: status $status, said: $message"
+
 status=0
 message=$(no_display "$tiko" 2>&1) || status=$?
 [[ $status -eq 1 && $(wc -l <<<"$message") -eq 1 ]] || fail "no display: status $status, $message"

@@ -38,6 +38,15 @@ for args in "--traffic-n 21" "--frames abc" "--help-all" "--start-time nan" "--f
     [[ $(wc -l <<<"$message") -eq 1 ]] || fail "'$args' printed more than one line: $message"
 done
 
+# Refused values are echoed with control characters escaped, so that a newline cannot break the
+# one-line answer and an escape sequence cannot reach the terminal (this one sets its title).
+for option in --clock --start-time --frames --traffic-n; do
+    status=0
+    message=$("$sim" "$option" $'x\e]0;X\a\ny\x7f' 2>&1) || status=$?
+    [[ $status -eq 2 && $message == *'"x\e]0;X\x07\ny\x7f"'* ]] ||
+        fail "$option echoed a value with control characters as: $message"
+done
+
 defaults=$("$sim" --frames 5000 --list-every 5000 | head -1)
 printf '[Options]\nTraffic%%20N=20\n' >"$config/Brenk Tiko.ini"
 quiet=$("$sim" --frames 5000 --list-every 5000)

@@ -153,10 +153,6 @@ dockt es in der rechten oberen Ecke des Bildschirms an. Auch Qts eigene Optionen
         <translation>ein anderes Programm hält ihre Sperrdatei „%1“</translation>
     </message>
     <message>
-        <source>its folder is read-only, so its lock file &quot;%1&quot; cannot be made</source>
-        <translation>ihr Ordner ist schreibgeschützt, daher lässt sich ihre Sperrdatei „%1“ nicht anlegen</translation>
-    </message>
-    <message>
         <source>its lock file &quot;%1&quot; cannot be made</source>
         <translation>ihre Sperrdatei „%1“ lässt sich nicht anlegen</translation>
     </message>
@@ -165,16 +161,35 @@ dockt es in der rechten oberen Ecke des Bildschirms an. Auch Qts eigene Optionen
         <translation>ihre symbolischen Verknüpfungen bilden einen Kreis</translation>
     </message>
     <message>
-        <source>its folder &quot;%1&quot; cannot be made</source>
-        <translation>ihr Ordner „%1“ lässt sich nicht anlegen</translation>
-    </message>
-    <message>
         <source>the file is read-only</source>
         <translation>die Datei ist schreibgeschützt</translation>
     </message>
     <message>
         <source>its folder is read-only</source>
         <translation>ihr Ordner ist schreibgeschützt</translation>
+    </message>
+    <message>
+        <source>its owner and group cannot be kept: %1</source>
+        <translation>ihr Eigentümer und ihre Gruppe lassen sich nicht beibehalten: %1</translation>
+    </message>
+    <message>
+        <source>its folder &quot;%1&quot; cannot be made: %2</source>
+        <translation>ihr Ordner „%1“ lässt sich nicht anlegen: %2</translation>
+    </message>
+    <message>
+        <source>the settings would make the file larger than 1 MiB, more than Tiko reads</source>
+        <translation>mit den Einstellungen würde die Datei größer als 1 MiB, mehr als Tiko liest</translation>
+    </message>
+</context>
+<context>
+    <name>tiko::IniText</name>
+    <message>
+        <source>its text cannot be handed to QSettings to check the change</source>
+        <translation>ihr Text lässt sich QSettings nicht übergeben, um die Änderung zu prüfen</translation>
+    </message>
+    <message>
+        <source>Tiko cannot set its options in it without changing how other settings in it read</source>
+        <translation>Tiko kann seine Optionen darin nicht setzen, ohne zu ändern, wie sich andere Einstellungen darin lesen</translation>
     </message>
 </context>
 <context>
@@ -339,10 +354,33 @@ dockt es in der rechten oberen Ecke des Bildschirms an. Auch Qts eigene Optionen
     </message>
 </context>
 <context>
+    <name>tiko::SettingsLocation</name>
+    <message>
+        <source>there is no home folder: HOME is not set</source>
+        <translation>es gibt keinen persönlichen Ordner: HOME ist nicht gesetzt</translation>
+    </message>
+    <message>
+        <source>there is no home folder: HOME (&quot;%1&quot;) is not an absolute path</source>
+        <translation>es gibt keinen persönlichen Ordner: HOME („%1“) ist kein absoluter Pfad</translation>
+    </message>
+    <message>
+        <source>the name of its folder is not valid UTF-8, and Tiko cannot use it</source>
+        <translation>der Name ihres Ordners ist kein gültiges UTF-8, und Tiko kann ihn nicht verwenden</translation>
+    </message>
+</context>
+<context>
     <name>tiko::SettingsStore</name>
     <message>
         <source>%1: the settings in &quot;%2&quot; are not read (%3); the defaults stand in for them.</source>
         <translation>%1: die Einstellungen in „%2“ werden nicht gelesen (%3); an ihrer Stelle gelten die Vorgaben.</translation>
+    </message>
+    <message>
+        <source>%1: the settings cannot be read from or saved to &quot;%2&quot;: %3; the defaults stand in for them.</source>
+        <translation>%1: die Einstellungen lassen sich weder aus „%2“ lesen noch dort speichern: %3; an ihrer Stelle gelten die Vorgaben.</translation>
+    </message>
+    <message>
+        <source>its text cannot be handed to QSettings</source>
+        <translation>ihr Text lässt sich QSettings nicht übergeben</translation>
     </message>
 </context>
 <context>

@@ -153,10 +153,6 @@ Las opciones propias de Qt, como -platform y -display, también funcionan.</tran
         <translation>otro programa tiene su archivo de bloqueo «%1»</translation>
     </message>
     <message>
-        <source>its folder is read-only, so its lock file &quot;%1&quot; cannot be made</source>
-        <translation>su carpeta es de solo lectura, así que no se puede crear su archivo de bloqueo «%1»</translation>
-    </message>
-    <message>
         <source>its lock file &quot;%1&quot; cannot be made</source>
         <translation>no se puede crear su archivo de bloqueo «%1»</translation>
     </message>
@@ -165,16 +161,35 @@ Las opciones propias de Qt, como -platform y -display, también funcionan.</tran
         <translation>sus enlaces simbólicos forman un círculo</translation>
     </message>
     <message>
-        <source>its folder &quot;%1&quot; cannot be made</source>
-        <translation>no se puede crear su carpeta «%1»</translation>
-    </message>
-    <message>
         <source>the file is read-only</source>
         <translation>el archivo es de solo lectura</translation>
     </message>
     <message>
         <source>its folder is read-only</source>
         <translation>su carpeta es de solo lectura</translation>
+    </message>
+    <message>
+        <source>its owner and group cannot be kept: %1</source>
+        <translation>no se pueden conservar su propietario y su grupo: %1</translation>
+    </message>
+    <message>
+        <source>its folder &quot;%1&quot; cannot be made: %2</source>
+        <translation>no se puede crear su carpeta «%1»: %2</translation>
+    </message>
+    <message>
+        <source>the settings would make the file larger than 1 MiB, more than Tiko reads</source>
+        <translation>con los ajustes el archivo ocuparía más de 1 MiB, más de lo que Tiko lee</translation>
+    </message>
+</context>
+<context>
+    <name>tiko::IniText</name>
+    <message>
+        <source>its text cannot be handed to QSettings to check the change</source>
+        <translation>no se puede entregar su texto a QSettings para comprobar el cambio</translation>
+    </message>
+    <message>
+        <source>Tiko cannot set its options in it without changing how other settings in it read</source>
+        <translation>Tiko no puede guardar en él sus opciones sin cambiar cómo se leen otros ajustes del archivo</translation>
     </message>
 </context>
 <context>
@@ -339,10 +354,33 @@ Las opciones propias de Qt, como -platform y -display, también funcionan.</tran
     </message>
 </context>
 <context>
+    <name>tiko::SettingsLocation</name>
+    <message>
+        <source>there is no home folder: HOME is not set</source>
+        <translation>no hay carpeta personal: HOME no está definida</translation>
+    </message>
+    <message>
+        <source>there is no home folder: HOME (&quot;%1&quot;) is not an absolute path</source>
+        <translation>no hay carpeta personal: HOME («%1») no es una ruta absoluta</translation>
+    </message>
+    <message>
+        <source>the name of its folder is not valid UTF-8, and Tiko cannot use it</source>
+        <translation>el nombre de su carpeta no es UTF-8 válido y Tiko no puede usarlo</translation>
+    </message>
+</context>
+<context>
     <name>tiko::SettingsStore</name>
     <message>
         <source>%1: the settings in &quot;%2&quot; are not read (%3); the defaults stand in for them.</source>
         <translation>%1: no se leen los ajustes de «%2» (%3); en su lugar rigen los valores predeterminados.</translation>
+    </message>
+    <message>
+        <source>%1: the settings cannot be read from or saved to &quot;%2&quot;: %3; the defaults stand in for them.</source>
+        <translation>%1: los ajustes no se pueden leer de «%2» ni guardar en él: %3; en su lugar rigen los valores predeterminados.</translation>
+    </message>
+    <message>
+        <source>its text cannot be handed to QSettings</source>
+        <translation>no se puede entregar su texto a QSettings</translation>
     </message>
 </context>
 <context>

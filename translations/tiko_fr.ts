@@ -153,10 +153,6 @@ l’ancre dans le coin supérieur droit de l’écran. Les options propres à Qt
         <translation>un autre programme détient son fichier de verrou « %1 »</translation>
     </message>
     <message>
-        <source>its folder is read-only, so its lock file &quot;%1&quot; cannot be made</source>
-        <translation>son dossier est en lecture seule, son fichier de verrou « %1 » ne peut donc pas être créé</translation>
-    </message>
-    <message>
         <source>its lock file &quot;%1&quot; cannot be made</source>
         <translation>son fichier de verrou « %1 » ne peut pas être créé</translation>
     </message>
@@ -165,16 +161,35 @@ l’ancre dans le coin supérieur droit de l’écran. Les options propres à Qt
         <translation>ses liens symboliques tournent en rond</translation>
     </message>
     <message>
-        <source>its folder &quot;%1&quot; cannot be made</source>
-        <translation>son dossier « %1 » ne peut pas être créé</translation>
-    </message>
-    <message>
         <source>the file is read-only</source>
         <translation>le fichier est en lecture seule</translation>
     </message>
     <message>
         <source>its folder is read-only</source>
         <translation>son dossier est en lecture seule</translation>
+    </message>
+    <message>
+        <source>its owner and group cannot be kept: %1</source>
+        <translation>son propriétaire et son groupe ne peuvent pas être conservés : %1</translation>
+    </message>
+    <message>
+        <source>its folder &quot;%1&quot; cannot be made: %2</source>
+        <translation>son dossier « %1 » ne peut pas être créé : %2</translation>
+    </message>
+    <message>
+        <source>the settings would make the file larger than 1 MiB, more than Tiko reads</source>
+        <translation>avec ces réglages, le fichier dépasserait 1 Mio, plus que ce que Tiko lit</translation>
+    </message>
+</context>
+<context>
+    <name>tiko::IniText</name>
+    <message>
+        <source>its text cannot be handed to QSettings to check the change</source>
+        <translation>son texte ne peut pas être confié à QSettings pour vérifier la modification</translation>
+    </message>
+    <message>
+        <source>Tiko cannot set its options in it without changing how other settings in it read</source>
+        <translation>Tiko ne peut pas y écrire ses options sans changer la lecture d’autres réglages du fichier</translation>
     </message>
 </context>
 <context>
@@ -339,10 +354,33 @@ l’ancre dans le coin supérieur droit de l’écran. Les options propres à Qt
     </message>
 </context>
 <context>
+    <name>tiko::SettingsLocation</name>
+    <message>
+        <source>there is no home folder: HOME is not set</source>
+        <translation>il n’y a pas de dossier personnel : HOME n’est pas défini</translation>
+    </message>
+    <message>
+        <source>there is no home folder: HOME (&quot;%1&quot;) is not an absolute path</source>
+        <translation>il n’y a pas de dossier personnel : HOME (« %1 ») n’est pas un chemin absolu</translation>
+    </message>
+    <message>
+        <source>the name of its folder is not valid UTF-8, and Tiko cannot use it</source>
+        <translation>le nom de son dossier n’est pas de l’UTF-8 valide, et Tiko ne peut pas l’utiliser</translation>
+    </message>
+</context>
+<context>
     <name>tiko::SettingsStore</name>
     <message>
         <source>%1: the settings in &quot;%2&quot; are not read (%3); the defaults stand in for them.</source>
         <translation>%1 : les réglages de « %2 » ne sont pas lus (%3) ; les valeurs par défaut les remplacent.</translation>
+    </message>
+    <message>
+        <source>%1: the settings cannot be read from or saved to &quot;%2&quot;: %3; the defaults stand in for them.</source>
+        <translation>%1 : les réglages ne peuvent être ni lus dans « %2 » ni enregistrés : %3 ; les valeurs par défaut les remplacent.</translation>
+    </message>
+    <message>
+        <source>its text cannot be handed to QSettings</source>
+        <translation>son texte ne peut pas être confié à QSettings</translation>
     </message>
 </context>
 <context>

@@ -1,0 +1,64 @@
+// SPDX-License-Identifier: MIT
+#include "SettingsLocation.h"
+
+#include "SettingsTable.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+
+namespace tiko {
+
+namespace {
+
+// Gives the texts of this file their translation context.
+struct Text {
+    Q_DECLARE_TR_FUNCTIONS(tiko::SettingsLocation)
+};
+
+QString FileIn(const QString& folder) {
+    return QDir::cleanPath(folder + '/' + kSettingsApplication + ".ini");
+}
+
+bool SurvivesAsQString(const QByteArray& name) {
+    return QFile::encodeName(QFile::decodeName(name)) == name;
+}
+
+} // namespace
+
+UserSettingsFile LocateUserSettings() {
+    const QByteArray configHome = qgetenv("XDG_CONFIG_HOME");
+    const QByteArray home = qgetenv("HOME");
+    QByteArray folder;
+    if (configHome.startsWith('/')) {
+        folder = configHome;
+    } else if (home.startsWith('/')) {
+        folder = home + "/.config";
+    } else if (home.isEmpty()) {
+        return {FileIn("~/.config"), Text::tr("there is no home folder: HOME is not set")};
+    } else {
+        return {FileIn("~/.config"),
+                Text::tr("there is no home folder: HOME (\"%1\") is not an absolute path")
+                    .arg(QFile::decodeName(home))};
+    }
+    const QString path = FileIn(QFile::decodeName(folder));
+    if (!SurvivesAsQString(folder)) {
+        return {path,
+                Text::tr("the name of its folder is not valid UTF-8, and Tiko cannot use it")};
+    }
+    return {path, {}};
+}
+
+QStringList SystemSettingsFiles() {
+    const QByteArray folders = qgetenv("XDG_CONFIG_DIRS");
+    QStringList files;
+    for (const QByteArray& folder :
+         (folders.isEmpty() ? QByteArray("/etc/xdg") : folders).split(':')) {
+        if (folder.startsWith('/') && SurvivesAsQString(folder)) {
+            files << FileIn(QFile::decodeName(folder));
+        }
+    }
+    return files;
+}
+
+} // namespace tiko
