@@ -8,9 +8,9 @@
 # Usage: tools/x11-session.sh [--no-window-manager] [--screen WIDTHxHEIGHT] COMMAND [ARGUMENT...]
 set -euo pipefail
 
-# On a busy machine (two builds beside the tests) the server took up to 2.3 s to accept
-# clients and openbox up to 1.8 s to own the screen; each gets far more, and one more try
-# where it did not come up at all.
+# On a busy machine (builds beside the tests, a load of 9 on two cores) the server took up to
+# 2.3 s to accept clients and openbox up to 1.8 s to own the screen; each gets far more, and
+# one more try where it did not come up at all.
 readonly deadline_s=30
 readonly attempts=2
 

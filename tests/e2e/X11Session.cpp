@@ -36,9 +36,9 @@ constexpr const char* kOpenboxConfig = R"(<?xml version="1.0" encoding="UTF-8"?>
 </openbox_config>
 )";
 
-// The same deadlines as tools/x11-session.sh: on a busy machine (two builds beside the tests)
-// the server took up to 2.3 s to accept clients and openbox up to 1.8 s to own the screen.
-// Each gets far more, and one more try where it did not come up at all.
+// The same deadlines as tools/x11-session.sh: on a busy machine (builds beside the tests, a load
+// of 9 on two cores) the server took up to 2.3 s to accept clients and openbox up to 1.8 s to
+// own the screen. Each gets far more, and one more try where it did not come up at all.
 constexpr int kStartDeadlineMs = 30000;
 constexpr int kStartAttempts = 2;
 
