@@ -11,6 +11,8 @@
 # own: writing the log costs about as much as the rest of a frame.
 # Usage: bench/processor_use.sh [BUILD_DIR] [SECONDS] [ROUNDS]
 set -euo pipefail
+[[ -n ${TIKO_X11_SESSION:-} ]] ||
+    exec bash "$(dirname "$0")/../tools/x11-session.sh" --screen 1024x768 bash "$0" "$@"
 build=${1:-build-bench}
 seconds=${2:-10}
 rounds=${3:-3}
@@ -19,18 +21,10 @@ floor=$build/bench/window-floor
 sim=$build/tools/tiko-sim/tiko-sim
 work=$(mktemp -d)
 cleanup() {
-    kill "${program_pid:-}" "${wm_pid:-}" "${xvfb_pid:-}" 2>/dev/null || true
+    kill "${program_pid:-}" 2>/dev/null || true
     rm -rf "$work"
 }
 trap cleanup EXIT
-
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 50); do [[ -s $work/display ]] && break; sleep 0.1; done
-export DISPLAY=:$(cat "$work/display")
-openbox --sm-disable >/dev/null 2>&1 &
-wm_pid=$!
-sleep 1
 
 # Processor time of a process so far, in nanoseconds, as the scheduler counts it.
 cpu_ns() { awk '{print $1}' "/proc/$1/schedstat"; }

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+#include "LoopDeadline.h"
 #include "Markings.h"
 #include "Road.h"
 #include "RoadWidget.h"
@@ -7,6 +8,7 @@
 #include "Twips.h"
 
 #include <QAccessible>
+#include <QElapsedTimer>
 #include <QMenuBar>
 #include <QSignalSpy>
 #include <QTest>
@@ -183,6 +185,34 @@ TEST_F(RoadWindowTest, startUpDerivesTheParametersFromTheStoredSettings) {
     EXPECT_EQ(road.globals().SafeDistance, 750);
 }
 
+// The window's generator ticks four times a second. With the busiest left lane every tick
+// admits a car (its entry clears within 160 ms), so cars come 250 ms apart on average.
+TEST_F(RoadWindowTest, theGeneratorTicksFourTimesASecond) {
+    WriteSettings("[Options]\nFrame%20Rate=1\nCar%20Speed=9\nSafe%20Distance=1\nTraffic%20N=0\n"
+                  "Traffic%20S=20\n");
+    Road road;
+    QElapsedTimer clock;
+    std::vector<qint64> admissions;
+    QTimer watch;
+    watch.setInterval(1);
+    QObject::connect(&watch, &QTimer::timeout, &road, [&] {
+        if (road.traffic().N.Last > static_cast<double>(admissions.size())) {
+            admissions.push_back(clock.elapsed());
+        }
+        if (admissions.size() == 9) {
+            road.close();
+        }
+    });
+    const LoopDeadline deadline(road, 15000);
+    clock.start();
+    watch.start();
+    road.ShowCentred();
+    ASSERT_EQ(QApplication::exec(), 0) << "no nine cars within 15 s";
+    const double meanGap = (admissions.back() - admissions.front()) / 8.0;
+    EXPECT_GE(meanGap, 225) << "cars came faster than a tick apart";
+    EXPECT_LE(meanGap, 400) << "cars came further apart than a tick";
+}
+
 TEST_F(RoadWindowTest, aDoubleClickOnTheRoadIsReportedButOneOnACarIsNot) {
     WriteSettings("[Options]\nTraffic%20N=0\n");
     Road road(Road::LoopStart::ByCaller);
@@ -209,8 +239,9 @@ TEST_F(RoadWindowTest, firstActivationRunsTheLoopUntilTheWindowIsClosed) {
         activationsSeen = road.frameLoop().Started();
         road.close();
     });
+    const LoopDeadline deadline(road, 15000);
     road.ShowCentred();
-    EXPECT_EQ(QApplication::exec(), 0);
+    EXPECT_EQ(QApplication::exec(), 0) << "closing did not end the loop within 15 s";
     EXPECT_EQ(activationsSeen, 1);
     EXPECT_TRUE(road.frameLoop().StopRequested());
     EXPECT_FALSE(QFile::exists(SettingsPath()));

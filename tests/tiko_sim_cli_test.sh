@@ -15,6 +15,16 @@ second=$("$sim" --frames 20000 --traffic-n 0 --traffic-s 0 --list-every 1 | sha2
 lines=$("$sim" --frames 20000 --traffic-n 0 --traffic-s 0 --list-every 1 | wc -l)
 [[ $lines -eq 20001 ]] || fail "expected 20000 listings and a summary, got $lines lines"
 
+# The generator is seeded from the time of day, noon unless --start-time says otherwise: another
+# start time gives another run.
+noon=$("$sim" --frames 2000 --list-every 100 | sha256sum)
+[[ $("$sim" --frames 2000 --list-every 100 --start-time 43200 | sha256sum) == "$noon" ]] ||
+    fail "--start-time 43200 is not the run of noon"
+for start in 0 1000 43199.75 86399; do
+    [[ $("$sim" --frames 2000 --list-every 100 --start-time "$start" | sha256sum) != "$noon" ]] ||
+        fail "--start-time $start gave the run of noon"
+done
+
 summary=$("$sim" --frames 1200000 --frame-rate 1 --car-speed 9 --safe-distance 1 \
     --traffic-n 0 --traffic-s 0)
 north=$(sed -E 's/.*"admitted":\{"north":([0-9]+),"south":([0-9]+)\}.*/\1/' <<<"$summary")
