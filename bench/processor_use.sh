@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # The road window's processor use against its floor, a Qt window with the same menu bar painting
-# as much (see WindowFloor.cpp): they run under one Xvfb with openbox, one after another, for some rounds, at
-# the defaults, at Frame Rate 1 and at the busiest settings; each figure is the median of the
+# as much (see WindowFloor.cpp): they run under one Xvfb with openbox, one after another, for some
+# rounds, at the defaults, at Frame Rate 1 and at the busiest settings; each figure is the median of the
 # rounds, and a ratio is the median of each round's Tiko over the floor run next to it, so that
 # the two share whatever else the machine is doing. The floor runs twice a round: as Qt starts
 # any window, handing its pixels to the X server through shared memory, and sending them along
@@ -11,6 +11,8 @@
 # own: writing the log costs about as much as the rest of a frame.
 # Usage: bench/processor_use.sh [BUILD_DIR] [SECONDS] [ROUNDS]
 set -euo pipefail
+[[ -n ${TIKO_X11_SESSION:-} ]] ||
+    exec bash "$(dirname "$0")/../tools/x11-session.sh" --screen 1024x768 bash "$0" "$@"
 build=${1:-build-bench}
 seconds=${2:-10}
 rounds=${3:-3}
@@ -19,18 +21,10 @@ floor=$build/bench/window-floor
 sim=$build/tools/tiko-sim/tiko-sim
 work=$(mktemp -d)
 cleanup() {
-    kill "${program_pid:-}" "${wm_pid:-}" "${xvfb_pid:-}" 2>/dev/null || true
+    kill "${program_pid:-}" 2>/dev/null || true
     rm -rf "$work"
 }
 trap cleanup EXIT
-
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 50); do [[ -s $work/display ]] && break; sleep 0.1; done
-export DISPLAY=:$(cat "$work/display")
-openbox --sm-disable >/dev/null 2>&1 &
-wm_pid=$!
-sleep 1
 
 # Processor time of a process so far, in nanoseconds, as the scheduler counts it.
 cpu_ns() { awk '{print $1}' "/proc/$1/schedstat"; }

@@ -11,18 +11,14 @@ import sys
 import tempfile
 import time
 
+if "TIKO_X11_SESSION" not in os.environ:
+    session = os.path.join(os.path.dirname(__file__), "..", "tools", "x11-session.sh")
+    os.execvp("bash", ["bash", session, "--screen", "1024x768", sys.executable, *sys.argv])
+
 build = sys.argv[1] if len(sys.argv) > 1 else "build-bench"
 runs = int(sys.argv[2]) if len(sys.argv) > 2 else 7
 work = tempfile.mkdtemp()
-read_end, write_end = os.pipe()
-xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1024x768x24",
-                         "-nolisten", "tcp"], pass_fds=[write_end], stderr=subprocess.DEVNULL)
-os.close(write_end)
-display = ":" + os.read(read_end, 16).decode().strip()
-env = dict(os.environ, DISPLAY=display, XDG_CONFIG_HOME=work, XDG_RUNTIME_DIR=work)
-wm = subprocess.Popen(["openbox", "--sm-disable"], env=env, stdout=subprocess.DEVNULL,
-                      stderr=subprocess.DEVNULL)
-time.sleep(1)
+env = dict(os.environ, XDG_CONFIG_HOME=work, XDG_RUNTIME_DIR=work)
 
 
 def tiko_once():
@@ -51,12 +47,8 @@ def floor_once():
     return elapsed
 
 
-try:
-    pairs = [(tiko_once(), floor_once()) for _ in range(runs)]
-    tiko = statistics.median(pair[0] for pair in pairs)
-    floor = statistics.median(pair[1] for pair in pairs)
-    print(f"start-up to the first frame, median of {runs}: Tiko {tiko * 1000:.0f} ms, "
-          f"floor {floor * 1000:.0f} ms, ratio {tiko / floor:.2f}")
-finally:
-    wm.terminate()
-    xvfb.terminate()
+pairs = [(tiko_once(), floor_once()) for _ in range(runs)]
+tiko = statistics.median(pair[0] for pair in pairs)
+floor = statistics.median(pair[1] for pair in pairs)
+print(f"start-up to the first frame, median of {runs}: Tiko {tiko * 1000:.0f} ms, "
+      f"floor {floor * 1000:.0f} ms, ratio {tiko / floor:.2f}")

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "CommandLineText.h"
 
+#include "EscapedText.h"
 #include "Version.h"
 
 #include <QCoreApplication>
@@ -23,30 +24,6 @@ QString HelpText(const char* program, const QCommandLineParser& parser) {
     const QString text = parser.helpText();
     return Text::tr("Usage: %1 [options]").arg(QString::fromLatin1(program)) + '\n' +
            text.mid(text.indexOf('\n'));
-}
-
-// An error echoes what was refused or could not be used (an argument, a display's name), whose
-// control characters would break the one-line answer or reach the terminal as commands (an
-// escape sequence can set its title); they are shown escaped instead.
-QString WithControlsEscaped(const QString& text) {
-    QString shown;
-    for (const QChar c : text) {
-        const char16_t code = c.unicode();
-        if (code == '\n') {
-            shown += QStringLiteral("\\n");
-        } else if (code == '\t') {
-            shown += QStringLiteral("\\t");
-        } else if (code == '\r') {
-            shown += QStringLiteral("\\r");
-        } else if (code == 0x1B) {
-            shown += QStringLiteral("\\e");
-        } else if (code < 0x20 || (code >= 0x7F && code <= 0x9F)) {
-            shown += QStringLiteral("\\x%1").arg(uint(code), 2, 16, QChar(u'0'));
-        } else {
-            shown += c;
-        }
-    }
-    return shown;
 }
 
 } // namespace

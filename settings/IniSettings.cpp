@@ -6,6 +6,7 @@
 #include <atomic>
 #include <sys/mman.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace tiko {
 
@@ -40,8 +41,12 @@ std::optional<QVariantMap> ReadIniSettings(const QByteArray& text) {
     // QSettings reads only files: the text goes into a file in memory, which needs no disk space
     // and has no name to leave behind.
     const int fd = ::memfd_create("Brenk Tiko.ini", MFD_CLOEXEC);
+    if (fd < 0) {
+        return std::nullopt;
+    }
     QFile file;
-    if (fd < 0 || !file.open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle)) {
+    if (!file.open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
         return std::nullopt;
     }
     if (file.write(text) != text.size() || !file.flush() || !MakeTimeUnique(fd)) {

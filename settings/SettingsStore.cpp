@@ -2,6 +2,7 @@
 #include "SettingsStore.h"
 
 #include "ConfigFile.h"
+#include "EscapedText.h"
 #include "IniSettings.h"
 #include "IniText.h"
 #include "SettingText.h"
@@ -25,7 +26,7 @@ void ReportOnce(const QString& line) {
     static QSet<QString> reported;
     if (!reported.contains(line)) {
         reported.insert(line);
-        std::fprintf(stderr, "%s\n", qPrintable(line));
+        std::fprintf(stderr, "%s\n", qPrintable(WithControlsEscaped(line)));
     }
 }
 

@@ -45,8 +45,13 @@ TEST(HeadlessRun, busiestTrafficKeepsTheInvariantsPastIndex32767InBothLanes) {
     parameters.BaseSpeed = 80;
     parameters.SafeDistance = 750;
     HeadlessTraffic run(clock, levels, parameters);
+    // At most one car a tick (25 frames of 10 ms): 33000 cars take 825000 frames; twice that
+    // means the lanes stopped flowing.
+    constexpr std::int64_t kFrameLimit = 2 * 33000 * 25;
     std::int64_t frame = 0;
     while (run.traffic().N.Last < 33000 || run.traffic().S.Last < 33000) {
+        ASSERT_LT(frame, kFrameLimit) << "only " << run.traffic().N.Last << " north and "
+                                      << run.traffic().S.Last << " south cars came";
         ASSERT_TRUE(run.loop().RunFrame());
         ++frame;
         ExpectInvariants(run, frame);

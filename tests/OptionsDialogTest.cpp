@@ -5,7 +5,6 @@
 #include "Road.h"
 #include "SettingsFile.h"
 #include "SettingsStore.h"
-#include "Twips.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -25,11 +24,6 @@
 namespace tiko::testing {
 namespace {
 
-QRect Pixels(const Box& box) {
-    return QRect(box.left / kTwipsPerPixel, box.top / kTwipsPerPixel, box.width / kTwipsPerPixel,
-                 box.height / kTwipsPerPixel);
-}
-
 class OptionsDialogTest : public WithoutStoredSettings {
   protected:
     QSlider* SliderOf(const Options& dialog, Slider slider) { return dialog.SliderFor(slider); }
@@ -37,42 +31,108 @@ class OptionsDialogTest : public WithoutStoredSettings {
     Globals globals;
 };
 
-TEST_F(OptionsDialogTest, isLaidOutAsTheTwipsTableSays) {
+// Where each control stands, in pixels of its frame (frames in the dialog), written out from
+// the dialog's design in twips at 15 to the pixel, with each label's text and alignment.
+struct Place {
+    const char* name;
+    const char* frame;
+    QRect pixels;
+};
+
+struct LabelPlace {
+    Place place;
+    const char* text;
+    Qt::Alignment alignment;
+};
+
+struct SliderPlace {
+    Slider slider;
+    Place place;
+    Qt::Orientation orientation;
+    int minimum, maximum;
+};
+
+constexpr Qt::Alignment kLeftText = Qt::AlignLeft | Qt::AlignVCenter;
+constexpr Qt::Alignment kCentredText = Qt::AlignHCenter | Qt::AlignVCenter;
+constexpr Qt::Alignment kRightText = Qt::AlignRight | Qt::AlignVCenter;
+
+const Place kFramePlaces[] = {
+    {"Simulation", "", {0, 8, 241, 161}},
+    {"Traffic", "", {248, 8, 65, 161}},
+};
+
+const LabelPlace kLabelPlaces[] = {
+    {{"Smooth", "Simulation", {8, 24, 41, 17}}, "Smooth", kLeftText},
+    {{"SimulationConsistency_", "Simulation", {8, 24, 225, 17}}, "Frame Rate", kCentredText},
+    {{"Consistent", "Simulation", {184, 24, 49, 17}}, "Consistent", kRightText},
+    {{"Slow", "Simulation", {8, 72, 25, 17}}, "Slow", kLeftText},
+    {{"AverageCarSpeed_", "Simulation", {8, 72, 225, 17}}, "Car Speed", kCentredText},
+    {{"Label2", "Simulation", {208, 72, 25, 17}}, "Fast", kRightText},
+    {{"RoadRage", "Simulation", {8, 120, 57, 17}}, "Road Rage", kLeftText},
+    {{"SafeDistance_", "Simulation", {8, 120, 225, 17}}, "Safe Distance", kCentredText},
+    {{"Chicken", "Simulation", {192, 120, 41, 17}}, "Chicken", kRightText},
+    {{"Busy", "Traffic", {8, 24, 49, 17}}, "Busy", kCentredText},
+    {{"L", "Traffic", {8, 136, 9, 17}}, "L", kLeftText},
+    {{"Quiet", "Traffic", {8, 136, 49, 17}}, "Quiet", kCentredText},
+    {{"R", "Traffic", {48, 136, 9, 17}}, "R", kLeftText},
+};
+
+const SliderPlace kSliderPlaces[] = {
+    {Slider::Consistency, {"Frame Rate", "Simulation", {8, 40, 225, 17}}, Qt::Horizontal, 1, 9},
+    {Slider::Speed, {"Car Speed", "Simulation", {8, 88, 225, 17}}, Qt::Horizontal, 1, 9},
+    {Slider::Distance, {"Safe Distance", "Simulation", {8, 136, 225, 17}}, Qt::Horizontal, 1, 9},
+    {Slider::TrafficN,
+     {"Traffic in the left lane", "Traffic", {8, 40, 18, 97}},
+     Qt::Vertical,
+     0,
+     20},
+    {Slider::TrafficS,
+     {"Traffic in the right lane", "Traffic", {40, 40, 18, 97}},
+     Qt::Vertical,
+     0,
+     20},
+};
+
+TEST_F(OptionsDialogTest, standsAtThePixelPlacesOfItsDesign) {
     Options dialog(positions, globals, nullptr);
     EXPECT_EQ(dialog.windowTitle(), "Brenk Tiko Options");
     EXPECT_EQ(dialog.size(), QSize(313, 169));
     EXPECT_EQ(dialog.minimumSize(), dialog.maximumSize());
     EXPECT_FALSE(dialog.windowFlags() &
                  (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
-    for (const FrameLayout& frame : kOptionsFrames) {
+    for (const Place& frame : kFramePlaces) {
         const auto* box = dialog.findChild<QGroupBox*>(frame.name);
         ASSERT_NE(box, nullptr) << frame.name;
-        EXPECT_EQ(box->geometry(), Pixels(frame.box)) << frame.name;
-        EXPECT_EQ(box->title(), frame.caption);
+        EXPECT_EQ(box->parentWidget(), &dialog) << frame.name;
+        EXPECT_EQ(box->geometry(), frame.pixels) << frame.name;
+        EXPECT_EQ(box->title(), frame.name);
     }
-    for (const LabelLayout& layout : kOptionsLabels) {
-        const auto* label = dialog.findChild<QLabel*>(layout.name);
-        ASSERT_NE(label, nullptr) << layout.name;
-        EXPECT_EQ(label->text(), layout.caption);
-        EXPECT_EQ(label->alignment(), layout.alignment) << layout.name;
-        EXPECT_EQ(label->geometry().top(), Pixels(layout.box).top()) << layout.name;
+    for (const LabelPlace& expected : kLabelPlaces) {
+        const Place& place = expected.place;
+        const auto* label = dialog.findChild<QLabel*>(place.name);
+        ASSERT_NE(label, nullptr) << place.name;
+        EXPECT_EQ(label->parentWidget()->objectName(), place.frame) << place.name;
+        EXPECT_EQ(label->text(), expected.text);
+        EXPECT_EQ(label->alignment(), expected.alignment) << place.name;
+        EXPECT_EQ(label->geometry().top(), place.pixels.top()) << place.name;
         // A label may grow to fit its text, but only away from the side it is aligned to.
-        const QRect box = Pixels(layout.box);
-        if (layout.alignment & Qt::AlignRight) {
-            EXPECT_EQ(label->geometry().right(), box.right()) << layout.name;
+        if (expected.alignment & Qt::AlignRight) {
+            EXPECT_EQ(label->geometry().right(), place.pixels.right()) << place.name;
         } else {
-            EXPECT_EQ(label->geometry().left(), box.left()) << layout.name;
+            EXPECT_EQ(label->geometry().left(), place.pixels.left()) << place.name;
         }
     }
-    for (const SliderLayout& layout : kOptionsSliders) {
-        const QSlider* slider = SliderOf(dialog, layout.slider);
-        EXPECT_EQ(slider->geometry(), Pixels(layout.box)) << InfoOf(layout.slider).key;
-        EXPECT_EQ(slider->orientation(), layout.orientation);
-        EXPECT_EQ(slider->minimum(), InfoOf(layout.slider).minimum);
-        EXPECT_EQ(slider->maximum(), InfoOf(layout.slider).maximum);
+    for (const SliderPlace& expected : kSliderPlaces) {
+        const Place& place = expected.place;
+        const QSlider* slider = SliderOf(dialog, expected.slider);
+        EXPECT_EQ(slider->accessibleName(), place.name);
+        EXPECT_EQ(slider->parentWidget()->objectName(), place.frame) << place.name;
+        EXPECT_EQ(slider->geometry(), place.pixels) << place.name;
+        EXPECT_EQ(slider->orientation(), expected.orientation) << place.name;
+        EXPECT_EQ(slider->minimum(), expected.minimum) << place.name;
+        EXPECT_EQ(slider->maximum(), expected.maximum) << place.name;
         EXPECT_EQ(slider->value(), 5);
-        EXPECT_EQ(slider->accessibleName(), layout.title);
-        const bool vertical = layout.orientation == Qt::Vertical;
+        const bool vertical = expected.orientation == Qt::Vertical;
         EXPECT_EQ(slider->invertedAppearance(), vertical); // 0, "Busy", at the top
         EXPECT_EQ(slider->invertedControls(), vertical);
     }

@@ -6,15 +6,31 @@
 namespace tiko {
 namespace {
 
+// What each position of the three simulation sliders means, as the options describe it: frames
+// of 10 ms ("Smooth") to 90 ms ("Consistent"), new cars from 0 ("Slow") to 80 ("Fast") twips a
+// frame faster than the least, a safe distance from 750 ("Road Rage") to 2750 ("Chicken").
+struct Meaning {
+    int position;
+    std::int16_t frameDelay;
+    std::int16_t baseSpeed;
+    std::int16_t safeDistance;
+};
+
+constexpr Meaning kMeanings[] = {
+    {1, 10, 0, 750},   {2, 20, 10, 1000}, {3, 30, 20, 1250}, {4, 40, 30, 1500}, {5, 50, 40, 1750},
+    {6, 60, 50, 2000}, {7, 70, 60, 2250}, {8, 80, 70, 2500}, {9, 90, 80, 2750},
+};
+
 TEST(ParameterDerivation, eachSimulationSliderDrivesItsParameterOverTheWholeRange) {
-    for (int position = 1; position <= 9; ++position) {
+    for (const Meaning& meaning : kMeanings) {
         Globals globals;
-        DeriveParameter(Slider::Consistency, position, globals);
-        DeriveParameter(Slider::Speed, position, globals);
-        DeriveParameter(Slider::Distance, position, globals);
-        EXPECT_EQ(globals.FrameDelay, position * 10);
-        EXPECT_EQ(globals.BaseSpeed, (position - 1) * 10);
-        EXPECT_EQ(globals.SafeDistance, position * 250 + 500);
+        DeriveParameter(Slider::Consistency, meaning.position, globals);
+        DeriveParameter(Slider::Speed, meaning.position, globals);
+        DeriveParameter(Slider::Distance, meaning.position, globals);
+        EXPECT_EQ(globals.FrameDelay, meaning.frameDelay) << "Frame Rate " << meaning.position;
+        EXPECT_EQ(globals.BaseSpeed, meaning.baseSpeed) << "Car Speed " << meaning.position;
+        EXPECT_EQ(globals.SafeDistance, meaning.safeDistance)
+            << "Safe Distance " << meaning.position;
     }
 }
 

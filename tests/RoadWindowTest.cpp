@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+#include "LoopDeadline.h"
 #include "Markings.h"
 #include "MemoryPositionStore.h"
 #include "Road.h"
@@ -9,6 +10,7 @@
 #include "Twips.h"
 
 #include <QAccessible>
+#include <QElapsedTimer>
 #include <QMenuBar>
 #include <QSignalSpy>
 #include <QTest>
@@ -197,6 +199,37 @@ TEST_F(RoadWindowTest, startUpDerivesTheParametersFromTheSettingsFile) {
     EXPECT_EQ(road.globals().SafeDistance, 750);
 }
 
+// The window's generator ticks four times a second. With the busiest left lane every tick
+// admits a car (its entry clears within 160 ms), so cars come 250 ms apart on average.
+TEST_F(RoadWindowTest, theGeneratorTicksFourTimesASecond) {
+    Store({{Slider::Consistency, 1},
+           {Slider::Speed, 9},
+           {Slider::Distance, 1},
+           {Slider::TrafficN, 0},
+           {Slider::TrafficS, 20}});
+    Road road(store);
+    QElapsedTimer clock;
+    std::vector<qint64> admissions;
+    QTimer watch;
+    watch.setInterval(1);
+    QObject::connect(&watch, &QTimer::timeout, &road, [&] {
+        if (road.traffic().N.Last > static_cast<double>(admissions.size())) {
+            admissions.push_back(clock.elapsed());
+        }
+        if (admissions.size() == 9) {
+            road.close();
+        }
+    });
+    const LoopDeadline deadline(road, 15000);
+    clock.start();
+    watch.start();
+    road.ShowCentred();
+    ASSERT_EQ(QApplication::exec(), 0) << "no nine cars within 15 s";
+    const double meanGap = (admissions.back() - admissions.front()) / 8.0;
+    EXPECT_GE(meanGap, 225) << "cars came faster than a tick apart";
+    EXPECT_LE(meanGap, 400) << "cars came further apart than a tick";
+}
+
 TEST_F(RoadWindowTest, aDoubleClickOnTheRoadIsReportedButOneOnACarIsNot) {
     Store({{Slider::TrafficN, 0}});
     Road road(store, Road::LoopStart::ByCaller);
@@ -223,8 +256,9 @@ TEST_F(RoadWindowTest, firstActivationRunsTheLoopUntilTheWindowIsClosed) {
         activationsSeen = road.frameLoop().Started();
         road.close();
     });
+    const LoopDeadline deadline(road, 15000);
     road.ShowCentred();
-    EXPECT_EQ(QApplication::exec(), 0);
+    EXPECT_EQ(QApplication::exec(), 0) << "closing did not end the loop within 15 s";
     EXPECT_EQ(activationsSeen, 1);
     EXPECT_TRUE(road.frameLoop().StopRequested());
     EXPECT_EQ(store.writes, 0);

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+#include "LoopDeadline.h"
 #include "MemoryPositionStore.h"
 #include "Options.h"
 #include "Road.h"
@@ -173,8 +174,9 @@ TEST_F(WindowCommandsTest, carsStandStillWhileTheMenuIsOpen) {
         });
     });
     carsOnTheRoad.start();
+    const LoopDeadline deadline(road, 15000);
     road.ShowCentred();
-    ASSERT_EQ(QApplication::exec(), 0);
+    ASSERT_EQ(QApplication::exec(), 0) << "no three cars in each lane, or no end, within 15 s";
     ASSERT_TRUE(menuWasOpen) << "Alt+T did not open the menu";
     ASSERT_FALSE(whenOpened.empty());
     std::map<Lane, int> newCars;
@@ -227,8 +229,10 @@ TEST_F(WindowCommandsTest, carsStandStillWhileTheModalDialogIsOpen) {
         QTimer::singleShot(300, &road, [&] { road.close(); });
     });
     entryClear.start();
+    const LoopDeadline deadline(road, 15000);
     road.ShowCentred();
-    ASSERT_EQ(QApplication::exec(), 0);
+    ASSERT_EQ(QApplication::exec(), 0)
+        << "no two cars with the entry clear, or no end, within 15 s";
     ASSERT_TRUE(wasModal);
     for (const auto& [index, top] : whenOpened) {
         EXPECT_EQ(whenClosed.at(index), top) << "car " << index << " moved";
@@ -244,8 +248,9 @@ TEST_F(WindowCommandsTest, exitEndsTheLoopAndSavesNothingEvenWithTheDialogOpen) 
         road.Form_DblClick();
         road.Exit_Menu->trigger();
     });
+    const LoopDeadline deadline(road, 15000);
     road.ShowCentred();
-    EXPECT_EQ(QApplication::exec(), 0);
+    EXPECT_EQ(QApplication::exec(), 0) << "Exit did not end the loop within 15 s";
     EXPECT_TRUE(road.frameLoop().StopRequested());
     EXPECT_EQ(store.writes, 0);
 }

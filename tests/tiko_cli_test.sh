@@ -4,13 +4,12 @@
 # as one line pointing at the help with status 2, a missing display or one that cannot be opened
 # said in words, and Qt's own options left to Qt, in every form the command line accepts them.
 set -euo pipefail
+[[ -n ${TIKO_X11_SESSION:-} ]] ||
+    exec bash "$(dirname "$0")/../tools/x11-session.sh" --no-window-manager --screen 640x480 \
+        bash "$0" "$@"
 tiko=$1
 config=$(mktemp -d)
-cleanup() {
-    [[ -n ${xvfb:-} ]] && kill "$xvfb" 2>/dev/null
-    rm -rf "$config"
-}
-trap cleanup EXIT
+trap 'rm -rf "$config"' EXIT
 export XDG_CONFIG_HOME=$config XDG_RUNTIME_DIR=$config
 fail() { echo "FAIL: $*"; exit 1; }
 no_display() { env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u LANGUAGE LC_ALL=C.UTF-8 "$@"; }
@@ -56,11 +55,7 @@ grep -q "DISPLAY" <<<"$message" || fail "no display: $message"
 
 # A display named on the command line is a display, in each form the command line takes; one
 # that cannot be opened is said in one line that names it, with status 1 instead of Qt's abort.
-Xvfb -displayfd 3 -screen 0 640x480x24 -nolisten tcp 3>"$config/display" >/dev/null 2>&1 &
-xvfb=$!
-for _ in $(seq 100); do [[ -s $config/display ]] && break; sleep 0.1; done
-[[ -s $config/display ]] || fail "Xvfb did not start"
-display=:$(cat "$config/display")
+display=$TIKO_X11_SESSION
 unused=
 for n in $(seq 900 999); do
     [[ ! -e /tmp/.X11-unix/X$n && ! -e /tmp/.X$n-lock ]] && { unused=:$n; break; }

@@ -15,6 +15,16 @@ second=$("$sim" --frames 20000 --traffic-n 0 --traffic-s 0 --list-every 1 | sha2
 lines=$("$sim" --frames 20000 --traffic-n 0 --traffic-s 0 --list-every 1 | wc -l)
 [[ $lines -eq 20001 ]] || fail "expected 20000 listings and a summary, got $lines lines"
 
+# The generator is seeded from the time of day, noon unless --start-time says otherwise: another
+# start time gives another run.
+noon=$("$sim" --frames 2000 --list-every 100 | sha256sum)
+[[ $("$sim" --frames 2000 --list-every 100 --start-time 43200 | sha256sum) == "$noon" ]] ||
+    fail "--start-time 43200 is not the run of noon"
+for start in 0 1000 43199.75 86399; do
+    [[ $("$sim" --frames 2000 --list-every 100 --start-time "$start" | sha256sum) != "$noon" ]] ||
+        fail "--start-time $start gave the run of noon"
+done
+
 summary=$("$sim" --frames 1200000 --frame-rate 1 --car-speed 9 --safe-distance 1 \
     --traffic-n 0 --traffic-s 0)
 north=$(sed -E 's/.*"admitted":\{"north":([0-9]+),"south":([0-9]+)\}.*/\1/' <<<"$summary")
@@ -60,6 +70,20 @@ status=0
 "$sim" --view >"$config/view.out" 2>"$config/view.err" || status=$?
 [[ $status -eq 2 && ! -s $config/view.out ]] || fail "--view into a file: status $status"
 [[ $(wc -l <"$config/view.err") -eq 1 ]] || fail "--view into a file: $(cat "$config/view.err")"
+
+# A path from the environment is echoed escaped too: a settings folder whose name holds an escape
+# sequence, with a FIFO where the file should be, and a plot file in a folder that is not there.
+odd=$config/$'odd\e]0;X\a'
+mkdir "$odd"
+mkfifo "$odd/Brenk Tiko.ini"
+message=$(XDG_CONFIG_HOME=$odd timeout 10 "$sim" --frames 10 2>&1 >/dev/null)
+[[ $message == *'odd\e]0;X\x07/Brenk Tiko.ini'* && $message != *$'\e'* ]] ||
+    fail "the settings folder was echoed with its control characters as: $message"
+status=0
+message=$("$sim" --frames 10 --plot "$odd/missing/road.png" 2>&1 >/dev/null) || status=$?
+[[ $status -eq 1 && $message == *'odd\e]0;X\x07/missing/road.png'* && $message != *$'\e'* ]] ||
+    fail "the plot's path was echoed with its control characters as: $message"
+rm -rf "$odd"
 
 # A FIFO where the settings file should be is not opened: nothing waits for a writer.
 rm -f "$config/Brenk Tiko.ini"

@@ -5,20 +5,18 @@
 # and no title bar. Run it again after a change that shows. Usage:
 #   tools/make-screenshots.sh [PATH/TO/tiko]
 set -euo pipefail
+[[ -n ${TIKO_X11_SESSION:-} ]] ||
+    exec bash "$(dirname "$0")/x11-session.sh" --no-window-manager --screen 800x700 bash "$0" "$@"
 cd "$(dirname "$0")/.."
 tiko=${1:-build/ui/tiko}
 [[ -x $tiko ]] || { echo "no $tiko: build first (bash tools/run.sh or tools/test.sh)"; exit 1; }
 work=$(mktemp -d)
 cleanup() {
-    kill "${tiko_pid:-}" "${xvfb_pid:-}" 2>/dev/null || true
+    kill "${tiko_pid:-}" 2>/dev/null || true
     rm -rf "$work"
 }
 trap cleanup EXIT
 
-Xvfb -displayfd 3 -screen 0 800x700x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 50); do [[ -s $work/display ]] && break; sleep 0.1; done
-export DISPLAY=:$(cat "$work/display")
 printf '[Options]\nTraffic%%20N=2\nTraffic%%20S=3\nCar%%20Speed=6\n' >"$work/Brenk Tiko.ini"
 LANGUAGE=en XDG_CONFIG_HOME=$work XDG_RUNTIME_DIR=$work "$tiko" &
 tiko_pid=$!

@@ -494,6 +494,17 @@ und seine Einheit.</translation>
     </message>
 </context>
 <context>
+    <name>tiko::SimRun</name>
+    <message>
+        <source>cannot write the output: %1</source>
+        <translation>die Ausgabe kann nicht geschrieben werden: %1</translation>
+    </message>
+    <message>
+        <source>cannot write the plot %1: %2</source>
+        <translation>das Diagramm %1 kann nicht geschrieben werden: %2</translation>
+    </message>
+</context>
+<context>
     <name>tiko::TerminalView</name>
     <message>
         <source>Make the terminal at least %1 x %2 to see the road.</source>

@@ -493,6 +493,17 @@ terminal y, si no, una línea JSON. man tiko-sim explica cada campo y su unidad.
     </message>
 </context>
 <context>
+    <name>tiko::SimRun</name>
+    <message>
+        <source>cannot write the output: %1</source>
+        <translation>no se puede escribir la salida: %1</translation>
+    </message>
+    <message>
+        <source>cannot write the plot %1: %2</source>
+        <translation>no se puede escribir el diagrama %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>tiko::TerminalView</name>
     <message>
         <source>Make the terminal at least %1 x %2 to see the road.</source>

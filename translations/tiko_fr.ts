@@ -494,6 +494,17 @@ champ et son unité.</translation>
     </message>
 </context>
 <context>
+    <name>tiko::SimRun</name>
+    <message>
+        <source>cannot write the output: %1</source>
+        <translation>impossible d&apos;écrire la sortie : %1</translation>
+    </message>
+    <message>
+        <source>cannot write the plot %1: %2</source>
+        <translation>impossible d&apos;écrire le diagramme %1 : %2</translation>
+    </message>
+</context>
+<context>
     <name>tiko::TerminalView</name>
     <message>
         <source>Make the terminal at least %1 x %2 to see the road.</source>

@@ -84,6 +84,29 @@ TEST_F(RoadWindowE2e, carsOfSpriteColoursDriveUpTheLeftLaneAndDownTheRight) {
         << "south car did not move down";
 }
 
+// The window's own pixels as the X server holds them, frame after frame: each lane is black
+// apart from whole cars and the cars that the road's ends cut. A repaint that misses the places
+// the cars have left smears them along the lane; a grab of the widget, which paints it whole,
+// could not show that.
+TEST_F(RoadWindowE2e, eachLaneIsBlackApartFromItsCarsFrameAfterFrame) {
+    StartTiko("[Options]\nTraffic%20N=0\nTraffic%20S=0\nCar%20Speed=9\n");
+    const QRect road = RoadOnScreen();
+    int wholeCars = 0;
+    for (int look = 0; look < 12; ++look) {
+        QThread::msleep(250);
+        const QImage screen = x_->Screenshot();
+        for (const bool north : {true, false}) {
+            const auto stray = StrayPixel(screen, road, north);
+            ASSERT_FALSE(stray.has_value())
+                << (north ? "left" : "right") << " lane, look " << look << ": "
+                << qPrintable(screen.pixelColor(road.topLeft() + *stray).name()) << " at "
+                << stray->x() << "," << stray->y() << " outside every car";
+            wholeCars += static_cast<int>(CarsInLane(screen, road, north).size());
+        }
+    }
+    EXPECT_GE(wholeCars, 12) << "too few cars on the road to show a trail";
+}
+
 // At a device pixel ratio of 2 every logical pixel is a 2 x 2 block of one colour: the markings
 // stay one logical pixel wide and the cars are scaled without smoothing.
 TEST_F(RoadWindowE2e, atScale2TheRoadAndItsCarsStaySharp) {

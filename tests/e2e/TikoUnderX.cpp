@@ -18,7 +18,7 @@ void TikoUnderX::TearDownTestSuite() {
 }
 
 void TikoUnderX::SetUp() {
-    ASSERT_TRUE(x_->Ready()) << "Xvfb with openbox did not start";
+    ASSERT_TRUE(x_->Ready()) << "Xvfb with openbox did not start: " << qPrintable(x_->Failure());
 }
 
 void TikoUnderX::TearDown() {
@@ -100,26 +100,83 @@ QRect TikoUnderX::RoadOnScreen(int scale) {
     return QRect(client.left(), client.bottom() + 1 - 472 * scale, 81 * scale, 472 * scale);
 }
 
-std::vector<CarOnScreen> TikoUnderX::CarsInLane(const QImage& screen, const QRect& road,
-                                                bool north) {
-    // The middle column of the lane's car pictures: no row of a car is black there.
-    const int x = road.left() + (north ? 19 : 59);
-    std::vector<CarOnScreen> cars;
+namespace {
+
+// Where a lane's cars stand across it, in road pixels: north cars at left 8, south cars at 48,
+// each picture 24 pixels wide inside a black frame of one pixel; the lanes lie between the
+// markings at 4, 40 and 76.
+struct LaneColumns {
+    int laneLeft, laneRight;       // the black surface between two markings
+    int pictureLeft, pictureRight; // a car's picture
+    int middle;                    // no row of a car's picture is black here
+};
+
+LaneColumns ColumnsOf(bool north) {
+    return north ? LaneColumns{5, 39, 9, 32, 19} : LaneColumns{41, 75, 49, 72, 59};
+}
+
+// The runs of rows, on the screen, where a lane's middle column is not black.
+std::vector<std::pair<int, int>> ColouredRuns(const QImage& screen, const QRect& road, bool north) {
+    const int x = road.left() + ColumnsOf(north).middle;
+    std::vector<std::pair<int, int>> runs;
     int runStart = -1;
     for (int y = road.top(); y <= road.bottom() + 1; ++y) {
-        const bool body = y <= road.bottom() && screen.pixelColor(x, y) != QColor(Qt::black);
-        if (body && runStart < 0) {
+        const bool coloured = y <= road.bottom() && screen.pixelColor(x, y) != QColor(Qt::black);
+        if (coloured && runStart < 0) {
             runStart = y;
-        } else if (!body && runStart >= 0) {
-            const bool whole = runStart > road.top() && y - 1 < road.bottom() && y - runStart == 32;
-            if (whole) {
-                cars.push_back({screen.pixelColor(x, runStart + 16), runStart - road.top(),
-                                y - 1 - road.top()});
-            }
+        } else if (!coloured && runStart >= 0) {
+            runs.emplace_back(runStart, y - 1);
             runStart = -1;
         }
     }
+    return runs;
+}
+
+constexpr int kPictureHeight = 32;
+
+bool IsWholeCar(const std::pair<int, int>& run, const QRect& road) {
+    return run.first > road.top() && run.second < road.bottom() &&
+           run.second - run.first + 1 == kPictureHeight;
+}
+
+} // namespace
+
+std::vector<CarOnScreen> TikoUnderX::CarsInLane(const QImage& screen, const QRect& road,
+                                                bool north) {
+    const int x = road.left() + ColumnsOf(north).middle;
+    std::vector<CarOnScreen> cars;
+    for (const auto& run : ColouredRuns(screen, road, north)) {
+        if (IsWholeCar(run, road)) {
+            cars.push_back({screen.pixelColor(x, run.first + kPictureHeight / 2),
+                            run.first - road.top(), run.second - road.top()});
+        }
+    }
     return cars;
+}
+
+std::optional<QPoint> TikoUnderX::StrayPixel(const QImage& screen, const QRect& road, bool north) {
+    const LaneColumns columns = ColumnsOf(north);
+    std::vector<bool> carRow(road.height(), false);
+    for (const auto& run : ColouredRuns(screen, road, north)) {
+        const bool cutByAnEnd = (run.first == road.top() || run.second == road.bottom()) &&
+                                run.second - run.first + 1 <= kPictureHeight;
+        if (IsWholeCar(run, road) || cutByAnEnd) {
+            for (int y = run.first; y <= run.second; ++y) {
+                carRow[y - road.top()] = true;
+            }
+        }
+    }
+    for (int y = 0; y < road.height(); ++y) {
+        for (int x = columns.laneLeft; x <= columns.laneRight; ++x) {
+            const bool onAPicture =
+                carRow[y] && x >= columns.pictureLeft && x <= columns.pictureRight;
+            if (!onAPicture &&
+                screen.pixelColor(road.left() + x, road.top() + y) != QColor(Qt::black)) {
+                return QPoint(x, y);
+            }
+        }
+    }
+    return std::nullopt;
 }
 
 bool IsSpriteColour(const QColor& colour) {

@@ -8,6 +8,7 @@
 #include <QColor>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace tiko::testing {
 
@@ -45,6 +46,9 @@ class TikoUnderX : public ::testing::Test {
     QRect RoadOnScreen(int scale = 1);
     // The cars wholly on the road in one lane of a screenshot, top to bottom.
     std::vector<CarOnScreen> CarsInLane(const QImage& screen, const QRect& road, bool north);
+    // The first pixel of a lane, in road pixels, that is neither black nor part of a car's
+    // picture: whole cars, and cars that the road's ends cut, are the lane's only colours.
+    std::optional<QPoint> StrayPixel(const QImage& screen, const QRect& road, bool north);
 
     static X11Session* x_;
     QTemporaryDir config_;

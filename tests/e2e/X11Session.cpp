@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QProcessEnvironment>
 #include <QRegularExpression>
+#include <cstdio>
 
 namespace tiko::testing {
 
@@ -35,20 +36,45 @@ constexpr const char* kOpenboxConfig = R"(<?xml version="1.0" encoding="UTF-8"?>
 </openbox_config>
 )";
 
+// The same deadlines as tools/x11-session.sh: on a busy machine (builds beside the tests, a load
+// of 9 on two cores) the server took up to 2.3 s to accept clients and openbox up to 1.8 s to
+// own the screen. Each gets far more, and one more try where it did not come up at all.
+constexpr int kStartDeadlineMs = 30000;
+constexpr int kStartAttempts = 2;
+
+// Waits for a part of the session to come up; gives up at once should the part have ended.
+bool WaitForPart(const QProcess& part, const std::function<bool()>& up) {
+    bool ended = false;
+    return WaitFor(
+               [&] {
+                   ended = part.state() == QProcess::NotRunning;
+                   return ended || up();
+               },
+               kStartDeadlineMs) &&
+           !ended;
+}
+
 } // namespace
 
 X11Session::X11Session(QSize screen, WindowManager manager) : screen_(screen) {
-    // The server picks a free display itself and prints its number once it accepts clients.
+    ready_ = StartWithRetry("Xvfb", server_, [this] { return StartServer(); }) &&
+             (manager == WindowManager::Later || StartWindowManager());
+}
+
+// The server picks a free display itself and prints its number once it accepts clients. It
+// must not reset when its last client leaves, as each X tool the tests run does: a reset drops
+// whoever is connecting at that moment, openbox at its start or Tiko.
+bool X11Session::StartServer() {
     server_.start("Xvfb", {"-displayfd", "1", "-screen", "0",
-                           QString("%1x%2x24").arg(screen.width()).arg(screen.height()),
-                           "-nolisten", "tcp"});
-    if (!server_.waitForStarted() ||
-        !WaitFor([this] { return server_.waitForReadyRead(100) && server_.canReadLine(); },
-                 10000)) {
-        return;
+                           QString("%1x%2x24").arg(screen_.width()).arg(screen_.height()),
+                           "-nolisten", "tcp", "-noreset"});
+    if (!server_.waitForStarted(kStartDeadlineMs) || !WaitForPart(server_, [this] {
+            return server_.waitForReadyRead(100) && server_.canReadLine();
+        })) {
+        return false;
     }
     display_ = ":" + QString::fromUtf8(server_.readLine()).trimmed();
-    ready_ = manager == WindowManager::Later || StartWindowManager();
+    return true;
 }
 
 bool X11Session::StartWindowManager() {
@@ -59,14 +85,43 @@ bool X11Session::StartWindowManager() {
     }
     file.close();
     windowManager_.setProcessEnvironment(Environment());
-    windowManager_.start("openbox", {"--sm-disable", "--config-file", config});
-    return windowManager_.waitForStarted() &&
-           WaitFor(
-               [this] {
+    return StartWithRetry("openbox", windowManager_, [this, config] {
+        windowManager_.start("openbox", {"--sm-disable", "--config-file", config});
+        return windowManager_.waitForStarted(kStartDeadlineMs) &&
+               WaitForPart(windowManager_, [this] {
                    return Tool("xprop", {"-root", "_NET_SUPPORTING_WM_CHECK"}, 2000)
                        .contains("window id");
-               },
-               10000);
+               });
+    });
+}
+
+bool X11Session::StartWithRetry(const QString& name, QProcess& process,
+                                const std::function<bool()>& start) {
+    for (int attempt = 1; attempt <= kStartAttempts; ++attempt) {
+        if (start()) {
+            return true;
+        }
+        const QString what =
+            process.state() == QProcess::NotRunning
+                ? QString("ended before it came up: %1")
+                      .arg(QString::fromLocal8Bit(process.readAllStandardOutput() +
+                                                  process.readAllStandardError())
+                               .trimmed())
+                : QString("did not come up within %1 s").arg(kStartDeadlineMs / 1000);
+        failure_ = QString("%1 %2 (try %3 of %4)").arg(name, what).arg(attempt).arg(kStartAttempts);
+        std::fprintf(stderr, "X11Session: %s\n", qPrintable(failure_));
+        Stop(process);
+    }
+    return false;
+}
+
+void X11Session::Stop(QProcess& process) {
+    process.terminate();
+    if (!process.waitForFinished(3000)) {
+        process.kill();
+        process.waitForFinished(1000);
+    }
+    process.readAll();
 }
 
 QString X11Session::ActiveWindow() {
@@ -88,13 +143,8 @@ QStringList X11Session::WindowIds(const QString& list) {
 }
 
 X11Session::~X11Session() {
-    for (QProcess* process : {&windowManager_, &server_}) {
-        process->terminate();
-        if (!process->waitForFinished(3000)) {
-            process->kill();
-            process->waitForFinished(1000);
-        }
-    }
+    Stop(windowManager_);
+    Stop(server_);
 }
 
 QProcessEnvironment X11Session::Environment() const {

@@ -11,6 +11,7 @@
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <functional>
 #include <memory>
 
 namespace tiko::testing {
@@ -31,6 +32,8 @@ class X11Session {
     X11Session& operator=(const X11Session&) = delete;
 
     bool Ready() const { return ready_; }
+    // Which part did not come up, when one did not.
+    QString Failure() const { return failure_; }
     QString Display() const { return display_; }
     QSize Screen() const { return screen_; }
     bool HasWindowManager() const { return windowManager_.state() == QProcess::Running; }
@@ -59,6 +62,10 @@ class X11Session {
     static QStringList WindowIds(const QString& list);
     // This process's environment with DISPLAY set to this session's display.
     QProcessEnvironment Environment() const;
+    bool StartServer();
+    // Starts a part of the session, once more if it did not come up, noting which part failed.
+    bool StartWithRetry(const QString& name, QProcess& process, const std::function<bool()>& start);
+    static void Stop(QProcess& process);
 
     QString display_;
     QSize screen_;
@@ -66,6 +73,7 @@ class X11Session {
     QProcess server_;
     QProcess windowManager_;
     bool ready_ = false;
+    QString failure_;
 };
 
 } // namespace tiko::testing

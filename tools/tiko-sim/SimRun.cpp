@@ -2,6 +2,7 @@
 #include "SimRun.h"
 
 #include "ClockMath.h"
+#include "CommandLineText.h"
 #include "HeadlessTraffic.h"
 #include "ParameterDerivation.h"
 #include "SteadyClock.h"
@@ -12,6 +13,7 @@
 #include "TrafficListing.h"
 #include "VirtualClock.h"
 
+#include <QCoreApplication>
 #include <cerrno>
 #include <cstring>
 #include <memory>
@@ -19,6 +21,11 @@
 namespace tiko {
 
 namespace {
+
+// Gives the texts of this file their translation context.
+struct Text {
+    Q_DECLARE_TR_FUNCTIONS(tiko::SimRun)
+};
 
 constexpr int kOutputFailed = 1;
 
@@ -36,14 +43,14 @@ bool WriteLine(std::FILE* out, std::string& line) {
 }
 
 int OutputFailed(int error) {
-    std::fprintf(stderr, "tiko-sim: cannot write the output: %s\n", std::strerror(error));
-    return kOutputFailed;
+    return Print("tiko-sim",
+                 {kOutputFailed, Text::tr("cannot write the output: %1")
+                                     .arg(QString::fromLocal8Bit(std::strerror(error)))});
 }
 
 int PlotFailed(const QString& path, const QString& reason) {
-    std::fprintf(stderr, "tiko-sim: cannot write the plot %s: %s\n", qPrintable(path),
-                 qPrintable(reason));
-    return kOutputFailed;
+    return Print("tiko-sim",
+                 {kOutputFailed, Text::tr("cannot write the plot %1: %2").arg(path, reason)});
 }
 
 std::unique_ptr<TimeSpaceDiagram> StartDiagram(const SimOptions& options, const Globals& globals,

@@ -1,0 +1,72 @@
+#!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
+"""tiko-sim's summary against the listing of the same run, counted car by car: at several
+settings, the cars a lane admitted are the distinct cars the listing ever showed in it, those it
+retired are the ones of them gone by the last line, so admitted minus retired are the cars on
+the road at the end; each line's first and last name the oldest car on the road and the newest
+admitted; and the summary counts every frame. On the virtual clock every frame lasts what the
+Frame Rate slider says (10 ms at 1 to 90 ms at 9), so each line's clock is its frame's number
+times that."""
+import json
+import os
+import subprocess
+import sys
+import tempfile
+
+SIM = sys.argv[1]
+# Name: (options, frame length in ms).
+SETTINGS = {
+    "defaults": ([], 50),
+    "busiest": (["--frame-rate", "1", "--car-speed", "9", "--safe-distance", "1",
+                 "--traffic-n", "0", "--traffic-s", "0"], 10),
+    "left lane closed": (["--frame-rate", "9", "--traffic-n", "20", "--traffic-s", "3"], 90),
+    "slow queues": (["--frame-rate", "7", "--car-speed", "1", "--safe-distance", "9",
+                     "--traffic-n", "0", "--traffic-s", "8"], 70),
+}
+FRAMES = 6000
+failures = []
+
+
+def check(condition, what):
+    if not condition:
+        failures.append(what)
+        print("FAIL:", what)
+
+
+for name, (options, frame_ms) in SETTINGS.items():
+    output = subprocess.run([SIM, "--frames", str(FRAMES), "--list-every", "1", *options],
+                            env=dict(os.environ, XDG_CONFIG_HOME=tempfile.mkdtemp()),
+                            capture_output=True, text=True, timeout=120, check=True).stdout
+    lines = [json.loads(line) for line in output.splitlines()]
+    listings, summary = lines[:-1], lines[-1]["summary"]
+    check(len(listings) == FRAMES and summary["frames"] == FRAMES,
+          f"{name}: {len(listings)} listing lines, summary frames {summary['frames']}")
+    misnumbered = [line for number, line in enumerate(listings, 1)
+                   if (line["frame"], line["clock_ms"]) != (number, number * frame_ms)]
+    check(not misnumbered, f"{name}: {len(misnumbered)} lines not frame N at N x {frame_ms} ms, "
+                           f"the first: frame {misnumbered[0]['frame'] if misnumbered else 0}")
+    check(summary["frame_ms"]["median"] == frame_ms,
+          f"{name}: frames of {summary['frame_ms']['median']} ms, not {frame_ms}")
+    for lane in ("north", "south"):
+        seen, bad_ends = set(), 0
+        for listing in listings:
+            cars = [car["index"] for car in listing[lane]["cars"]]
+            seen.update(cars)
+            newest = max(seen, default=0)
+            oldest = min(cars) if cars else newest + 1
+            bad_ends += (listing[lane]["first"], listing[lane]["last"]) != (oldest, newest)
+        on_road = {car["index"] for car in listings[-1][lane]["cars"]}
+        admitted, retired = summary["admitted"][lane], summary["retired"][lane]
+        where = f"{name}, {lane}"
+        check(admitted == len(seen), f"{where}: admitted {admitted}, listed {len(seen)} cars")
+        check(retired == len(seen - on_road),
+              f"{where}: retired {retired}, {len(seen - on_road)} listed cars left the road")
+        check(admitted - retired == len(on_road),
+              f"{where}: admitted - retired = {admitted - retired}, {len(on_road)} on the road")
+        check(bad_ends == 0, f"{where}: first or last wrong in {bad_ends} lines")
+        if name != "left lane closed" or lane == "south":
+            check(len(seen - on_road) > 5, f"{where}: only {len(seen - on_road)} cars left the road")
+
+if failures:
+    sys.exit(1)
+print("tiko-sim summary: all checks passed")
