@@ -27,7 +27,7 @@ Globals BusiestParameters() {
 }
 
 double CarsOnRoad(const TrafficState& traffic) {
-    return (traffic.N.Last - traffic.N.First + 1) + (traffic.S.Last - traffic.S.First + 1);
+    return static_cast<double>(traffic.N.CarsOnRoad() + traffic.S.CarsOnRoad());
 }
 
 // Car steps per second of a virtual run at the busiest settings.
@@ -112,7 +112,7 @@ void CarStepsLimit(benchmark::State& state) {
             std::copy_n(&recorded.tops[first], count + 1, top.begin());
             std::copy_n(&recorded.speeds[first], count + 1, speed.begin());
             const double direction = lane == 0 ? -1 : 1;
-            const float exitTop = lane == 0 ? -480.0f : 7445.0f;
+            const float exitTop = (lane == 0 ? kNorthGeometry : kSouthGeometry).exitTop;
             for (std::size_t i = 0; i < static_cast<std::size_t>(count); ++i) {
                 top[i] = static_cast<float>(top[i] + direction * speed[i]);
                 const bool tooClose = lane == 0 ? static_cast<float>(top[i + 1] - safe) < top[i]

@@ -1,13 +1,17 @@
 // SPDX-License-Identifier: MIT
-// The floor under the road window's processor use: a bare widget of the road's size that, frame
-// after frame, paints a black rectangle, five marking lines and as many small rectangles as the
-// road shows cars, and waits out the frame with a precise timer in Qt's event loop, as Tiko
-// does. What Tiko costs beyond this is the price of its traffic and its own code. It hands its
-// pixels to the X server as Qt does unless told otherwise, through shared memory; the processor
-// benchmark also runs it with QT_XCB_NO_MITSHM set, sending them as Tiko does.
+// The floor under the road window's processor use and start-up: a window with Tiko's menu bar
+// over a widget of the road's size that, frame after frame, paints a black rectangle, five
+// marking lines and as many small rectangles as the road shows cars, and waits out the frame
+// with a precise timer in Qt's event loop, as Tiko does. What Tiko costs beyond this is the
+// price of its traffic and its own code. It hands its pixels to the X server as Qt does unless
+// told otherwise, through shared memory; the processor benchmark also runs it with
+// QT_XCB_NO_MITSHM set, sending them as Tiko does.
 // Usage: window-floor FRAME_MS CARS
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QLayout>
+#include <QMainWindow>
+#include <QMenuBar>
 #include <QPainter>
 #include <QTimer>
 #include <QWidget>
@@ -21,7 +25,6 @@ class Floor : public QWidget {
     explicit Floor(int cars) : cars_(cars) {
         setFixedSize(81, 472);
         setAttribute(Qt::WA_OpaquePaintEvent);
-        setWindowTitle("Floor");
     }
 
   protected:
@@ -50,6 +53,17 @@ class Floor : public QWidget {
     bool painted_ = false;
 };
 
+// The same menu as Tiko's, so that both windows set up the same fonts before their first frame.
+void AddMenu(QMainWindow& window) {
+    QMenu* menu = window.menuBar()->addMenu("&Tiko");
+    menu->addAction("Tiko &Options...");
+    menu->addSeparator();
+    menu->addAction("&Always On Top")->setCheckable(true);
+    menu->addAction("&Dock");
+    menu->addSeparator();
+    menu->addAction("&Exit");
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -59,8 +73,13 @@ int main(int argc, char* argv[]) {
         return 2;
     }
     const int frameMs = std::atoi(argv[1]);
-    Floor floor(std::atoi(argv[2]));
-    floor.show();
+    QMainWindow window;
+    window.setWindowTitle("Floor");
+    auto* floor = new Floor(std::atoi(argv[2]));
+    window.setCentralWidget(floor);
+    AddMenu(window);
+    window.layout()->setSizeConstraint(QLayout::SetFixedSize);
+    window.show();
     // One frame: repaint, then sleep in the event loop until the frame's time is up.
     QTimer frameDue;
     frameDue.setSingleShot(true);
@@ -70,7 +89,7 @@ int main(int argc, char* argv[]) {
     qint64 frameStart = 0;
     for (;;) {
         frameStart = clock.elapsed();
-        floor.update();
+        floor->update();
         QCoreApplication::processEvents();
         for (qint64 left = frameMs - (clock.elapsed() - frameStart); left > 0;
              left = frameMs - (clock.elapsed() - frameStart)) {
@@ -78,7 +97,7 @@ int main(int argc, char* argv[]) {
             QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
             frameDue.stop();
         }
-        if (!floor.isVisible()) {
+        if (!window.isVisible()) {
             return 0;
         }
     }

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# The road window's processor use against its floor, a bare Qt window painting as much (see
-# WindowFloor.cpp): they run under one Xvfb with openbox, one after another, for some rounds, at
-# the defaults, at Frame Rate 1 and at the busiest settings; each figure is the median of the
+# The road window's processor use against its floor, a Qt window with the same menu bar painting
+# as much (see WindowFloor.cpp): they run under one Xvfb with openbox, one after another, for some
+# rounds, at the defaults, at Frame Rate 1 and at the busiest settings; each figure is the median of the
 # rounds, and a ratio is the median of each round's Tiko over the floor run next to it, so that
 # the two share whatever else the machine is doing. The floor runs twice a round: as Qt starts
 # any window, handing its pixels to the X server through shared memory, and sending them along

@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 # SPDX-License-Identifier: MIT
 """Start-up time: from starting the program to its first frame on the screen, for Tiko (its
-first logged frame, drawn right after) and for the floor (its first paint), under a private
-Xvfb with openbox; the median of some runs each. Usage: bench/startup.py BUILD_DIR [RUNS]"""
+first logged frame, drawn right after) and for the floor with the same menu bar (its first
+paint), under a private Xvfb with openbox; the two start in turn, and each figure is the median
+of its runs. Usage: bench/startup.py BUILD_DIR [RUNS]"""
 import os
 import statistics
 import subprocess
@@ -46,7 +47,8 @@ def floor_once():
     return elapsed
 
 
-tiko = statistics.median(tiko_once() for _ in range(runs))
-floor = statistics.median(floor_once() for _ in range(runs))
+pairs = [(tiko_once(), floor_once()) for _ in range(runs)]
+tiko = statistics.median(pair[0] for pair in pairs)
+floor = statistics.median(pair[1] for pair in pairs)
 print(f"start-up to the first frame, median of {runs}: Tiko {tiko * 1000:.0f} ms, "
       f"floor {floor * 1000:.0f} ms, ratio {tiko / floor:.2f}")

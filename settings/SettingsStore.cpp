@@ -78,7 +78,7 @@ QVariant StoredValue(const std::vector<QVariantMap>& files, const QString& key) 
             return file.value(key);
         }
     }
-    return QString(kDefaultSettingText);
+    return QString::number(kDesignPosition);
 }
 
 } // namespace

@@ -27,8 +27,7 @@ inline constexpr std::array<SettingInfo, 5> kSettings{{
 
 inline constexpr const char* kSettingsApplication = "Brenk Tiko";
 inline constexpr const char* kSettingsSection = "Options";
-inline constexpr const char* kDefaultSettingText = "5";
-// Where every slider stands before anything sets it.
+// Where every slider stands before anything sets it, and what a missing setting reads as.
 inline constexpr int kDesignPosition = 5;
 
 constexpr const SettingInfo& InfoOf(Slider slider) {

@@ -11,7 +11,6 @@ namespace {
 
 constexpr double kAdmissionDivisor = 20;
 constexpr double kSpeedSpread = 50;
-constexpr std::int32_t kNorthEntryLine = 6600;
 
 } // namespace
 
@@ -53,11 +52,14 @@ bool CarGenerator::EntryClear(Lane lane) {
     if (!top.ok()) {
         return false;
     }
+    // The north line is worked out in 16-bit arithmetic, which a large safe distance overflows.
+    const float entryLine = Geometry(lane).entryLine;
     if (lane == Lane::North) {
-        const auto line = CheckedNarrow<std::int16_t>(kNorthEntryLine - p_.globals.SafeDistance);
+        const auto line = CheckedNarrow<std::int16_t>(static_cast<std::int32_t>(entryLine) -
+                                                      p_.globals.SafeDistance);
         return line && !(top.value > static_cast<float>(*line));
     }
-    return !(top.value < static_cast<float>(p_.globals.SafeDistance));
+    return !(top.value < entryLine + static_cast<float>(p_.globals.SafeDistance));
 }
 
 // Each image step stands on its own: one that fails does not keep the others from running.

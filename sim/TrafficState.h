@@ -54,6 +54,7 @@ struct LaneState {
     double Current = 0; // the car the frame loop's pass is working on
 
     bool HasSpeedSlot(double k) const { return Speed.Has(k); }
+    std::int64_t CarsOnRoad() const { return static_cast<std::int64_t>(Last - First + 1); }
 };
 
 // N.First is FirstN, S.Last is LastS and so on.

@@ -4,6 +4,7 @@
 #include "Language.h"
 #include "Options.h"
 #include "Road.h"
+#include "SettingsStore.h"
 
 #include <QApplication>
 #include <QMenu>
@@ -15,13 +16,15 @@ int main(int argc, char** argv) {
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(config.path()));
     QApplication app(argc, argv);
     tiko::InstallTranslations(app);
-    tiko::Road road(tiko::Road::LoopStart::ByCaller);
+    tiko::SettingsStore store;
+    tiko::Road road(store, tiko::Road::LoopStart::ByCaller);
     std::printf("%s\n", qPrintable(road.Tiko_Menu->title()));
     for (const QAction* action : road.Tiko_Menu->actions()) {
         if (!action->isSeparator()) {
             std::printf("%s\n", qPrintable(action->text()));
         }
     }
-    std::printf("%s\n", qPrintable(road.options().windowTitle()));
+    road.Form_DblClick();
+    std::printf("%s\n", qPrintable(road.options()->windowTitle()));
     return 0;
 }

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: MIT
+#include "MemoryPositionStore.h"
 #include "Options.h"
 #include "OptionsLayout.h"
 #include "Road.h"
 #include "SettingsFile.h"
+#include "SettingsStore.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -25,6 +27,7 @@ namespace {
 class OptionsDialogTest : public WithoutStoredSettings {
   protected:
     QSlider* SliderOf(const Options& dialog, Slider slider) { return dialog.SliderFor(slider); }
+    SliderPositions positions;
     Globals globals;
 };
 
@@ -91,7 +94,7 @@ const SliderPlace kSliderPlaces[] = {
 };
 
 TEST_F(OptionsDialogTest, standsAtThePixelPlacesOfItsDesign) {
-    Options dialog(globals, nullptr);
+    Options dialog(positions, globals, nullptr);
     EXPECT_EQ(dialog.windowTitle(), "Brenk Tiko Options");
     EXPECT_EQ(dialog.size(), QSize(313, 169));
     EXPECT_EQ(dialog.minimumSize(), dialog.maximumSize());
@@ -155,7 +158,7 @@ class OptionsInLanguage : public OptionsDialogTest,
 };
 
 TEST_P(OptionsInLanguage, textsOfALabelRowAreWholeAndDoNotOverlap) {
-    Options dialog(globals, nullptr);
+    Options dialog(positions, globals, nullptr);
     if (std::string(GetParam()) != "en") {
         EXPECT_NE(dialog.windowTitle(), "Brenk Tiko Options") << "not translated";
     }
@@ -204,7 +207,7 @@ std::pair<int, int> InkedColumns(QLabel& label, const QWidget& dialog) {
 // stands between their inked pixels ("L Quiet R", never "GCalmeD"), and no label is a mere bar
 // that could be taken for a line of the frame (a capital I in a sans-serif font).
 TEST_P(OptionsInLanguage, labelsOfARowReadAsSeparateWords) {
-    Options dialog(globals, nullptr);
+    Options dialog(positions, globals, nullptr);
     std::map<std::pair<OptionsFrame, int>, std::vector<std::pair<std::pair<int, int>, QString>>>
         rows;
     for (const LabelLayout& layout : kOptionsLabels) {
@@ -233,7 +236,7 @@ INSTANTIATE_TEST_SUITE_P(Languages, OptionsInLanguage, ::testing::Values("en", "
 // the name, the position's words as the value and, followed by what the ends mean, as the
 // description (the one of the two Qt's AT-SPI bridge carries as text).
 TEST_F(OptionsDialogTest, slidersTellAScreenReaderTheirEndsAndWhatTheirPositionMeans) {
-    Options dialog(globals, nullptr);
+    Options dialog(positions, globals, nullptr);
     QSlider* frameRate = SliderOf(dialog, Slider::Consistency);
     QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(frameRate);
     ASSERT_NE(accessible, nullptr);
@@ -264,7 +267,7 @@ TEST_F(OptionsDialogTest, slidersTellAScreenReaderTheirEndsAndWhatTheirPositionM
 }
 
 TEST_F(OptionsDialogTest, onlyTheSlidersTakeFocusInTabOrderStartingAtDistance) {
-    Options dialog(globals, nullptr);
+    Options dialog(positions, globals, nullptr);
     dialog.show();
     dialog.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
@@ -282,25 +285,30 @@ TEST_F(OptionsDialogTest, onlyTheSlidersTakeFocusInTabOrderStartingAtDistance) {
 }
 
 TEST_F(OptionsDialogTest, arrowsMoveAVerticalHandleTheWayTheyPoint) {
-    Options dialog(globals, nullptr);
+    Options dialog(positions, globals, nullptr);
     QSlider* north = SliderOf(dialog, Slider::TrafficN);
     QTest::keyClick(north, Qt::Key_Up);
     EXPECT_EQ(north->value(), 4); // towards "Busy" at the top
     QTest::keyClick(north, Qt::Key_Down);
     QTest::keyClick(north, Qt::Key_Down);
     EXPECT_EQ(north->value(), 6);
-    EXPECT_EQ(dialog.positions().Level(Lane::North), 6);
+    EXPECT_EQ(positions.Level(Lane::North), 6);
 }
 
-TEST_F(OptionsDialogTest, loadReadsTheStoredPositionsAndDerivesNothing) {
-    WriteSettings("[Options]\nFrame%20Rate=9\nCar%20Speed=1\nSafe%20Distance=1\nTraffic%20N=20\n");
+TEST_F(OptionsDialogTest, loadShowsThePositionsItIsGivenAndDerivesNothing) {
+    positions.SetPosition(Slider::Consistency, 9);
+    positions.SetPosition(Slider::Speed, 1);
+    positions.SetPosition(Slider::Distance, 1);
+    positions.SetPosition(Slider::TrafficN, 20);
+    positions.SetPosition(Slider::TrafficS, 0);
     const Globals before = globals;
-    Options dialog(globals, nullptr);
+    Options dialog(positions, globals, nullptr);
     EXPECT_EQ(SliderOf(dialog, Slider::Consistency)->value(), 9);
     EXPECT_EQ(SliderOf(dialog, Slider::Speed)->value(), 1);
     EXPECT_EQ(SliderOf(dialog, Slider::Distance)->value(), 1);
     EXPECT_EQ(SliderOf(dialog, Slider::TrafficN)->value(), 20);
-    EXPECT_EQ(dialog.positions().Level(Lane::North), 20);
+    EXPECT_EQ(SliderOf(dialog, Slider::TrafficS)->value(), 0);
+    EXPECT_EQ(positions.Level(Lane::North), 20);
     EXPECT_EQ(globals.FrameDelay, before.FrameDelay);
     EXPECT_EQ(globals.BaseSpeed, before.BaseSpeed);
     EXPECT_EQ(globals.SafeDistance, before.SafeDistance);
@@ -320,7 +328,7 @@ class SliderClick : public OptionsDialogTest, public ::testing::WithParamInterfa
 
 TEST_P(SliderClick, movingASimulationSliderChangesOnlyItsParameter) {
     const ClickCase c = GetParam();
-    Options dialog(globals, nullptr);
+    Options dialog(positions, globals, nullptr);
     Globals expected = globals;
     expected.*c.changed = c.expected;
     QTest::keyClick(SliderOf(dialog, c.slider), Qt::Key_Right);
@@ -336,25 +344,133 @@ INSTANTIATE_TEST_SUITE_P(Handlers, SliderClick,
                                                      2000}));
 
 TEST_F(OptionsDialogTest, trafficSlidersDeriveNothing) {
-    Options dialog(globals, nullptr);
+    Options dialog(positions, globals, nullptr);
     const Globals before = globals;
     QTest::keyClick(SliderOf(dialog, Slider::TrafficS), Qt::Key_End);
     EXPECT_EQ(globals.FrameDelay, before.FrameDelay);
     EXPECT_EQ(globals.BaseSpeed, before.BaseSpeed);
     EXPECT_EQ(globals.SafeDistance, before.SafeDistance);
-    EXPECT_NE(dialog.positions().Level(Lane::South), 5);
+    EXPECT_EQ(positions.Level(Lane::South), 20);
 }
 
+// The window and its options over the dialog's life, with a store in memory: what it reads and
+// writes, and when.
 class OptionsLifeTest : public OptionsDialogTest {
   protected:
-    Road road{Road::LoopStart::ByCaller};
+    static SliderPositions Stored(int frameRate, int speed, int distance, int north, int south) {
+        SliderPositions stored;
+        stored.SetPosition(Slider::Consistency, frameRate);
+        stored.SetPosition(Slider::Speed, speed);
+        stored.SetPosition(Slider::Distance, distance);
+        stored.SetPosition(Slider::TrafficN, north);
+        stored.SetPosition(Slider::TrafficS, south);
+        return stored;
+    }
+    MemoryPositionStore store;
 };
 
-TEST_F(OptionsLifeTest, closingWritesAllFiveKeysAndEnablesTheMenuEntryEvenUntouched) {
+// Start-up reads the store once and derives the parameters from it; after that neither the
+// generator's ticks nor the traffic levels they read touch the store, and no dialog is built
+// until the user opens one.
+TEST_F(OptionsLifeTest, startUpReadsTheStoreOnceAndBuildsNoDialog) {
+    store.stored = Stored(9, 1, 1, 20, 0);
+    Road road(store, Road::LoopStart::ByCaller);
+    EXPECT_EQ(store.reads, 1);
+    EXPECT_EQ(road.globals().FrameDelay, 90);
+    EXPECT_EQ(road.globals().BaseSpeed, 0);
+    EXPECT_EQ(road.globals().SafeDistance, 750);
+    for (int tick = 0; tick < 10; ++tick) {
+        road.CarGen_Timer();
+        EXPECT_EQ(road.Level(Lane::North), 20);
+        EXPECT_EQ(road.Level(Lane::South), 0);
+    }
+    road.Tiko_Menu_Click();
+    EXPECT_EQ(store.reads, 1);
+    EXPECT_EQ(store.writes, 0);
+    EXPECT_EQ(road.options(), nullptr);
+    EXPECT_TRUE(road.findChildren<Options*>().empty());
+}
+
+// The sliders move the window's positions: the generator reads the new level at once, while the
+// dialog is open, before anything is saved.
+TEST_F(OptionsLifeTest, theTrafficSlidersAreTheLevelsTheGeneratorReads) {
+    Road road(store, Road::LoopStart::ByCaller);
+    road.Form_DblClick();
+    ASSERT_NE(road.options(), nullptr);
+    QTest::keyClick(road.options()->SliderFor(Slider::TrafficN), Qt::Key_Home);
+    QTest::keyClick(road.options()->SliderFor(Slider::TrafficS), Qt::Key_End);
+    EXPECT_EQ(road.Level(Lane::North), 0);
+    EXPECT_EQ(road.Level(Lane::South), 20);
+    EXPECT_EQ(store.writes, 0);
+}
+
+// A close saves once; the next tick loads again, reading what is stored then (here changed by
+// someone else meanwhile); the next opening builds a new dialog, centred wherever the last one
+// was left, showing what was read.
+TEST_F(OptionsLifeTest, aCloseSavesAndTheNextTickReadsTheStoreAgain) {
+    Road road(store, Road::LoopStart::ByCaller);
+    road.Form_DblClick();
+    QPointer<Options> first = road.options();
+    first->move(3, 4);
+    QTest::keyClick(first->SliderFor(Slider::TrafficS), Qt::Key_Home);
+    first->close();
+    EXPECT_EQ(store.writes, 1);
+    ASSERT_TRUE(store.stored);
+    EXPECT_EQ(store.stored->Level(Lane::South), 0);
+    EXPECT_EQ(road.options(), nullptr);
+    store.stored->SetPosition(Slider::TrafficN, 17);
+    road.CarGen_Timer();
+    EXPECT_EQ(store.reads, 2);
+    EXPECT_TRUE(first.isNull()); // the closed dialog is gone
+    EXPECT_EQ(road.Level(Lane::North), 17);
+    EXPECT_EQ(road.Level(Lane::South), 0);
+    road.CarGen_Timer();
+    EXPECT_EQ(store.reads, 2);
+    road.Form_DblClick();
+    Options* second = road.options();
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(second->SliderFor(Slider::TrafficN)->value(), 17);
+    const QRect area = road.screen()->availableGeometry();
+    EXPECT_EQ(second->pos(), QPoint((area.width() - 313) / 2, (area.height() - 169) / 2));
+}
+
+// After a failed save the user's choice stays in force without a read: the traffic follows it,
+// the reopened dialog shows it, and the next close tries the save again.
+TEST_F(OptionsLifeTest, afterAFailedSaveTheUsersPositionsStayAndTheNextCloseSavesThem) {
+    store.refusal = "the disk is full";
+    Road road(store, Road::LoopStart::ByCaller);
+    road.Form_DblClick();
+    QTest::keyClick(road.options()->SliderFor(Slider::Consistency), Qt::Key_Right);
+    QTest::keyClick(road.options()->SliderFor(Slider::TrafficN), Qt::Key_End);
+    road.options()->close();
+    EXPECT_EQ(store.writes, 1);
+    road.CarGen_Timer();
+    EXPECT_EQ(store.reads, 1);
+    EXPECT_EQ(road.Level(Lane::North), 20);
+    EXPECT_EQ(road.globals().FrameDelay, 60);
+    road.Form_DblClick();
+    EXPECT_EQ(road.options()->SliderFor(Slider::Consistency)->value(), 6);
+    EXPECT_EQ(road.options()->SliderFor(Slider::TrafficN)->value(), 20);
+    store.refusal.clear();
+    road.options()->close();
+    EXPECT_EQ(store.writes, 2);
+    ASSERT_TRUE(store.stored);
+    EXPECT_EQ(store.stored->Position(Slider::Consistency), 6);
+    EXPECT_EQ(store.stored->Level(Lane::North), 20);
+}
+
+// The same life with the real settings file, where the file is the point.
+class OptionsFileTest : public OptionsDialogTest {
+  protected:
+    SettingsStore store;
+    Road road{store, Road::LoopStart::ByCaller};
+};
+
+TEST_F(OptionsFileTest, closingWritesAllFiveKeysAndEnablesTheMenuEntryEvenUntouched) {
     road.Form_DblClick();
     road.Tiko_Menu_Click();
     ASSERT_FALSE(road.ViewOptions_Menu->isEnabled());
-    road.options().close();
+    road.options()->close();
     EXPECT_TRUE(road.ViewOptions_Menu->isEnabled());
     QSettings stored(SettingsPath(), QSettings::IniFormat);
     for (const SettingInfo& setting : kSettings) {
@@ -362,26 +478,23 @@ TEST_F(OptionsLifeTest, closingWritesAllFiveKeysAndEnablesTheMenuEntryEvenUntouc
     }
 }
 
-TEST_F(OptionsLifeTest, aClosedDialogIsLoadedAgainHiddenAndCentredByTheNextTick) {
+// Each load starts from the design positions, as a dialog loaded anew would: a setting that
+// cannot be read after a close gives 5, not what the closed dialog showed.
+TEST_F(OptionsFileTest, aSettingUnreadableAtAReloadGivesTheDesignPosition) {
     road.Form_DblClick();
-    QPointer<Options> first = &road.options();
-    first->move(3, 4);
-    first->SliderFor(Slider::TrafficS)->setValue(0);
-    first->close();
+    QTest::keyClick(road.options()->SliderFor(Slider::TrafficN), Qt::Key_End);
+    road.options()->close();
+    ASSERT_TRUE(ReadSettingsText().contains("Traffic%20N=20\n"));
+    WriteSettings("[Options]\nTraffic%20N=lots\n");
     road.CarGen_Timer();
-    EXPECT_TRUE(first.isNull()); // the closed dialog is gone
-    Options& second = road.options();
-    EXPECT_FALSE(second.isVisible());
-    EXPECT_EQ(second.positions().Level(Lane::South), 0); // what the close saved
-    const QRect screen = road.screen()->geometry();
-    EXPECT_EQ(second.pos(), QPoint((screen.width() - 313) / 2, (screen.height() - 169) / 2));
+    EXPECT_EQ(road.Level(Lane::North), 5);
 }
 
-TEST_F(OptionsLifeTest, aFailedSaveIsShownWithFileAndReasonAndTheProgramGoesOn) {
+TEST_F(OptionsFileTest, aFailedSaveIsShownWithFileAndReasonAndTheProgramGoesOn) {
     QDir().mkpath(SettingsPath()); // a folder where the file should be
     road.Form_DblClick();
     road.Tiko_Menu_Click();
-    road.options().close();
+    road.options()->close();
     EXPECT_TRUE(road.ViewOptions_Menu->isEnabled());
     const auto messages = road.findChildren<QMessageBox*>();
     ASSERT_EQ(messages.size(), 1);
@@ -390,21 +503,19 @@ TEST_F(OptionsLifeTest, aFailedSaveIsShownWithFileAndReasonAndTheProgramGoesOn) 
     EXPECT_TRUE(messages[0]->text().contains("folder")) << qPrintable(messages[0]->text());
     road.CarGen_Timer();
     road.frameLoop().RunFrame();
-    EXPECT_FALSE(road.options().Unloaded());
+    road.Form_DblClick();
+    EXPECT_NE(road.options(), nullptr);
 }
 
-// A failed save leaves the user's choice in force: the reloaded dialog shows it, the traffic
-// follows it, and the next close tries the save again.
-TEST_F(OptionsLifeTest, afterAFailedSaveTheDialogLevelsAndParametersAgreeOnTheUsersChoice) {
+// A failed save leaves the user's choice in force, and once the file can be written again the
+// next close saves it there.
+TEST_F(OptionsFileTest, afterAFailedSaveTheNextCloseWritesTheUsersChoice) {
     QDir().mkpath(SettingsPath()); // a folder where the file should be
     road.Form_DblClick();
-    QTest::keyClick(road.options().SliderFor(Slider::Consistency), Qt::Key_Right);
-    QTest::keyClick(road.options().SliderFor(Slider::TrafficN), Qt::Key_End);
-    road.options().close();
-    road.CarGen_Timer(); // the closed dialog is loaded again
-    Options& reloaded = road.options();
-    EXPECT_EQ(reloaded.SliderFor(Slider::Consistency)->value(), 6);
-    EXPECT_EQ(reloaded.SliderFor(Slider::TrafficN)->value(), 20);
+    QTest::keyClick(road.options()->SliderFor(Slider::Consistency), Qt::Key_Right);
+    QTest::keyClick(road.options()->SliderFor(Slider::TrafficN), Qt::Key_End);
+    road.options()->close();
+    road.CarGen_Timer();
     EXPECT_EQ(road.Level(Lane::North), 20);
     EXPECT_EQ(road.globals().FrameDelay, 60);
     for (QMessageBox* message : road.findChildren<QMessageBox*>()) {
@@ -412,19 +523,19 @@ TEST_F(OptionsLifeTest, afterAFailedSaveTheDialogLevelsAndParametersAgreeOnTheUs
     }
     RemoveSettings();
     road.Form_DblClick();
-    road.options().close();
+    road.options()->close();
     const QByteArray saved = ReadSettingsText();
     EXPECT_TRUE(saved.contains("Frame%20Rate=6\n")) << saved.constData();
     EXPECT_TRUE(saved.contains("Traffic%20N=20\n")) << saved.constData();
 }
 
 // Once the program is ending, nothing that reaches the dialog saves its positions.
-TEST_F(OptionsLifeTest, aCloseReachingTheDialogAfterTheMainWindowClosedSavesNothing) {
+TEST_F(OptionsFileTest, aCloseReachingTheDialogAfterTheMainWindowClosedSavesNothing) {
     road.Form_DblClick();
-    Options& dialog = road.options();
-    QTest::keyClick(dialog.SliderFor(Slider::Distance), Qt::Key_Right);
+    Options* dialog = road.options();
+    QTest::keyClick(dialog->SliderFor(Slider::Distance), Qt::Key_Right);
     road.close();
-    dialog.close();
+    dialog->close();
     QCoreApplication::processEvents();
     EXPECT_FALSE(QFile::exists(SettingsPath()));
 }

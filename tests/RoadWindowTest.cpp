@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "LoopDeadline.h"
 #include "Markings.h"
+#include "MemoryPositionStore.h"
 #include "Road.h"
 #include "RoadWidget.h"
 #include "SettingsFile.h"
+#include "SettingsStore.h"
 #include "SimFakes.h"
 #include "Twips.h"
 
@@ -22,10 +24,21 @@ QImage Grab(QWidget* widget) {
     return widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
 
-using RoadWindowTest = WithoutStoredSettings;
+class RoadWindowTest : public WithoutStoredSettings {
+  protected:
+    // Stores these positions in memory; the others stay at their design position.
+    void Store(std::initializer_list<std::pair<Slider, int>> positions) {
+        SliderPositions stored;
+        for (const auto& [slider, position] : positions) {
+            stored.SetPosition(slider, position);
+        }
+        store.stored = stored;
+    }
+    MemoryPositionStore store;
+};
 
 TEST_F(RoadWindowTest, hasItsCaptionFixedRoadSizeAndNoMinimiseOrMaximise) {
-    Road road(Road::LoopStart::ByCaller);
+    Road road(store, Road::LoopStart::ByCaller);
     road.show();
     EXPECT_EQ(road.windowTitle(), "Tiko");
     EXPECT_EQ(road.roadWidget()->size(), QSize(81, 472));
@@ -38,7 +51,7 @@ TEST_F(RoadWindowTest, hasItsCaptionFixedRoadSizeAndNoMinimiseOrMaximise) {
 }
 
 TEST_F(RoadWindowTest, menuHasItsSixEntriesWithTheirMnemonics) {
-    Road road(Road::LoopStart::ByCaller);
+    Road road(store, Road::LoopStart::ByCaller);
     EXPECT_EQ(road.Tiko_Menu->title(), "&Tiko");
     QStringList entries;
     for (const QAction* action : road.Tiko_Menu->actions()) {
@@ -54,7 +67,7 @@ TEST_F(RoadWindowTest, menuHasItsSixEntriesWithTheirMnemonics) {
 
 // Every column is black but the five markings: orange edges, a white dashed centre line.
 TEST_F(RoadWindowTest, emptyRoadShowsOnlyItsMarkingsAndNoTemplates) {
-    Road road(Road::LoopStart::ByCaller);
+    Road road(store, Road::LoopStart::ByCaller);
     const QImage image = Grab(road.roadWidget());
     ASSERT_EQ(image.size(), QSize(81, 472));
     const QColor orange(255, 128, 0);
@@ -73,8 +86,8 @@ TEST_F(RoadWindowTest, emptyRoadShowsOnlyItsMarkingsAndNoTemplates) {
 
 // Cars drawn where their records say, each its sprite cell framed in black.
 TEST_F(RoadWindowTest, carsAppearInBothLanesAsTheirSpriteCells) {
-    WriteSettings("[Options]\nTraffic%20N=0\nTraffic%20S=0\nCar%20Speed=9\n");
-    Road road(Road::LoopStart::ByCaller);
+    Store({{Slider::TrafficN, 0}, {Slider::TrafficS, 0}, {Slider::Speed, 9}});
+    Road road(store, Road::LoopStart::ByCaller);
     for (int tick = 0; tick < 3; ++tick) {
         road.CarGen_Timer();
         for (int frame = 0; frame < 6; ++frame) {
@@ -112,8 +125,8 @@ TEST_F(RoadWindowTest, carsAppearInBothLanesAsTheirSpriteCells) {
 // yellow, its tail lights dark red. North cars drive up the left lane, front at the top; south
 // cars drive down the right lane, front at the bottom.
 TEST_F(RoadWindowTest, carsFaceTheWayTheyDriveInTheirOwnLane) {
-    WriteSettings("[Options]\nTraffic%20N=0\nTraffic%20S=0\nCar%20Speed=9\n");
-    Road road(Road::LoopStart::ByCaller);
+    Store({{Slider::TrafficN, 0}, {Slider::TrafficS, 0}, {Slider::Speed, 9}});
+    Road road(store, Road::LoopStart::ByCaller);
     std::map<Lane, int> carsSeen;
     for (int round = 0; round < 20 && (carsSeen[Lane::North] < 2 || carsSeen[Lane::South] < 2);
          ++round) {
@@ -158,8 +171,8 @@ TEST_F(RoadWindowTest, carsFaceTheWayTheyDriveInTheirOwnLane) {
 // A screen reader finds the road by its name, and its description counts the cars of each lane,
 // told afresh about once a second rather than at every frame.
 TEST_F(RoadWindowTest, theRoadIsNamedAndDescribedForAScreenReader) {
-    WriteSettings("[Options]\nTraffic%20N=0\nTraffic%20S=20\n");
-    Road road(Road::LoopStart::ByCaller);
+    Store({{Slider::TrafficN, 0}, {Slider::TrafficS, 20}});
+    Road road(store, Road::LoopStart::ByCaller);
     QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(road.roadWidget());
     ASSERT_NE(accessible, nullptr);
     EXPECT_EQ(accessible->text(QAccessible::Name), "Road");
@@ -177,9 +190,10 @@ TEST_F(RoadWindowTest, theRoadIsNamedAndDescribedForAScreenReader) {
     EXPECT_TRUE(later.contains("right lane, driving down: 0")) << qPrintable(later);
 }
 
-TEST_F(RoadWindowTest, startUpDerivesTheParametersFromTheStoredSettings) {
+TEST_F(RoadWindowTest, startUpDerivesTheParametersFromTheSettingsFile) {
     WriteSettings("[Options]\nFrame%20Rate=9\nCar%20Speed=1\nSafe%20Distance=1\n");
-    Road road(Road::LoopStart::ByCaller);
+    SettingsStore file;
+    Road road(file, Road::LoopStart::ByCaller);
     EXPECT_EQ(road.globals().FrameDelay, 90);
     EXPECT_EQ(road.globals().BaseSpeed, 0);
     EXPECT_EQ(road.globals().SafeDistance, 750);
@@ -188,9 +202,12 @@ TEST_F(RoadWindowTest, startUpDerivesTheParametersFromTheStoredSettings) {
 // The window's generator ticks four times a second. With the busiest left lane every tick
 // admits a car (its entry clears within 160 ms), so cars come 250 ms apart on average.
 TEST_F(RoadWindowTest, theGeneratorTicksFourTimesASecond) {
-    WriteSettings("[Options]\nFrame%20Rate=1\nCar%20Speed=9\nSafe%20Distance=1\nTraffic%20N=0\n"
-                  "Traffic%20S=20\n");
-    Road road;
+    Store({{Slider::Consistency, 1},
+           {Slider::Speed, 9},
+           {Slider::Distance, 1},
+           {Slider::TrafficN, 0},
+           {Slider::TrafficS, 20}});
+    Road road(store);
     QElapsedTimer clock;
     std::vector<qint64> admissions;
     QTimer watch;
@@ -214,8 +231,8 @@ TEST_F(RoadWindowTest, theGeneratorTicksFourTimesASecond) {
 }
 
 TEST_F(RoadWindowTest, aDoubleClickOnTheRoadIsReportedButOneOnACarIsNot) {
-    WriteSettings("[Options]\nTraffic%20N=0\n");
-    Road road(Road::LoopStart::ByCaller);
+    Store({{Slider::TrafficN, 0}});
+    Road road(store, Road::LoopStart::ByCaller);
     road.CarGen_Timer();
     for (int frame = 0; frame < 8; ++frame) {
         road.frameLoop().RunFrame();
@@ -233,7 +250,7 @@ TEST_F(RoadWindowTest, aDoubleClickOnTheRoadIsReportedButOneOnACarIsNot) {
 // The loop runs inside the activation handler; closing the window stops it from inside a pump
 // and the application leaves its event loop with status 0, saving nothing.
 TEST_F(RoadWindowTest, firstActivationRunsTheLoopUntilTheWindowIsClosed) {
-    Road road;
+    Road road(store);
     int activationsSeen = 0;
     QTimer::singleShot(400, &road, [&] {
         activationsSeen = road.frameLoop().Started();
@@ -244,7 +261,7 @@ TEST_F(RoadWindowTest, firstActivationRunsTheLoopUntilTheWindowIsClosed) {
     EXPECT_EQ(QApplication::exec(), 0) << "closing did not end the loop within 15 s";
     EXPECT_EQ(activationsSeen, 1);
     EXPECT_TRUE(road.frameLoop().StopRequested());
-    EXPECT_FALSE(QFile::exists(SettingsPath()));
+    EXPECT_EQ(store.writes, 0);
 }
 
 } // namespace

@@ -65,6 +65,20 @@ TEST(SimOptions, helpNamesTheProgramAndListsOnlyItsOwnOptions) {
     EXPECT_FALSE(parsed.answer.message.contains("/some/path"));
 }
 
+// What each slider option accepts and what its ends mean, as a user reads them in the dialog.
+TEST(SimOptions, helpGivesEachSlidersRangeAndWhatItsEndsMean) {
+    const QString help = Parse({"--help"}).answer.message;
+    for (const char* line : {
+             "--frame-rate <P>        Frame Rate slider, 1 (10 ms frames) to 9 (90 ms).",
+             "--car-speed <P>         Car Speed slider, 1 (slow) to 9 (fast).",
+             "--safe-distance <P>     Safe Distance slider, 1 (road rage) to 9 (chicken).",
+             "--traffic-n <L>         Left lane traffic, 0 (busy) to 20 (no cars).",
+             "--traffic-s <L>         Right lane traffic, 0 (busy) to 20 (no cars).",
+         }) {
+        EXPECT_TRUE(help.contains(line)) << line << " not in\n" << qPrintable(help);
+    }
+}
+
 TEST(SimOptions, versionIsTheProjectsOwn) {
     const ParsedOptions parsed = Parse({"--version"});
     EXPECT_EQ(parsed.answer.exitStatus, 0);

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "LoopDeadline.h"
+#include "MemoryPositionStore.h"
 #include "Options.h"
 #include "Road.h"
-#include "SettingsFile.h"
 #include "SimFakes.h"
 
 #include <QApplication>
@@ -16,10 +16,22 @@
 namespace tiko::testing {
 namespace {
 
-using WindowCommandsTest = WithoutStoredSettings;
+class WindowCommandsTest : public ::testing::Test {
+  protected:
+    // Where the busiest traffic comes from: both lanes at level 0, fast cars close together.
+    void StoreBusyTraffic(int south = 0) {
+        SliderPositions busy;
+        busy.SetPosition(Slider::TrafficN, 0);
+        busy.SetPosition(Slider::TrafficS, south);
+        busy.SetPosition(Slider::Speed, 9);
+        busy.SetPosition(Slider::Distance, 1);
+        store.stored = busy;
+    }
+    MemoryPositionStore store;
+};
 
 TEST_F(WindowCommandsTest, optionsEntryStaysDisabledWhileTheDialogIsVisible) {
-    Road road(Road::LoopStart::ByCaller);
+    Road road(store, Road::LoopStart::ByCaller);
     road.Tiko_Menu_Click();
     EXPECT_TRUE(road.ViewOptions_Menu->isEnabled()); // hidden dialog
     road.Form_DblClick();
@@ -27,15 +39,15 @@ TEST_F(WindowCommandsTest, optionsEntryStaysDisabledWhileTheDialogIsVisible) {
         road.Tiko_Menu_Click();
         EXPECT_FALSE(road.ViewOptions_Menu->isEnabled());
     }
-    road.options().hide(); // only the dialog's close enables the entry again
+    road.options()->hide(); // only the dialog's close enables the entry again
     road.Tiko_Menu_Click();
     EXPECT_FALSE(road.ViewOptions_Menu->isEnabled());
-    road.options().close();
+    road.options()->close();
     EXPECT_TRUE(road.ViewOptions_Menu->isEnabled());
 }
 
 TEST_F(WindowCommandsTest, dockIsOfferedUnlessTheWindowStandsExactlyDocked) {
-    Road road(Road::LoopStart::ByCaller);
+    Road road(store, Road::LoopStart::ByCaller);
     road.ShowCentred();
     road.Tiko_Menu_Click();
     EXPECT_TRUE(road.Dock_Menu->isEnabled());
@@ -55,7 +67,7 @@ TEST_F(WindowCommandsTest, dockIsOfferedUnlessTheWindowStandsExactlyDocked) {
 
 // The native window is kept: its id, position and size survive each change of stacking.
 TEST_F(WindowCommandsTest, alwaysOnTopTogglesCheckAndStackingThreeTimes) {
-    Road road(Road::LoopStart::ByCaller);
+    Road road(store, Road::LoopStart::ByCaller);
     road.ShowCentred();
     const WId id = road.winId();
     const QRect geometry = road.geometry();
@@ -76,7 +88,7 @@ TEST_F(WindowCommandsTest, onWaylandDockAndAlwaysOnTopAreOffAndUnchecked) {
     if (!QGuiApplication::platformName().startsWith("wayland")) {
         GTEST_SKIP() << "runs on a Wayland platform only (see wayland_window)";
     }
-    Road road(Road::LoopStart::ByCaller);
+    Road road(store, Road::LoopStart::ByCaller);
     road.ShowCentred();
     road.Tiko_Menu_Click();
     EXPECT_FALSE(road.Dock_Menu->isEnabled());
@@ -92,7 +104,7 @@ TEST_F(WindowCommandsTest, onXWaylandDockAndAlwaysOnTopAreOnAndWork) {
         qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
         GTEST_SKIP() << "runs on XWayland only (see wayland_window)";
     }
-    Road road(Road::LoopStart::ByCaller);
+    Road road(store, Road::LoopStart::ByCaller);
     road.ShowCentred();
     QTest::qWait(300);
     road.Tiko_Menu_Click();
@@ -109,15 +121,16 @@ TEST_F(WindowCommandsTest, onXWaylandDockAndAlwaysOnTopAreOnAndWork) {
 }
 
 TEST_F(WindowCommandsTest, doubleClickShowsTheDialogModelesslyAndBringsItForwardAgain) {
-    Road road(Road::LoopStart::ByCaller);
+    Road road(store, Road::LoopStart::ByCaller);
     road.Form_DblClick();
-    Options& dialog = road.options();
-    EXPECT_TRUE(dialog.isVisible());
-    EXPECT_FALSE(dialog.isModal());
-    dialog.move(10, 20);
+    Options* dialog = road.options();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_FALSE(dialog->isModal());
+    dialog->move(10, 20);
     road.Form_DblClick();
-    EXPECT_EQ(&road.options(), &dialog);
-    EXPECT_EQ(dialog.pos(), QPoint(10, 20));
+    EXPECT_EQ(road.options(), dialog);
+    EXPECT_EQ(dialog->pos(), QPoint(10, 20));
 }
 
 using Tops = std::map<std::pair<Lane, std::int64_t>, float>;
@@ -136,8 +149,8 @@ Tops AllTops(const Road& road) {
 // car moves while it is open, ticks still come and may place one car at each entry, and the
 // cars move on once it has closed.
 TEST_F(WindowCommandsTest, carsStandStillWhileTheMenuIsOpen) {
-    WriteSettings("[Options]\nTraffic%20N=0\nTraffic%20S=0\nCar%20Speed=9\nSafe%20Distance=1\n");
-    Road road;
+    StoreBusyTraffic();
+    Road road(store);
     Tops whenOpened, whileOpen, afterwards;
     bool menuWasOpen = false;
     QObject::connect(road.Tiko_Menu, &QMenu::aboutToShow, &road,
@@ -194,8 +207,8 @@ std::map<std::int64_t, float> NorthTops(const Road& road) {
 // The menu command runs inside a pump of the frame loop: while its dialog is open no car
 // moves, yet a generator tick still places one new car at the entry; afterwards they move on.
 TEST_F(WindowCommandsTest, carsStandStillWhileTheModalDialogIsOpen) {
-    WriteSettings("[Options]\nTraffic%20N=0\nTraffic%20S=20\nCar%20Speed=9\nSafe%20Distance=1\n");
-    Road road;
+    StoreBusyTraffic(20);
+    Road road(store);
     std::map<std::int64_t, float> whenOpened, whenClosed;
     bool wasModal = false;
     QTimer entryClear;
@@ -208,9 +221,9 @@ TEST_F(WindowCommandsTest, carsStandStillWhileTheModalDialogIsOpen) {
         entryClear.stop();
         whenOpened = tops;
         QTimer::singleShot(1000, &road, [&] {
-            wasModal = road.options().isModal() && road.options().isVisible();
+            wasModal = road.options() && road.options()->isModal() && road.options()->isVisible();
             whenClosed = NorthTops(road);
-            road.options().close();
+            road.options()->close();
         });
         road.ViewOptions_Menu_Click();
         QTimer::singleShot(300, &road, [&] { road.close(); });
@@ -230,7 +243,7 @@ TEST_F(WindowCommandsTest, carsStandStillWhileTheModalDialogIsOpen) {
 }
 
 TEST_F(WindowCommandsTest, exitEndsTheLoopAndSavesNothingEvenWithTheDialogOpen) {
-    Road road;
+    Road road(store);
     QTimer::singleShot(300, &road, [&] {
         road.Form_DblClick();
         road.Exit_Menu->trigger();
@@ -239,7 +252,7 @@ TEST_F(WindowCommandsTest, exitEndsTheLoopAndSavesNothingEvenWithTheDialogOpen) 
     road.ShowCentred();
     EXPECT_EQ(QApplication::exec(), 0) << "Exit did not end the loop within 15 s";
     EXPECT_TRUE(road.frameLoop().StopRequested());
-    EXPECT_FALSE(QFile::exists(SettingsPath()));
+    EXPECT_EQ(store.writes, 0);
 }
 
 } // namespace

@@ -10,7 +10,7 @@ tiko_sim=$3
 fail() { echo "FAIL: $*"; exit 1; }
 cd "$source_dir"
 
-version=$(sed -nE 's/^project\(Tiko VERSION ([0-9.]+).*/\1/p' CMakeLists.txt)
+version=$(bash tools/version.sh)
 [[ -n $version ]] || fail "no version in CMakeLists.txt"
 [[ $(env -u DISPLAY -u WAYLAND_DISPLAY "$tiko" --version) == "tiko $version" ]] || fail "tiko --version"
 [[ $("$tiko_sim" --version) == "tiko-sim $version" ]] || fail "tiko-sim --version"

@@ -8,7 +8,7 @@ cd "$(dirname "$0")/.."
 bash tools/ensure-packages.sh package
 fail() { echo "FAIL: $*"; exit 1; }
 
-version=$(sed -nE 's/^project\(Tiko VERSION ([0-9.]+).*/\1/p' CMakeLists.txt)
+version=$(bash tools/version.sh)
 changelog=$(dpkg-parsechangelog -S Version)
 [[ $version == "$changelog" ]] || fail "CMakeLists.txt says $version, debian/changelog $changelog"
 

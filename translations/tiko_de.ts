@@ -386,24 +386,24 @@ dockt es in der rechten oberen Ecke des Bildschirms an. Auch Qts eigene Optionen
 <context>
     <name>tiko::SimOptions</name>
     <message>
-        <source>Frame Rate slider, 1 (10 ms frames) to 9 (90 ms).</source>
-        <translation>Regler Bildrate, 1 (Bilder von 10 ms) bis 9 (90 ms).</translation>
+        <source>Frame Rate slider, %1 (%3 ms frames) to %2 (%4 ms).</source>
+        <translation>Regler Bildrate, %1 (Bilder von %3 ms) bis %2 (%4 ms).</translation>
     </message>
     <message>
-        <source>Car Speed slider, 1 (slow) to 9 (fast).</source>
-        <translation>Regler Tempo, 1 (langsam) bis 9 (schnell).</translation>
+        <source>Car Speed slider, %1 (slow) to %2 (fast).</source>
+        <translation>Regler Tempo, %1 (langsam) bis %2 (schnell).</translation>
     </message>
     <message>
-        <source>Safe Distance slider, 1 (road rage) to 9 (chicken).</source>
-        <translation>Regler Abstand, 1 (Drängler) bis 9 (Angsthase).</translation>
+        <source>Safe Distance slider, %1 (road rage) to %2 (chicken).</source>
+        <translation>Regler Abstand, %1 (Drängler) bis %2 (Angsthase).</translation>
     </message>
     <message>
-        <source>Left lane traffic, 0 (busy) to 20 (no cars).</source>
-        <translation>Verkehr der linken Spur, 0 (dicht) bis 20 (keine Autos).</translation>
+        <source>Left lane traffic, %1 (busy) to %2 (no cars).</source>
+        <translation>Verkehr der linken Spur, %1 (dicht) bis %2 (keine Autos).</translation>
     </message>
     <message>
-        <source>Right lane traffic, 0 (busy) to 20 (no cars).</source>
-        <translation>Verkehr der rechten Spur, 0 (dicht) bis 20 (keine Autos).</translation>
+        <source>Right lane traffic, %1 (busy) to %2 (no cars).</source>
+        <translation>Verkehr der rechten Spur, %1 (dicht) bis %2 (keine Autos).</translation>
     </message>
     <message>
         <source>Stop after N frames; without it, run until interrupted.</source>

@@ -386,24 +386,24 @@ Las opciones propias de Qt, como -platform y -display, también funcionan.</tran
 <context>
     <name>tiko::SimOptions</name>
     <message>
-        <source>Frame Rate slider, 1 (10 ms frames) to 9 (90 ms).</source>
-        <translation>Deslizador Tasa de fotogramas, de 1 (fotogramas de 10 ms) a 9 (90 ms).</translation>
+        <source>Frame Rate slider, %1 (%3 ms frames) to %2 (%4 ms).</source>
+        <translation>Deslizador Tasa de fotogramas, de %1 (fotogramas de %3 ms) a %2 (%4 ms).</translation>
     </message>
     <message>
-        <source>Car Speed slider, 1 (slow) to 9 (fast).</source>
-        <translation>Deslizador Velocidad, de 1 (lento) a 9 (rápido).</translation>
+        <source>Car Speed slider, %1 (slow) to %2 (fast).</source>
+        <translation>Deslizador Velocidad, de %1 (lento) a %2 (rápido).</translation>
     </message>
     <message>
-        <source>Safe Distance slider, 1 (road rage) to 9 (chicken).</source>
-        <translation>Deslizador Distancia de seguridad, de 1 (agresivo) a 9 (prudente).</translation>
+        <source>Safe Distance slider, %1 (road rage) to %2 (chicken).</source>
+        <translation>Deslizador Distancia de seguridad, de %1 (agresivo) a %2 (prudente).</translation>
     </message>
     <message>
-        <source>Left lane traffic, 0 (busy) to 20 (no cars).</source>
-        <translation>Tráfico del carril izquierdo, de 0 (denso) a 20 (ningún coche).</translation>
+        <source>Left lane traffic, %1 (busy) to %2 (no cars).</source>
+        <translation>Tráfico del carril izquierdo, de %1 (denso) a %2 (ningún coche).</translation>
     </message>
     <message>
-        <source>Right lane traffic, 0 (busy) to 20 (no cars).</source>
-        <translation>Tráfico del carril derecho, de 0 (denso) a 20 (ningún coche).</translation>
+        <source>Right lane traffic, %1 (busy) to %2 (no cars).</source>
+        <translation>Tráfico del carril derecho, de %1 (denso) a %2 (ningún coche).</translation>
     </message>
     <message>
         <source>Stop after N frames; without it, run until interrupted.</source>

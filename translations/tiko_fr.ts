@@ -386,24 +386,24 @@ l’ancre dans le coin supérieur droit de l’écran. Les options propres à Qt
 <context>
     <name>tiko::SimOptions</name>
     <message>
-        <source>Frame Rate slider, 1 (10 ms frames) to 9 (90 ms).</source>
-        <translation>Curseur Cadence, de 1 (images de 10 ms) à 9 (90 ms).</translation>
+        <source>Frame Rate slider, %1 (%3 ms frames) to %2 (%4 ms).</source>
+        <translation>Curseur Cadence, de %1 (images de %3 ms) à %2 (%4 ms).</translation>
     </message>
     <message>
-        <source>Car Speed slider, 1 (slow) to 9 (fast).</source>
-        <translation>Curseur Vitesse, de 1 (lent) à 9 (rapide).</translation>
+        <source>Car Speed slider, %1 (slow) to %2 (fast).</source>
+        <translation>Curseur Vitesse, de %1 (lent) à %2 (rapide).</translation>
     </message>
     <message>
-        <source>Safe Distance slider, 1 (road rage) to 9 (chicken).</source>
-        <translation>Curseur Distance de sécurité, de 1 (agressif) à 9 (prudent).</translation>
+        <source>Safe Distance slider, %1 (road rage) to %2 (chicken).</source>
+        <translation>Curseur Distance de sécurité, de %1 (agressif) à %2 (prudent).</translation>
     </message>
     <message>
-        <source>Left lane traffic, 0 (busy) to 20 (no cars).</source>
-        <translation>Trafic de la voie de gauche, de 0 (dense) à 20 (aucune voiture).</translation>
+        <source>Left lane traffic, %1 (busy) to %2 (no cars).</source>
+        <translation>Trafic de la voie de gauche, de %1 (dense) à %2 (aucune voiture).</translation>
     </message>
     <message>
-        <source>Right lane traffic, 0 (busy) to 20 (no cars).</source>
-        <translation>Trafic de la voie de droite, de 0 (dense) à 20 (aucune voiture).</translation>
+        <source>Right lane traffic, %1 (busy) to %2 (no cars).</source>
+        <translation>Trafic de la voie de droite, de %1 (dense) à %2 (aucune voiture).</translation>
     </message>
     <message>
         <source>Stop after N frames; without it, run until interrupted.</source>

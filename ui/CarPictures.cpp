@@ -9,9 +9,7 @@ namespace tiko {
 
 CarPictures::CarPictures()
     : northTemplate_(":/assets/template-north.png"), southTemplate_(":/assets/template-south.png"),
-      CarsN(QImage(":/assets/cars-north.png")), CarsS(QImage(":/assets/cars-south.png")) {
-    FrameAll();
-}
+      CarsN(QImage(":/assets/cars-north.png")), CarsS(QImage(":/assets/cars-south.png")) {}
 
 void CarPictures::CutSheets() {
     CarsN.SetColumns(kColourCells);

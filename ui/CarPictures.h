@@ -14,7 +14,8 @@ class CarPictures {
   public:
     CarPictures();
 
-    // Divides both sheets into their seven colour cells.
+    // Divides both sheets into their seven colour cells and frames every picture a car can
+    // show; no car is drawn before.
     void CutSheets();
     // The picture for a car that shows the given cell, or its template's own picture.
     QImage Picture(Lane lane, std::optional<int> cell) const;

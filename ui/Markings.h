@@ -8,7 +8,6 @@ namespace tiko {
 
 // The five lines painted on the road, each one pixel wide over the road's whole height.
 struct Marking {
-    const char* name;
     int xTwips;
     QColor colour;
     bool dashed;
@@ -17,11 +16,11 @@ struct Marking {
 inline const QColor kOrange(255, 128, 0);
 
 inline const std::array<Marking, 5> kMarkings{{
-    {"YellowLineL1", 0, kOrange, false},
-    {"YellowLineL2", 60, kOrange, false},
-    {"DottedLine", 600, QColor(255, 255, 255), true},
-    {"YellowLineR1", 1140, kOrange, false},
-    {"YellowLineR2", 1200, kOrange, false},
+    {0, kOrange, false},                // YellowLineL1
+    {60, kOrange, false},               // YellowLineL2
+    {600, QColor(255, 255, 255), true}, // DottedLine
+    {1140, kOrange, false},             // YellowLineR1
+    {1200, kOrange, false},             // YellowLineR2
 }};
 
 // The centre line's dash: so many pixels drawn, then so many left black.

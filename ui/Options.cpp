@@ -69,14 +69,14 @@ OptionSlider::ValueText ValueTextOf(Slider slider) {
 
 } // namespace
 
-Options::Options(Globals& globals, QWidget* parent, const std::optional<SliderPositions>& unsaved)
+Options::Options(SliderPositions& positions, Globals& globals, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
-      globals_(globals) {
+      positions_(positions), globals_(globals) {
     setWindowTitle(tr("Brenk Tiko Options"));
     setFont(DialogFont(font()));
     BuildLayout();
-    Form_Load(unsaved);
+    Form_Load();
 }
 
 void Options::BuildLayout() {
@@ -128,79 +128,47 @@ QSlider* Options::MakeSlider(const SliderLayout& layout, QWidget* frame) {
     return slider;
 }
 
-// Centres the dialog and puts the stored settings into the sliders; setting them is not a
-// click, so no parameter is derived here.
-void Options::Form_Load(const std::optional<SliderPositions>& unsaved) {
+// Centres the dialog and puts the sliders at their positions; setting them is not a click, so
+// no parameter is derived here.
+void Options::Form_Load() {
     CentreOnScreen();
     loading_ = true;
-    if (unsaved) {
-        positions_ = *unsaved;
-    } else {
-        SettingsStore().ReadPositions(positions_);
-    }
     for (const SettingInfo& setting : kSettings) {
         SliderFor(setting.slider)->setValue(positions_.Position(setting.slider));
     }
     loading_ = false;
 }
 
-// Centred by the outer size. The frame is the window manager's and the dialog has none until it
-// is first shown, so the main window's frame stands in for it.
+// Centred by the outer size, frame included. The frame is the window manager's, and this window
+// gets it only once it is shown, so the main window's frame stands in for it. The dialog is not
+// yet a native window here, and so the position it is moved to is that of its frame.
 void Options::CentreOnScreen() {
     QMargins frame;
-    if (const QWidget* owner = parentWidget(); owner && owner->isVisible()) {
+    const QWidget* owner = parentWidget();
+    if (owner && owner->isVisible()) {
         const QRect outer = owner->frameGeometry();
         const QRect inner = owner->geometry();
         frame = QMargins(inner.left() - outer.left(), inner.top() - outer.top(),
                          outer.right() - inner.right(), outer.bottom() - inner.bottom());
     }
-    const QRect area = (parentWidget() ? parentWidget()->screen() : screen())->availableGeometry();
-    const QPoint corner = CentredTopLeft(size().grownBy(frame), area);
-    // Before its first mapping the window has no frame, so this places the client area, and the
-    // window manager then builds the frame round it.
-    move(corner + QPoint(frame.left(), frame.top()));
+    const QRect area = (owner ? owner->screen() : screen())->availableGeometry();
+    move(CentredTopLeft(size().grownBy(frame), area));
 }
 
 void Options::showEvent(QShowEvent* event) {
     if (!shown_) {
         shown_ = true;
-        CentreOnScreen(); // the main window may have got its frame since the dialog was loaded
         SliderFor(Slider::Distance)->setFocus();
     }
     QDialog::showEvent(event);
 }
 
+// A move of a simulation slider is its click: it derives that slider's parameter at once.
 void Options::SliderMoved(Slider slider, int position) {
     positions_.SetPosition(slider, position);
-    if (loading_) {
-        return;
+    if (!loading_) {
+        DeriveParameter(slider, position, globals_);
     }
-    switch (slider) {
-    case Slider::Consistency:
-        Consistency_Click();
-        break;
-    case Slider::Speed:
-        Speed_Click();
-        break;
-    case Slider::Distance:
-        Distance_Click();
-        break;
-    case Slider::TrafficN:
-    case Slider::TrafficS:
-        break;
-    }
-}
-
-void Options::Consistency_Click() {
-    DeriveParameter(Slider::Consistency, positions_.Position(Slider::Consistency), globals_);
-}
-
-void Options::Speed_Click() {
-    DeriveParameter(Slider::Speed, positions_.Position(Slider::Speed), globals_);
-}
-
-void Options::Distance_Click() {
-    DeriveParameter(Slider::Distance, positions_.Position(Slider::Distance), globals_);
 }
 
 // Escape closes the dialog the same way as its close box, saving the settings.
@@ -218,8 +186,7 @@ void Options::closeEvent(QCloseEvent* event) {
 
 void Options::Form_Unload() {
     unloaded_ = true;
-    const SaveResult saved = SettingsStore().WritePositions(positions_);
-    emit unloaded(saved);
+    emit unloaded();
 }
 
 } // namespace tiko

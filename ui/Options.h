@@ -2,12 +2,10 @@
 #pragma once
 
 #include "Globals.h"
-#include "SettingsStore.h"
 #include "SliderPositions.h"
 
 #include <QDialog>
 #include <array>
-#include <optional>
 
 class QSlider;
 
@@ -15,20 +13,17 @@ namespace tiko {
 
 struct SliderLayout;
 
-// The options dialog: five sliders in two frames, no buttons. Loading it reads the stored
-// settings into the sliders; closing it saves them and unloads the dialog. Moving one of the
-// three simulation sliders changes its parameter at once; the two traffic sliders are read live.
+// The options dialog: five sliders in two frames, no buttons, showing and moving the positions
+// its owner keeps. Moving one of the three simulation sliders changes its parameter at once; the
+// two traffic sliders are the traffic levels the generator reads. Closing it unloads it.
 class Options : public QDialog {
     Q_OBJECT
 
   public:
-    // Loading reads the stored settings, or takes the positions of a close whose save failed:
-    // those stay in force until a save succeeds.
-    Options(Globals& globals, QWidget* parent,
-            const std::optional<SliderPositions>& unsaved = std::nullopt);
+    // Loading centres the dialog and puts the sliders at the positions, which it then keeps
+    // current as the sliders move.
+    Options(SliderPositions& positions, Globals& globals, QWidget* parent);
 
-    const SliderPositions& positions() const { return positions_; }
-    SliderPositions& positions() { return positions_; }
     QSlider* SliderFor(Slider slider) const { return sliders_[static_cast<std::size_t>(slider)]; }
     // True once the user has closed the dialog; what is left of it waits to be destroyed.
     bool Unloaded() const { return unloaded_; }
@@ -36,8 +31,8 @@ class Options : public QDialog {
     void Abandon() { unloaded_ = true; }
 
   signals:
-    // The dialog was closed and its settings saved, or not, as the result says.
-    void unloaded(const tiko::SaveResult& result);
+    // The user has closed the dialog: its positions are to be saved.
+    void unloaded();
 
   public slots:
     void reject() override;
@@ -49,16 +44,13 @@ class Options : public QDialog {
   private:
     void BuildLayout();
     QSlider* MakeSlider(const SliderLayout& layout, QWidget* frame);
-    void Form_Load(const std::optional<SliderPositions>& unsaved);
+    void Form_Load();
     void Form_Unload();
-    void Consistency_Click();
-    void Speed_Click();
-    void Distance_Click();
     void CentreOnScreen();
     void SliderMoved(Slider slider, int position);
 
+    SliderPositions& positions_;
     Globals& globals_;
-    SliderPositions positions_;
     std::array<QSlider*, kSettings.size()> sliders_{};
     bool loading_ = false;
     bool unloaded_ = false;

@@ -17,8 +17,9 @@
 
 namespace tiko {
 
-Road::Road(LoopStart start)
-    : loopStart_(start), generator_({traffic_, globals_, carImages_, random_, clock_, *this}),
+Road::Road(PositionStore& store, LoopStart start)
+    : loopStart_(start), store_(store),
+      generator_({traffic_, globals_, carImages_, random_, clock_, *this}),
       loop_({traffic_, globals_, carImages_, pump_, clock_}) {
     setWindowTitle(tr("Tiko"));
     // A fixed single border: the close box and the system menu, nothing to minimise or maximise.
@@ -64,25 +65,45 @@ bool Road::CanPlaceWindow() {
     return !QGuiApplication::platformName().startsWith("wayland");
 }
 
-// The window is sized to the road and the menu bar; the traffic state starts empty; loading the
-// options dialog reads the stored settings, from which the parameters are derived; the sprite
-// sheets are cut into their cells.
+// The window is sized to the road and the menu bar; the traffic state starts empty; the stored
+// positions are loaded and the parameters derived from them; the sprite sheets are cut into
+// their cells.
 void Road::Form_Load() {
     layout()->setSizeConstraint(QLayout::SetFixedSize);
-    DeriveAllParameters(options().positions(), globals_);
+    LoadPositions();
+    DeriveAllParameters(positions_, globals_);
     pictures_.CutSheets();
 }
 
-Options& Road::options() {
-    if (!options_ || options_->Unloaded()) {
-        options_ = std::make_unique<Options>(globals_, this, unsaved_);
+// Loads the positions unless they are loaded already. They are read into a fresh set, so that a
+// setting that cannot be read leaves its slider at the design position, as in a dialog loaded
+// anew; after a close whose save failed, the user's positions stay in force instead. A closed
+// dialog that waits to be destroyed goes now.
+void Road::LoadPositions() {
+    if (positionsLoaded_) {
+        return;
+    }
+    options_.reset();
+    if (!saveFailed_) {
+        SliderPositions stored;
+        store_.ReadPositions(stored);
+        positions_ = stored;
+    }
+    positionsLoaded_ = true;
+}
+
+Options* Road::options() const {
+    return options_ && !options_->Unloaded() ? options_.get() : nullptr;
+}
+
+// The dialog is built when it is first opened after a load, and centred then.
+Options& Road::OpenOptions() {
+    LoadPositions();
+    if (!options_) {
+        options_ = std::make_unique<Options>(positions_, globals_, this);
         connect(options_.get(), &Options::unloaded, this, &Road::OptionsUnloaded);
     }
     return *options_;
-}
-
-int Road::Level(Lane lane) {
-    return options().positions().Level(lane);
 }
 
 void Road::ShowCentred() {
@@ -144,6 +165,7 @@ void Road::Form_Unload() {
 // While the modal options dialog or the menu holds up the frame loop, a new car still appears
 // at its entry.
 void Road::CarGen_Timer() {
+    LoadPositions();
     generator_.CarGen_Timer();
     if (modalOptionsOpen_ || pump_.Held()) {
         road_->UpdateCars();
@@ -163,25 +185,24 @@ void Road::DescribeRoad() {
         return;
     }
     describedAt_ = globals_.FrameStart;
-    const auto onRoad = [this](Lane lane) {
-        return static_cast<qint64>(traffic_[lane].Last - traffic_[lane].First + 1);
-    };
     road_->setAccessibleDescription(
         tr("The road seen from above. Cars in the left lane, driving up: %1. Cars in the right "
            "lane, driving down: %2.")
-            .arg(onRoad(Lane::North))
-            .arg(onRoad(Lane::South)));
+            .arg(traffic_.N.CarsOnRoad())
+            .arg(traffic_.S.CarsOnRoad()));
 }
 
-// After a failed save the user's positions stay in force: the dialog, reloaded at the next
-// access, shows them and the traffic follows them, and the next close tries the save again.
-void Road::OptionsUnloaded(const SaveResult& result) {
+// Closing the dialog saves the positions; the next load, at the next tick at the latest, reads
+// what the close wrote. After a failed save the user's positions stay in force: the traffic
+// follows them, the dialog shows them, and the next close tries the save again.
+void Road::OptionsUnloaded() {
+    const SaveResult result = store_.WritePositions(positions_);
+    saveFailed_ = !result.ok;
+    positionsLoaded_ = false;
     ViewOptions_Menu->setEnabled(true);
     if (result.ok) {
-        unsaved_.reset();
         return;
     }
-    unsaved_ = options_->positions();
     auto* message = new QMessageBox(
         QMessageBox::Warning, tr("Tiko"),
         tr("The options could not be saved to \"%1\": %2.").arg(result.filePath, result.reason),
@@ -193,7 +214,7 @@ void Road::OptionsUnloaded(const SaveResult& result) {
 
 // Only the dialog's own close enables the options entry again.
 void Road::Tiko_Menu_Click() {
-    if (options().isVisible()) {
+    if (options() && options()->isVisible()) {
         ViewOptions_Menu->setEnabled(false);
     }
     Dock_Menu->setEnabled(CanPlaceWindow() && frameGeometry().topLeft() != DockPosition());
@@ -203,12 +224,12 @@ void Road::Tiko_Menu_Click() {
 // the cars stand still until it is closed, while generator ticks still arrive.
 void Road::ViewOptions_Menu_Click() {
     modalOptionsOpen_ = true;
-    options().exec();
+    OpenOptions().exec();
     modalOptionsOpen_ = false;
 }
 
 void Road::Form_DblClick() {
-    Options& dialog = options();
+    Options& dialog = OpenOptions();
     dialog.show();
     dialog.raise();
     dialog.activateWindow();

@@ -6,9 +6,9 @@
 #include "CarPictures.h"
 #include "FrameLog.h"
 #include "FrameLoop.h"
+#include "PositionStore.h"
 #include "QtEventPump.h"
 #include "SeededRandom.h"
-#include "SettingsStore.h"
 #include "SteadyClock.h"
 
 #include <QMainWindow>
@@ -32,7 +32,9 @@ class Road : public QMainWindow, public TrafficLevels {
     // Tests step the frame loop themselves instead of letting the first activation enter it.
     enum class LoopStart { OnActivation, ByCaller };
 
-    explicit Road(LoopStart start = LoopStart::OnActivation);
+    // The store holds the slider positions between runs; the window reads them at start-up and
+    // again after each close of the options dialog, and saves them at each close.
+    explicit Road(PositionStore& store, LoopStart start = LoopStart::OnActivation);
     ~Road() override;
 
     void ShowCentred();
@@ -44,10 +46,11 @@ class Road : public QMainWindow, public TrafficLevels {
     const TrafficState& traffic() const { return traffic_; }
     const Globals& globals() const { return globals_; }
     RoadWidget* roadWidget() const { return road_; }
-    // The options dialog, loaded anew (hidden) if the user has closed it since the last access.
-    Options& options();
-    // The traffic levels are the live positions of the dialog's two traffic sliders.
-    int Level(Lane lane) override;
+    // The options dialog while it is open; none before it is first opened, nor once closed.
+    Options* options() const;
+    // The traffic levels are the window's positions of the two traffic sliders, which an open
+    // dialog moves.
+    int Level(Lane lane) override { return positions_.Level(lane); }
 
     QMenu* Tiko_Menu = nullptr;
     QAction* ViewOptions_Menu = nullptr;
@@ -75,12 +78,16 @@ class Road : public QMainWindow, public TrafficLevels {
     void CreateMenu();
     void CentreOnScreen();
     static bool CanPlaceWindow();
-    void OptionsUnloaded(const SaveResult& result);
+    void LoadPositions();
+    Options& OpenOptions();
+    void OptionsUnloaded();
     QPoint DockPosition() const;
     void FramePassesDone();
     void DescribeRoad();
 
     LoopStart loopStart_;
+    PositionStore& store_;
+    SliderPositions positions_;
     Globals globals_;
     TrafficState traffic_;
     CarImageTable carImages_;
@@ -93,8 +100,10 @@ class Road : public QMainWindow, public TrafficLevels {
     FrameLog frameLog_;
     QTimer CarGen;
     RoadWidget* road_ = nullptr;
+    bool positionsLoaded_ = false; // false from a close of the dialog until the next load
+    bool saveFailed_ = false;      // the last close could not save the positions
+    // Built when first opened; once closed, kept until the next load, which destroys it.
     std::unique_ptr<Options> options_;
-    std::optional<SliderPositions> unsaved_; // the positions of a close whose save failed
     bool modalOptionsOpen_ = false;
     bool activatedBefore_ = false;
     std::optional<std::int32_t> describedAt_; // clock reading of the road's last description

@@ -53,7 +53,6 @@ void RoadWidget::PaintMarkings(QPainter& painter) {
     }
 }
 
-// Pixel art is drawn without smoothing, so the cars stay sharp on a high-density screen.
 // The road without its cars, drawn once at the screen's pixel density: a frame copies it whole
 // instead of filling the black surface and some eighty dashes again.
 const QImage& RoadWidget::Background() {
@@ -75,6 +74,7 @@ void RoadWidget::UpdateCars() {
     carsShown_ = cars;
 }
 
+// Pixel art is drawn without smoothing, so the cars stay sharp on a high-density screen.
 void RoadWidget::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);

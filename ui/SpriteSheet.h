@@ -13,7 +13,6 @@ class SpriteSheet {
 
     // Cuts the picture into this many cells, counted from 0 left to right.
     void SetColumns(int columns);
-    int Columns() const { return static_cast<int>(cells_.size()); }
     // Cell c's picture; a null image for a cell that does not exist.
     QImage Cell(int c) const;
 

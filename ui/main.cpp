@@ -5,6 +5,7 @@
 #include "Platform.h"
 #include "QtArguments.h"
 #include "Road.h"
+#include "SettingsStore.h"
 #include "Version.h"
 
 #include <QApplication>
@@ -58,7 +59,8 @@ int main(int argc, char* argv[]) {
     }
     QApplication::setWindowIcon(icon);
 
-    tiko::Road road;
+    tiko::SettingsStore store;
+    tiko::Road road(store);
     road.ShowCentred();
     return app->exec();
 }

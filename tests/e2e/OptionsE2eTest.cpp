@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "TikoUnderX.h"
+#include "WaitFor.h"
 
 #include <QThread>
 
@@ -24,6 +25,46 @@ TEST_F(OptionsE2e, opensCentredAsAFixedSizeDialogWithoutATaskBarEntry) {
     const QString hints = x_->Property(dialog, "WM_NORMAL_HINTS");
     EXPECT_TRUE(hints.contains("program specified minimum size: 313 by 169")) << qPrintable(hints);
     EXPECT_TRUE(hints.contains("program specified maximum size: 313 by 169")) << qPrintable(hints);
+}
+
+// Centred frame included: as much screen left of the outer frame as right of it, and as much
+// above as below, give or take the odd pixel that cannot be split.
+void ExpectCentredOnTheScreen(const QRect& outer, const char* when) {
+    const QSize screen = X11Session::kScreen;
+    const int left = outer.left();
+    const int right = screen.width() - 1 - outer.right();
+    const int above = outer.top();
+    const int below = screen.height() - 1 - outer.bottom();
+    EXPECT_LE(std::abs(left - right), 1)
+        << when << ": " << left << " px left, " << right << " px right of the dialog's frame";
+    EXPECT_LE(std::abs(above - below), 1)
+        << when << ": " << above << " px above, " << below << " px below the dialog's frame";
+}
+
+// Every load centres the dialog again, however it was opened and wherever the user had put it.
+TEST_F(OptionsE2e, opensCentredFrameIncludedAfterEveryClose) {
+    StartTiko("[Options]\nTraffic%20N=20\nTraffic%20S=20\n");
+    const auto open = [this](bool byMenu) {
+        if (byMenu) {
+            Keys({"alt+t", "o"});
+            return x_->WaitForWindow("Brenk Tiko Options", 5000);
+        }
+        return OpenOptions(kOnTheRoadNotOnACar);
+    };
+    const char* const openings[] = {"first opened by a double-click", "reopened by the menu",
+                                    "reopened by a double-click"};
+    for (int opening = 0; opening < 3; ++opening) {
+        const QString dialog = open(opening == 1);
+        ASSERT_FALSE(dialog.isEmpty()) << openings[opening] << ": the options did not open";
+        const QRect outer = OuterFrame(dialog);
+        ASSERT_GT(outer.height(), x_->ClientGeometry(dialog).height()) << "no window frame";
+        ExpectCentredOnTheScreen(outer, openings[opening]);
+        x_->Tool("xdotool", {"windowmove", dialog, "20", "30"});
+        x_->Tool("wmctrl", {"-i", "-c", dialog});
+        const bool closed =
+            WaitFor([&] { return x_->WaitForWindow("Brenk Tiko Options", 0) != dialog; }, 5000);
+        ASSERT_TRUE(closed) << openings[opening] << ": the dialog did not close";
+    }
 }
 
 TEST_F(OptionsE2e, closingTheDialogThroughTheWindowManagerSavesTheSettings) {

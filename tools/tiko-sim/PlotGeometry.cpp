@@ -7,7 +7,6 @@ namespace tiko {
 
 namespace {
 
-constexpr double kTwipsPerPixel = 15;
 constexpr double kPanelLeft = 96;
 constexpr double kPanelRight = PlotGeometry::kWidth - 28;
 constexpr double kPanelHeight = 270;

@@ -20,8 +20,9 @@ class PlotGeometry {
     // road, where the left lane's cars enter, to above it, where they leave.
     static constexpr double kLowest = -60;
     static constexpr double kHighest = 520;
-    // The window's road is 472 pixels long, 7080 twips.
-    static constexpr double kRoadPixels = 472;
+    // The window's road in its pixels, 15 twips each.
+    static constexpr double kTwipsPerPixel = 15;
+    static constexpr double kRoadPixels = kRoadLengthTwips / kTwipsPerPixel;
 
     explicit PlotGeometry(double durationMs) : durationMs_(durationMs > 0 ? durationMs : 1000) {}
 

@@ -2,6 +2,7 @@
 #include "SimOptions.h"
 
 #include "CommandLineText.h"
+#include "ParameterDerivation.h"
 #include "TimeSpaceDiagram.h"
 
 #include <QCommandLineParser>
@@ -15,18 +16,46 @@ namespace {
 struct SliderOption {
     Slider slider;
     const char* name;
+    const char* valueName;
+    // %1 and %2 are the ends of the slider's range; for the frame rate %3 and %4 the frame
+    // lengths there.
+    const char* help;
 };
 
 constexpr SliderOption kSliderOptions[] = {
-    {Slider::Consistency, "frame-rate"}, {Slider::Speed, "car-speed"},
-    {Slider::Distance, "safe-distance"}, {Slider::TrafficN, "traffic-n"},
-    {Slider::TrafficS, "traffic-s"},
+    {Slider::Consistency, "frame-rate", "P",
+     QT_TRANSLATE_NOOP("tiko::SimOptions", "Frame Rate slider, %1 (%3 ms frames) to %2 (%4 ms).")},
+    {Slider::Speed, "car-speed", "P",
+     QT_TRANSLATE_NOOP("tiko::SimOptions", "Car Speed slider, %1 (slow) to %2 (fast).")},
+    {Slider::Distance, "safe-distance", "P",
+     QT_TRANSLATE_NOOP("tiko::SimOptions",
+                       "Safe Distance slider, %1 (road rage) to %2 (chicken).")},
+    {Slider::TrafficN, "traffic-n", "L",
+     QT_TRANSLATE_NOOP("tiko::SimOptions", "Left lane traffic, %1 (busy) to %2 (no cars).")},
+    {Slider::TrafficS, "traffic-s", "L",
+     QT_TRANSLATE_NOOP("tiko::SimOptions", "Right lane traffic, %1 (busy) to %2 (no cars).")},
 };
 
 // Gives the texts of this file their translation context.
 struct Text {
     Q_DECLARE_TR_FUNCTIONS(tiko::SimOptions)
 };
+
+int FrameDelayAt(int position) {
+    Globals parameters;
+    DeriveParameter(Slider::Consistency, position, parameters);
+    return parameters.FrameDelay;
+}
+
+// The help of a slider's option, with its range as the settings declare it.
+QString SliderHelp(const SliderOption& option) {
+    const SettingInfo& info = InfoOf(option.slider);
+    QString help = Text::tr(option.help).arg(info.minimum).arg(info.maximum);
+    if (option.slider == Slider::Consistency) {
+        help = help.arg(FrameDelayAt(info.minimum)).arg(FrameDelayAt(info.maximum));
+    }
+    return help;
+}
 
 class OptionError {
   public:
@@ -55,12 +84,10 @@ void AddOptions(QCommandLineParser& parser) {
                  "run it prints a summary of the traffic: a table on a terminal, else one JSON\n"
                  "line. man tiko-sim explains every field and its unit."));
     parser.addOptions(HelpAndVersionOptions());
+    for (const SliderOption& option : kSliderOptions) {
+        parser.addOption({option.name, SliderHelp(option), option.valueName});
+    }
     parser.addOptions({
-        {"frame-rate", Text::tr("Frame Rate slider, 1 (10 ms frames) to 9 (90 ms)."), "P"},
-        {"car-speed", Text::tr("Car Speed slider, 1 (slow) to 9 (fast)."), "P"},
-        {"safe-distance", Text::tr("Safe Distance slider, 1 (road rage) to 9 (chicken)."), "P"},
-        {"traffic-n", Text::tr("Left lane traffic, 0 (busy) to 20 (no cars)."), "L"},
-        {"traffic-s", Text::tr("Right lane traffic, 0 (busy) to 20 (no cars)."), "L"},
         {"frames", Text::tr("Stop after N frames; without it, run until interrupted."), "N"},
         {"clock",
          Text::tr("virtual (the default with --frames): as fast as possible, repeatable; "

@@ -5,20 +5,15 @@
 #include "TrafficState.h"
 
 #include <csignal>
-#include <string>
 #include <termios.h>
 
 namespace tiko {
 
-// Draws the road in the terminal: the two lanes as columns, each car a block in its colour (or
-// its colour's letter, where colour is off), redrawn in place. Owns the terminal while it lives
-// and gives it back as it found it, also while the program is stopped with Ctrl-Z.
+// The road in the terminal, redrawn in place at every frame: owns the terminal while it lives
+// (its own screen, no echo, no cursor, keys read as pressed) and gives it back as it found it,
+// also while the program is stopped with Ctrl-Z.
 class TerminalView {
   public:
-    // The smallest terminal the road fits in, header and footer included.
-    static constexpr int kMinColumns = 32;
-    static constexpr int kMinRows = 12;
-
     explicit TerminalView(bool colour);
     ~TerminalView();
     TerminalView(const TerminalView&) = delete;
@@ -30,17 +25,10 @@ class TerminalView {
     // True once the user pressed q.
     bool QuitPressed();
 
-    // The screen for a terminal of the given size.
-    std::string Screen(int columns, int rows, std::int64_t frame, const TrafficState& traffic,
-                       const CarImageTable& images) const;
-
   private:
     void TakeTerminal();
     void GiveTerminalBack();
     void Stop();
-
-    std::string Road(int rows, std::int64_t frame, const TrafficState& traffic,
-                     const CarImageTable& images) const;
 
     bool colour_;
     termios saved_{};
