@@ -157,9 +157,9 @@ TEST(TrafficListing, wholeNumbersAreIntegersHoweverLarge) {
     RunFigures figures;
     figures.north.admitted = 200000;
     figures.south.admitted = 4000000;
-    EXPECT_NE(Summary(FrameLengths(), figures)
-                  .find("\"admitted\":{\"north\":200000,\"south\":4000000}"),
-              std::string::npos);
+    EXPECT_NE(
+        Summary(FrameLengths(), figures).find("\"admitted\":{\"north\":200000,\"south\":4000000}"),
+        std::string::npos);
 }
 
 TEST(FrameLengths, summaryGivesMedianP99AndLongest) {
