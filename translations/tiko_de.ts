@@ -13,11 +13,11 @@
     </message>
     <message>
         <source>Cars on the road at the end</source>
-        <translation>Autos auf der Straße am Ende</translation>
+        <translation>Autos auf der Straße am Ende des Laufs</translation>
     </message>
     <message>
         <source>Flow (cars per minute)</source>
-        <translation>Durchfluss (Autos pro Minute)</translation>
+        <translation>Durchsatz (Autos pro Minute)</translation>
     </message>
     <message>
         <source>Mean travel time (s)</source>
@@ -25,11 +25,11 @@
     </message>
     <message>
         <source>Mean delay (s)</source>
-        <translation>Mittlere Verzögerung (s)</translation>
+        <translation>Mittlerer Zeitverlust (s)</translation>
     </message>
     <message>
         <source>Mean cars on the road</source>
-        <translation>Mittlere Zahl Autos auf der Straße</translation>
+        <translation>Mittlere Anzahl Autos auf der Straße</translation>
     </message>
     <message>
         <source>Following a slower car (%)</source>
@@ -45,11 +45,11 @@
     </message>
     <message>
         <source>Frames: %1, the run&apos;s clock: %2 s</source>
-        <translation>Bilder: %1, Uhr des Laufs: %2 s</translation>
+        <translation>Bilder: %1, Zeit des Laufs: %2 s</translation>
     </message>
     <message>
         <source>Frame length: median %1 ms, 99% within %2 ms, longest %3 ms</source>
-        <translation>Bilddauer: Median %1 ms, 99 % bis %2 ms, längstes %3 ms</translation>
+        <translation>Bilddauer: Median %1 ms, 99 % bis %2 ms, Maximum %3 ms</translation>
     </message>
 </context>
 <context>
@@ -61,25 +61,25 @@ Double-click the road, or choose Tiko &gt; Tiko Options..., to change how busy e
 lane is, how fast new cars are, how close they follow and how smoothly they move.
 The Tiko menu also keeps the window on top and docks it into the top-right
 corner of the screen. Qt&apos;s own options, such as -platform and -display, work too.</source>
-        <translation>Eine zweispurige Straße von oben, mit Autos, die fahren, sich stauen und die Straße
-verlassen.
+        <translation>Eine zweispurige Straße, von oben gesehen, mit Autos, die fahren, sich stauen
+und wieder verschwinden.
 
-Ein Doppelklick auf die Straße oder Tiko &gt; Tiko-Optionen... ändert, wie dicht jede
-Spur befahren ist, wie schnell neue Autos sind, wie dicht sie auffahren und wie
-flüssig sie sich bewegen. Das Tiko-Menü hält das Fenster außerdem im Vordergrund und
-dockt es in der rechten oberen Ecke des Bildschirms an. Auch Qts eigene Optionen wie
--platform und -display wirken.</translation>
+Per Doppelklick auf die Straße oder über Tiko &gt; Tiko-Optionen... lässt sich
+einstellen, wie dicht jede Spur befahren ist, wie schnell neue Autos sind, wie
+viel Abstand sie halten und wie flüssig sie sich bewegen. Das Tiko-Menü hält das
+Fenster außerdem im Vordergrund und dockt es in der rechten oberen Ecke des
+Bildschirms an. Qt-Optionen wie -platform und -display funktionieren ebenfalls.</translation>
     </message>
 </context>
 <context>
     <name>tiko::CommandLineText</name>
     <message>
         <source>Shows this help and exits.</source>
-        <translation>Zeigt diese Hilfe und beendet das Programm.</translation>
+        <translation>Diese Hilfe anzeigen und beenden.</translation>
     </message>
     <message>
         <source>Shows the version and exits.</source>
-        <translation>Zeigt die Version und beendet das Programm.</translation>
+        <translation>Die Version anzeigen und beenden.</translation>
     </message>
     <message>
         <source>Usage: %1 [options]</source>
@@ -87,7 +87,7 @@ dockt es in der rechten oberen Ecke des Bildschirms an. Auch Qts eigene Optionen
     </message>
     <message>
         <source>%1. Try &apos;%2 --help&apos;.</source>
-        <translation>%1. Siehe „%2 --help“.</translation>
+        <translation>%1. „%2 --help“ liefert weitere Informationen.</translation>
     </message>
     <message>
         <source>unexpected argument &quot;%1&quot;</source>
@@ -150,7 +150,7 @@ dockt es in der rechten oberen Ecke des Bildschirms an. Auch Qts eigene Optionen
     </message>
     <message>
         <source>another program holds its lock file &quot;%1&quot;</source>
-        <translation>ein anderes Programm hält ihre Sperrdatei „%1“</translation>
+        <translation>ihre Sperrdatei „%1“ ist von einem anderen Programm belegt</translation>
     </message>
     <message>
         <source>its lock file &quot;%1&quot; cannot be made</source>
@@ -158,7 +158,7 @@ dockt es in der rechten oberen Ecke des Bildschirms an. Auch Qts eigene Optionen
     </message>
     <message>
         <source>its symbolic links go round in a circle</source>
-        <translation>ihre symbolischen Verknüpfungen bilden einen Kreis</translation>
+        <translation>ihre symbolischen Verknüpfungen bilden eine Schleife</translation>
     </message>
     <message>
         <source>the file is read-only</source>
@@ -178,18 +178,18 @@ dockt es in der rechten oberen Ecke des Bildschirms an. Auch Qts eigene Optionen
     </message>
     <message>
         <source>the settings would make the file larger than 1 MiB, more than Tiko reads</source>
-        <translation>mit den Einstellungen würde die Datei größer als 1 MiB, mehr als Tiko liest</translation>
+        <translation>mit den Einstellungen würde die Datei größer als 1 MiB, und mehr liest Tiko nicht ein</translation>
     </message>
 </context>
 <context>
     <name>tiko::IniText</name>
     <message>
         <source>its text cannot be handed to QSettings to check the change</source>
-        <translation>ihr Text lässt sich QSettings nicht übergeben, um die Änderung zu prüfen</translation>
+        <translation>ihr Text lässt sich zur Prüfung der Änderung nicht an QSettings übergeben</translation>
     </message>
     <message>
         <source>Tiko cannot set its options in it without changing how other settings in it read</source>
-        <translation>Tiko kann seine Optionen darin nicht setzen, ohne zu ändern, wie sich andere Einstellungen darin lesen</translation>
+        <translation>Tiko kann seine Optionen darin nicht setzen, ohne zu ändern, wie andere Einstellungen darin gelesen werden</translation>
     </message>
 </context>
 <context>
@@ -264,7 +264,7 @@ dockt es in der rechten oberen Ecke des Bildschirms an. Auch Qts eigene Optionen
     </message>
     <message>
         <source>Safe Distance</source>
-        <translation>Abstand</translation>
+        <translation>Sicherheitsabstand</translation>
     </message>
     <message>
         <source>Chicken</source>
@@ -380,30 +380,30 @@ dockt es in der rechten oberen Ecke des Bildschirms an. Auch Qts eigene Optionen
     </message>
     <message>
         <source>its text cannot be handed to QSettings</source>
-        <translation>ihr Text lässt sich QSettings nicht übergeben</translation>
+        <translation>ihr Text lässt sich nicht an QSettings übergeben</translation>
     </message>
 </context>
 <context>
     <name>tiko::SimOptions</name>
     <message>
         <source>Frame Rate slider, %1 (%3 ms frames) to %2 (%4 ms).</source>
-        <translation>Regler Bildrate, %1 (Bilder von %3 ms) bis %2 (%4 ms).</translation>
+        <translation>Regler „Bildrate“, %1 (%3 ms pro Bild) bis %2 (%4 ms).</translation>
     </message>
     <message>
         <source>Car Speed slider, %1 (slow) to %2 (fast).</source>
-        <translation>Regler Tempo, %1 (langsam) bis %2 (schnell).</translation>
+        <translation>Regler „Tempo“, %1 (langsam) bis %2 (schnell).</translation>
     </message>
     <message>
         <source>Safe Distance slider, %1 (road rage) to %2 (chicken).</source>
-        <translation>Regler Abstand, %1 (Drängler) bis %2 (Angsthase).</translation>
+        <translation>Regler „Sicherheitsabstand“, %1 (Drängler) bis %2 (Angsthase).</translation>
     </message>
     <message>
         <source>Left lane traffic, %1 (busy) to %2 (no cars).</source>
-        <translation>Verkehr der linken Spur, %1 (dicht) bis %2 (keine Autos).</translation>
+        <translation>Verkehr auf der linken Spur, %1 (dicht) bis %2 (keine Autos).</translation>
     </message>
     <message>
         <source>Right lane traffic, %1 (busy) to %2 (no cars).</source>
-        <translation>Verkehr der rechten Spur, %1 (dicht) bis %2 (keine Autos).</translation>
+        <translation>Verkehr auf der rechten Spur, %1 (dicht) bis %2 (keine Autos).</translation>
     </message>
     <message>
         <source>Stop after N frames; without it, run until interrupted.</source>
@@ -415,7 +415,7 @@ dockt es in der rechten oberen Ecke des Bildschirms an. Auch Qts eigene Optionen
     </message>
     <message>
         <source>Draw the road in the terminal in real time; q or Ctrl-C ends it.</source>
-        <translation>Die Straße in Echtzeit im Terminal zeichnen; q oder Strg-C beendet das.</translation>
+        <translation>Die Straße in Echtzeit im Terminal zeichnen; q oder Strg+C beendet die Anzeige.</translation>
     </message>
     <message>
         <source>from %1 to %2</source>
@@ -431,11 +431,11 @@ dockt es in der rechten oberen Ecke des Bildschirms an. Auch Qts eigene Optionen
     </message>
     <message>
         <source>--view runs in real time and cannot use --clock virtual</source>
-        <translation>--view läuft in Echtzeit und verträgt kein --clock virtual</translation>
+        <translation>--view läuft in Echtzeit und lässt sich nicht mit --clock virtual kombinieren</translation>
     </message>
     <message>
         <source>--view draws in a terminal, and the output is not one</source>
-        <translation>--view zeichnet in ein Terminal, und die Ausgabe ist keins</translation>
+        <translation>--view zeichnet in ein Terminal, aber die Ausgabe ist keines</translation>
     </message>
     <message>
         <source>of at least 0</source>
@@ -460,13 +460,13 @@ run it prints a summary of the traffic: a table on a terminal, else one JSON
 line. man tiko-sim explains every field and its unit.</source>
         <translation>Lässt den Tiko-Verkehr ohne Fenster laufen.
 
-Allein in einem Terminal aufgerufen, oder ohne --frames, --list-every, --plot und
---clock, zeichnet es die Straße dort wie --view. Die Reglerstellungen sind die
-gespeicherten Einstellungen des Benutzers (5, wo keine gespeichert sind). Mit
---list-every gibt es die Autos alle N Bilder als je ein JSON-Objekt pro Zeile aus.
-Am Ende jedes Laufs gibt es eine Zusammenfassung des Verkehrs aus: in einem
-Terminal als Tabelle, sonst als eine JSON-Zeile. man tiko-sim erklärt jedes Feld
-und seine Einheit.</translation>
+Ohne Argumente in einem Terminal aufgerufen oder mit keiner der Optionen
+--frames, --list-every, --plot und --clock, zeichnet tiko-sim die Straße dort
+wie --view. Nicht angegebene Reglerpositionen kommen aus den gespeicherten
+Einstellungen des Benutzers (5, wo keine gespeichert sind). Mit --list-every
+werden die Autos alle N Bilder ausgegeben, ein JSON-Objekt pro Zeile. Am Ende
+jedes Laufs folgt eine Zusammenfassung des Verkehrs: im Terminal eine Tabelle,
+sonst eine JSON-Zeile. „man tiko-sim“ erklärt jedes Feld und seine Einheit.</translation>
     </message>
     <message>
         <source>virtual (the default with --frames): as fast as possible, repeatable; real (the default without --frames): in real time.</source>
@@ -474,11 +474,11 @@ und seine Einheit.</translation>
     </message>
     <message>
         <source>Time of day at the start of a virtual run, in seconds since midnight; 43200 (noon) by default. It seeds the traffic&apos;s chance.</source>
-        <translation>Uhrzeit zu Beginn eines virtuellen Laufs, in Sekunden seit Mitternacht; Vorgabe 43200 (Mittag). Sie bestimmt den Zufall des Verkehrs.</translation>
+        <translation>Uhrzeit zu Beginn eines virtuellen Laufs, in Sekunden seit Mitternacht; Vorgabe 43200 (Mittag). Sie dient als Startwert für den Zufall des Verkehrs.</translation>
     </message>
     <message>
         <source>Draw the run&apos;s time-space diagram into FILE, a .png or .svg picture; needs --frames.</source>
-        <translation>Das Weg-Zeit-Diagramm des Laufs in FILE zeichnen, ein .png- oder .svg-Bild; braucht --frames.</translation>
+        <translation>Das Weg-Zeit-Diagramm des Laufs als .png- oder .svg-Grafik in FILE zeichnen; erfordert --frames.</translation>
     </message>
     <message>
         <source>--plot draws a .png or .svg file, not &quot;%1&quot;</source>
@@ -486,11 +486,11 @@ und seine Einheit.</translation>
     </message>
     <message>
         <source>--plot needs --frames: the run&apos;s length is the diagram&apos;s time axis</source>
-        <translation>--plot braucht --frames: die Länge des Laufs ist die Zeitachse des Diagramms</translation>
+        <translation>--plot erfordert --frames: die Länge des Laufs ist die Zeitachse des Diagramms</translation>
     </message>
     <message>
         <source>--plot draws runs on the virtual clock and cannot be used with --clock real or --view</source>
-        <translation>--plot zeichnet Läufe mit virtueller Uhr und geht nicht mit --clock real oder --view</translation>
+        <translation>--plot zeichnet Läufe mit virtueller Uhr und lässt sich nicht mit --clock real oder --view kombinieren</translation>
     </message>
 </context>
 <context>
@@ -527,11 +527,11 @@ und seine Einheit.</translation>
     </message>
     <message>
         <source>Tiko time-space diagram</source>
-        <translation>Tiko-Weg-Zeit-Diagramm</translation>
+        <translation>Weg-Zeit-Diagramm von Tiko</translation>
     </message>
     <message>
         <source>the picture could not be made</source>
-        <translation>das Bild ließ sich nicht erzeugen</translation>
+        <translation>die Grafik ließ sich nicht erzeugen</translation>
     </message>
 </context>
 <context>
@@ -542,11 +542,11 @@ und seine Einheit.</translation>
     </message>
     <message>
         <source>Frame Rate %1, Car Speed %2, Safe Distance %3, Traffic: left lane %4, right lane %5</source>
-        <translation>Bildrate %1, Tempo %2, Abstand %3, Verkehr: linke Spur %4, rechte Spur %5</translation>
+        <translation>Bildrate %1, Tempo %2, Sicherheitsabstand %3, Verkehr: linke Spur %4, rechte Spur %5</translation>
     </message>
     <message>
         <source>One line per car, in its colour. Steep: fast; flat: slow or standing; lines that bunch and flatten: a queue. Grey bands: beyond the ends of the window&apos;s road.</source>
-        <translation>Eine Linie je Auto, in seiner Farbe. Steil: schnell; flach: langsam oder stehend; Linien, die sich drängen und abflachen: ein Stau. Graue Bänder: jenseits der Enden der Straße im Fenster.</translation>
+        <translation>Eine Linie je Auto, in seiner Farbe. Steil: schnell; flach: langsam oder stehend; eng gebündelt und flach: ein Stau. Graue Streifen: außerhalb des Fensters.</translation>
     </message>
     <message>
         <source>Left lane: cars drive up</source>
