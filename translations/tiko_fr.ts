@@ -45,11 +45,11 @@
     </message>
     <message>
         <source>Frames: %1, the run&apos;s clock: %2 s</source>
-        <translation>Images : %1, horloge de la simulation : %2 s</translation>
+        <translation>Images : %1, horloge de la simulation : %2 s</translation>
     </message>
     <message>
         <source>Frame length: median %1 ms, 99% within %2 ms, longest %3 ms</source>
-        <translation>Durée des images : médiane %1 ms, 99 % en %2 ms au plus, la plus longue %3 ms</translation>
+        <translation>Durée des images : médiane %1 ms, 99 % en %2 ms ou moins, maximum %3 ms</translation>
     </message>
 </context>
 <context>
@@ -61,14 +61,15 @@ Double-click the road, or choose Tiko &gt; Tiko Options..., to change how busy e
 lane is, how fast new cars are, how close they follow and how smoothly they move.
 The Tiko menu also keeps the window on top and docks it into the top-right
 corner of the screen. Qt&apos;s own options, such as -platform and -display, work too.</source>
-        <translation>Une route à deux voies vue d’en haut, avec des voitures qui roulent, font la queue
-et s’en vont.
+        <translation>Une route à deux voies vue d’en haut, avec des voitures qui roulent, font
+la queue et s’en vont.
 
-Un double-clic sur la route, ou Tiko &gt; Options de Tiko..., règle la densité de
-chaque voie, la vitesse des nouvelles voitures, la distance qu’elles gardent et la
-fluidité de leur mouvement. Le menu Tiko garde aussi la fenêtre au premier plan et
-l’ancre dans le coin supérieur droit de l’écran. Les options propres à Qt, comme
--platform et -display, fonctionnent aussi.</translation>
+Double-cliquez sur la route, ou choisissez Tiko &gt; Options de Tiko..., pour
+régler le trafic de chaque voie, la vitesse des nouvelles voitures, la distance
+à laquelle elles se suivent et la fluidité de leur mouvement. Le menu Tiko
+permet aussi de garder la fenêtre au premier plan et de l’ancrer dans le coin
+supérieur droit de l’écran. Les options propres à Qt, comme -platform et
+-display, sont aussi acceptées.</translation>
     </message>
 </context>
 <context>
@@ -83,15 +84,15 @@ l’ancre dans le coin supérieur droit de l’écran. Les options propres à Qt
     </message>
     <message>
         <source>Usage: %1 [options]</source>
-        <translation>Utilisation : %1 [options]</translation>
+        <translation>Utilisation : %1 [options]</translation>
     </message>
     <message>
         <source>%1. Try &apos;%2 --help&apos;.</source>
-        <translation>%1. Essayez « %2 --help ».</translation>
+        <translation>%1. Essayez « %2 --help ».</translation>
     </message>
     <message>
         <source>unexpected argument &quot;%1&quot;</source>
-        <translation>argument inattendu « %1 »</translation>
+        <translation>argument inattendu « %1 »</translation>
     </message>
 </context>
 <context>
@@ -118,11 +119,11 @@ l’ancre dans le coin supérieur droit de l’écran. Les options propres à Qt
     </message>
     <message>
         <source>the file is larger than 1 MiB, too large to be Tiko&apos;s settings</source>
-        <translation>le fichier dépasse 1 Mio, trop grand pour être les réglages de Tiko</translation>
+        <translation>le fichier dépasse 1 Mio, trop gros pour contenir les réglages de Tiko</translation>
     </message>
     <message>
         <source>there is no space left on the disk (is the disk full?)</source>
-        <translation>il n’y a plus de place sur le disque (le disque est-il plein ?)</translation>
+        <translation>il n’y a plus de place sur le disque (le disque est-il plein ?)</translation>
     </message>
     <message>
         <source>the disk quota is used up</source>
@@ -146,19 +147,19 @@ l’ancre dans le coin supérieur droit de l’écran. Les options propres à Qt
     </message>
     <message>
         <source>its lock file &quot;%1&quot; cannot be made: %2</source>
-        <translation>son fichier de verrou « %1 » ne peut pas être créé : %2</translation>
+        <translation>son fichier de verrouillage « %1 » ne peut pas être créé : %2</translation>
     </message>
     <message>
         <source>another program holds its lock file &quot;%1&quot;</source>
-        <translation>un autre programme détient son fichier de verrou « %1 »</translation>
+        <translation>un autre programme détient son fichier de verrouillage « %1 »</translation>
     </message>
     <message>
         <source>its lock file &quot;%1&quot; cannot be made</source>
-        <translation>son fichier de verrou « %1 » ne peut pas être créé</translation>
+        <translation>son fichier de verrouillage « %1 » ne peut pas être créé</translation>
     </message>
     <message>
         <source>its symbolic links go round in a circle</source>
-        <translation>ses liens symboliques tournent en rond</translation>
+        <translation>ses liens symboliques forment une boucle</translation>
     </message>
     <message>
         <source>the file is read-only</source>
@@ -170,26 +171,26 @@ l’ancre dans le coin supérieur droit de l’écran. Les options propres à Qt
     </message>
     <message>
         <source>its owner and group cannot be kept: %1</source>
-        <translation>son propriétaire et son groupe ne peuvent pas être conservés : %1</translation>
+        <translation>son propriétaire et son groupe ne peuvent pas être conservés : %1</translation>
     </message>
     <message>
         <source>its folder &quot;%1&quot; cannot be made: %2</source>
-        <translation>son dossier « %1 » ne peut pas être créé : %2</translation>
+        <translation>son dossier « %1 » ne peut pas être créé : %2</translation>
     </message>
     <message>
         <source>the settings would make the file larger than 1 MiB, more than Tiko reads</source>
-        <translation>avec ces réglages, le fichier dépasserait 1 Mio, plus que ce que Tiko lit</translation>
+        <translation>avec ces réglages, le fichier dépasserait 1 Mio, la taille maximale que Tiko lit</translation>
     </message>
 </context>
 <context>
     <name>tiko::IniText</name>
     <message>
         <source>its text cannot be handed to QSettings to check the change</source>
-        <translation>son texte ne peut pas être confié à QSettings pour vérifier la modification</translation>
+        <translation>son texte ne peut pas être transmis à QSettings pour vérifier la modification</translation>
     </message>
     <message>
         <source>Tiko cannot set its options in it without changing how other settings in it read</source>
-        <translation>Tiko ne peut pas y écrire ses options sans changer la lecture d’autres réglages du fichier</translation>
+        <translation>Tiko ne peut pas y écrire ses options sans modifier la façon dont d’autres réglages du fichier sont lus</translation>
     </message>
 </context>
 <context>
@@ -200,11 +201,11 @@ l’ancre dans le coin supérieur droit de l’écran. Les options propres à Qt
     </message>
     <message>
         <source>busiest: a car whenever the lane has room</source>
-        <translation>très dense : une voiture dès que la voie a de la place</translation>
+        <translation>très dense : une voiture dès que la voie a de la place</translation>
     </message>
     <message>
         <source>quiet: no new cars</source>
-        <translation>libre : plus de nouvelles voitures</translation>
+        <translation>libre : aucune nouvelle voiture</translation>
     </message>
     <message>
         <source>busy</source>
@@ -212,7 +213,7 @@ l’ancre dans le coin supérieur droit de l’écran. Les options propres à Qt
     </message>
     <message>
         <source>moderate</source>
-        <translation>moyen</translation>
+        <translation>modéré</translation>
     </message>
     <message>
         <source>light</source>
@@ -296,22 +297,22 @@ l’ancre dans le coin supérieur droit de l’écran. Les options propres à Qt
     </message>
     <message>
         <source>from %1 to %2</source>
-        <translation>de %1 à %2</translation>
+        <translation>entre %1 et %2</translation>
     </message>
 </context>
 <context>
     <name>tiko::Platform</name>
     <message>
         <source>there is no display to open the window on (neither DISPLAY nor WAYLAND_DISPLAY is set); &apos;tiko-sim --view&apos; shows the traffic in a terminal</source>
-        <translation>il n’y a aucun affichage où ouvrir la fenêtre (ni DISPLAY ni WAYLAND_DISPLAY n’est défini) ; « tiko-sim --view » montre le trafic dans un terminal</translation>
+        <translation>il n’y a aucun affichage où ouvrir la fenêtre (ni DISPLAY ni WAYLAND_DISPLAY n’est défini) ; « tiko-sim --view » montre le trafic dans un terminal</translation>
     </message>
     <message>
         <source>the window platform &quot;%1&quot; cannot open a display</source>
-        <translation>la plateforme de fenêtres « %1 » ne peut ouvrir aucun affichage</translation>
+        <translation>la plateforme graphique « %1 » ne peut ouvrir aucun affichage</translation>
     </message>
     <message>
         <source>the display &quot;%1&quot; cannot be opened; &apos;tiko-sim --view&apos; shows the traffic in a terminal</source>
-        <translation>l’affichage « %1 » ne peut pas être ouvert ; « tiko-sim --view » montre le trafic dans un terminal</translation>
+        <translation>l’affichage « %1 » ne peut pas être ouvert ; « tiko-sim --view » montre le trafic dans un terminal</translation>
     </message>
 </context>
 <context>
@@ -346,22 +347,22 @@ l’ancre dans le coin supérieur droit de l’écran. Les options propres à Qt
     </message>
     <message>
         <source>The road seen from above. Cars in the left lane, driving up: %1. Cars in the right lane, driving down: %2.</source>
-        <translation>La route vue d’en haut. Voitures sur la voie de gauche, qui montent : %1. Voitures sur la voie de droite, qui descendent : %2.</translation>
+        <translation>La route vue d’en haut. Voitures sur la voie de gauche, qui montent : %1. Voitures sur la voie de droite, qui descendent : %2.</translation>
     </message>
     <message>
         <source>The options could not be saved to &quot;%1&quot;: %2.</source>
-        <translation>Les options n’ont pas pu être enregistrées dans « %1 » : %2.</translation>
+        <translation>Les options n’ont pas pu être enregistrées dans « %1 » : %2.</translation>
     </message>
 </context>
 <context>
     <name>tiko::SettingsLocation</name>
     <message>
         <source>there is no home folder: HOME is not set</source>
-        <translation>il n’y a pas de dossier personnel : HOME n’est pas défini</translation>
+        <translation>il n’y a pas de dossier personnel : HOME n’est pas défini</translation>
     </message>
     <message>
         <source>there is no home folder: HOME (&quot;%1&quot;) is not an absolute path</source>
-        <translation>il n’y a pas de dossier personnel : HOME (« %1 ») n’est pas un chemin absolu</translation>
+        <translation>il n’y a pas de dossier personnel : HOME (« %1 ») n’est pas un chemin absolu</translation>
     </message>
     <message>
         <source>the name of its folder is not valid UTF-8, and Tiko cannot use it</source>
@@ -372,22 +373,22 @@ l’ancre dans le coin supérieur droit de l’écran. Les options propres à Qt
     <name>tiko::SettingsStore</name>
     <message>
         <source>%1: the settings in &quot;%2&quot; are not read (%3); the defaults stand in for them.</source>
-        <translation>%1 : les réglages de « %2 » ne sont pas lus (%3) ; les valeurs par défaut les remplacent.</translation>
+        <translation>%1 : les réglages de « %2 » ne sont pas lus (%3) ; les valeurs par défaut les remplacent.</translation>
     </message>
     <message>
         <source>%1: the settings cannot be read from or saved to &quot;%2&quot;: %3; the defaults stand in for them.</source>
-        <translation>%1 : les réglages ne peuvent être ni lus dans « %2 » ni enregistrés : %3 ; les valeurs par défaut les remplacent.</translation>
+        <translation>%1 : les réglages ne peuvent être ni lus ni enregistrés dans « %2 » : %3 ; les valeurs par défaut les remplacent.</translation>
     </message>
     <message>
         <source>its text cannot be handed to QSettings</source>
-        <translation>son texte ne peut pas être confié à QSettings</translation>
+        <translation>son texte ne peut pas être transmis à QSettings</translation>
     </message>
 </context>
 <context>
     <name>tiko::SimOptions</name>
     <message>
         <source>Frame Rate slider, %1 (%3 ms frames) to %2 (%4 ms).</source>
-        <translation>Curseur Cadence, de %1 (images de %3 ms) à %2 (%4 ms).</translation>
+        <translation>Curseur Cadence, de %1 (images de %3 ms) à %2 (%4 ms).</translation>
     </message>
     <message>
         <source>Car Speed slider, %1 (slow) to %2 (fast).</source>
@@ -407,7 +408,7 @@ l’ancre dans le coin supérieur droit de l’écran. Les options propres à Qt
     </message>
     <message>
         <source>Stop after N frames; without it, run until interrupted.</source>
-        <translation>S’arrête après N images ; sans cette option, tourne jusqu’à interruption.</translation>
+        <translation>S’arrête après N images ; sans cette option, tourne jusqu’à interruption.</translation>
     </message>
     <message>
         <source>Print the cars every N frames.</source>
@@ -415,7 +416,7 @@ l’ancre dans le coin supérieur droit de l’écran. Les options propres à Qt
     </message>
     <message>
         <source>Draw the road in the terminal in real time; q or Ctrl-C ends it.</source>
-        <translation>Dessine la route dans le terminal en temps réel ; q ou Ctrl-C l’arrête.</translation>
+        <translation>Dessine la route dans le terminal en temps réel ; q ou Ctrl-C y met fin.</translation>
     </message>
     <message>
         <source>from %1 to %2</source>
@@ -423,11 +424,11 @@ l’ancre dans le coin supérieur droit de l’écran. Les options propres à Qt
     </message>
     <message>
         <source>--clock must be virtual or real, not &quot;%1&quot;</source>
-        <translation>--clock doit valoir virtual ou real, et non « %1 »</translation>
+        <translation>--clock doit valoir virtual ou real, et non « %1 »</translation>
     </message>
     <message>
         <source>--start-time must be seconds from 0 to 86399, not &quot;%1&quot;</source>
-        <translation>--start-time doit être un nombre de secondes de 0 à 86399, et non « %1 »</translation>
+        <translation>--start-time doit être un nombre de secondes de 0 à 86399, et non « %1 »</translation>
     </message>
     <message>
         <source>--view runs in real time and cannot use --clock virtual</source>
@@ -439,15 +440,15 @@ l’ancre dans le coin supérieur droit de l’écran. Les options propres à Qt
     </message>
     <message>
         <source>of at least 0</source>
-        <translation>d’au moins 0</translation>
+        <translation>supérieur ou égal à 0</translation>
     </message>
     <message>
         <source>of at least 1</source>
-        <translation>d’au moins 1</translation>
+        <translation>supérieur ou égal à 1</translation>
     </message>
     <message>
         <source>--%1 must be a whole number %2, not &quot;%3&quot;</source>
-        <translation>--%1 doit être un nombre entier %2, et non « %3 »</translation>
+        <translation>--%1 doit être un nombre entier %2, et non « %3 »</translation>
     </message>
     <message>
         <source>Runs the Tiko traffic without a window.
@@ -460,55 +461,55 @@ run it prints a summary of the traffic: a table on a terminal, else one JSON
 line. man tiko-sim explains every field and its unit.</source>
         <translation>Fait tourner le trafic de Tiko sans fenêtre.
 
-Lancé seul dans un terminal, ou sans --frames, --list-every, --plot ni --clock,
-il y dessine la route comme --view. Les positions des curseurs sont par défaut
-les réglages enregistrés de l’utilisateur (5 là où il n’y en a pas). Avec
---list-every, il affiche les voitures toutes les N images, un objet JSON par
-ligne. À la fin de chaque simulation, il affiche un résumé du trafic : un
-tableau dans un terminal, sinon une ligne JSON. man tiko-sim explique chaque
-champ et son unité.</translation>
+Lancé sans option dans un terminal, ou sans --frames, --list-every, --plot ni
+--clock, il y dessine la route comme le fait --view. Par défaut, les curseurs
+prennent les positions enregistrées dans les réglages de l’utilisateur (5 pour
+ceux qui n’en ont pas). Avec --list-every, il affiche les voitures toutes les N
+images, un objet JSON par ligne. À la fin de chaque simulation, il affiche un
+résumé du trafic : un tableau dans un terminal, sinon une ligne JSON.
+man tiko-sim explique chaque champ et son unité.</translation>
     </message>
     <message>
         <source>virtual (the default with --frames): as fast as possible, repeatable; real (the default without --frames): in real time.</source>
-        <translation>virtual (par défaut avec --frames) : aussi vite que possible, reproductible ; real (par défaut sans --frames) : en temps réel.</translation>
+        <translation>virtual (par défaut avec --frames) : aussi vite que possible, reproductible ; real (par défaut sans --frames) : en temps réel.</translation>
     </message>
     <message>
         <source>Time of day at the start of a virtual run, in seconds since midnight; 43200 (noon) by default. It seeds the traffic&apos;s chance.</source>
-        <translation>Heure au début d’une simulation virtuelle, en secondes depuis minuit ; 43200 (midi) par défaut. Elle fixe le hasard du trafic.</translation>
+        <translation>Heure de départ d’une simulation virtuelle, en secondes depuis minuit ; 43200 (midi) par défaut. Elle sert de graine aléatoire au trafic.</translation>
     </message>
     <message>
         <source>Draw the run&apos;s time-space diagram into FILE, a .png or .svg picture; needs --frames.</source>
-        <translation>Dessine le diagramme espace-temps de la simulation dans FILE, une image .png ou .svg ; demande --frames.</translation>
+        <translation>Dessine le diagramme espace-temps de la simulation dans FILE, au format .png ou .svg ; nécessite --frames.</translation>
     </message>
     <message>
         <source>--plot draws a .png or .svg file, not &quot;%1&quot;</source>
-        <translation>--plot dessine un fichier .png ou .svg, pas « %1 »</translation>
+        <translation>--plot écrit un fichier .png ou .svg, et non « %1 »</translation>
     </message>
     <message>
         <source>--plot needs --frames: the run&apos;s length is the diagram&apos;s time axis</source>
-        <translation>--plot demande --frames : la durée de la simulation est l’axe du temps du diagramme</translation>
+        <translation>--plot nécessite --frames : la durée de la simulation est l’axe des temps du diagramme</translation>
     </message>
     <message>
         <source>--plot draws runs on the virtual clock and cannot be used with --clock real or --view</source>
-        <translation>--plot dessine des simulations à l’horloge virtuelle et ne s’emploie pas avec --clock real ni --view</translation>
+        <translation>--plot ne dessine que des simulations à horloge virtuelle et ne s’emploie pas avec --clock real ni --view</translation>
     </message>
 </context>
 <context>
     <name>tiko::SimRun</name>
     <message>
         <source>cannot write the output: %1</source>
-        <translation>impossible d&apos;écrire la sortie : %1</translation>
+        <translation>impossible d’écrire la sortie : %1</translation>
     </message>
     <message>
         <source>cannot write the plot %1: %2</source>
-        <translation>impossible d&apos;écrire le diagramme %1 : %2</translation>
+        <translation>impossible d’écrire le diagramme %1 : %2</translation>
     </message>
 </context>
 <context>
     <name>tiko::TerminalView</name>
     <message>
         <source>Make the terminal at least %1 x %2 to see the road.</source>
-        <translation>Agrandissez le terminal à au moins %1 x %2 pour voir la route.</translation>
+        <translation>Agrandissez le terminal à %1 x %2 au minimum pour voir la route.</translation>
     </message>
     <message>
         <source>Tiko  frame %1  q quits</source>
@@ -516,7 +517,7 @@ champ et son unité.</translation>
     </message>
     <message>
         <source>cars: left %1, right %2</source>
-        <translation>voitures : gauche %1, droite %2</translation>
+        <translation>voitures : gauche %1, droite %2</translation>
     </message>
 </context>
 <context>
@@ -531,30 +532,30 @@ champ et son unité.</translation>
     </message>
     <message>
         <source>the picture could not be made</source>
-        <translation>l’image n’a pas pu être faite</translation>
+        <translation>l’image n’a pas pu être créée</translation>
     </message>
 </context>
 <context>
     <name>tiko::TimeSpacePlot</name>
     <message>
         <source>Time-space diagram of %1 frames, %2 s</source>
-        <translation>Diagramme espace-temps de %1 images, %2 s</translation>
+        <translation>Diagramme espace-temps de %1 images, %2 s</translation>
     </message>
     <message>
         <source>Frame Rate %1, Car Speed %2, Safe Distance %3, Traffic: left lane %4, right lane %5</source>
-        <translation>Cadence %1, Vitesse %2, Distance de sécurité %3, Trafic : voie de gauche %4, voie de droite %5</translation>
+        <translation>Cadence %1, Vitesse %2, Distance de sécurité %3, Trafic : voie de gauche %4, voie de droite %5</translation>
     </message>
     <message>
         <source>One line per car, in its colour. Steep: fast; flat: slow or standing; lines that bunch and flatten: a queue. Grey bands: beyond the ends of the window&apos;s road.</source>
-        <translation>Une ligne par voiture, dans sa couleur. Raide : rapide ; plate : lente ou à l’arrêt ; des lignes qui se serrent et s’aplatissent : une file. Bandes grises : au-delà des bouts de la route de la fenêtre.</translation>
+        <translation>Une ligne par voiture, dans sa couleur. Raide : rapide ; plate : lente ou arrêtée ; lignes qui se serrent et s’aplatissent : une file. Bandes grises : hors de la fenêtre.</translation>
     </message>
     <message>
         <source>Left lane: cars drive up</source>
-        <translation>Voie de gauche : les voitures montent</translation>
+        <translation>Voie de gauche : les voitures montent</translation>
     </message>
     <message>
         <source>Right lane: cars drive down</source>
-        <translation>Voie de droite : les voitures descendent</translation>
+        <translation>Voie de droite : les voitures descendent</translation>
     </message>
     <message>
         <source>Position on the road (px)</source>
