@@ -64,11 +64,12 @@ corner of the screen. Qt&apos;s own options, such as -platform and -display, wor
         <translation>Una carretera de dos carriles vista desde arriba, con coches que circulan, hacen
 cola y se van.
 
-Con un doble clic en la carretera, o con Tiko &gt; Opciones de Tiko..., se elige lo
-denso que es cada carril, lo rápidos que son los coches nuevos, lo cerca que siguen
-al de delante y lo fluido que es su movimiento. El menú Tiko también mantiene la
-ventana siempre visible y la acopla en la esquina superior derecha de la pantalla.
-Las opciones propias de Qt, como -platform y -display, también funcionan.</translation>
+Haga doble clic en la carretera, o elija Tiko &gt; Opciones de Tiko..., para
+cambiar cuánto tráfico hay en cada carril, lo rápido que van los coches nuevos,
+lo cerca que siguen al de delante y lo fluido que es su movimiento. El menú Tiko
+también mantiene la ventana siempre visible y la acopla en la esquina superior
+derecha de la pantalla. Las opciones propias de Qt, como -platform y -display,
+también funcionan.</translation>
     </message>
 </context>
 <context>
@@ -118,7 +119,7 @@ Las opciones propias de Qt, como -platform y -display, también funcionan.</tran
     </message>
     <message>
         <source>the file is larger than 1 MiB, too large to be Tiko&apos;s settings</source>
-        <translation>el archivo ocupa más de 1 MiB, demasiado para ser los ajustes de Tiko</translation>
+        <translation>el archivo ocupa más de 1 MiB, demasiado para contener los ajustes de Tiko</translation>
     </message>
     <message>
         <source>there is no space left on the disk (is the disk full?)</source>
@@ -150,7 +151,7 @@ Las opciones propias de Qt, como -platform y -display, también funcionan.</tran
     </message>
     <message>
         <source>another program holds its lock file &quot;%1&quot;</source>
-        <translation>otro programa tiene su archivo de bloqueo «%1»</translation>
+        <translation>otro programa está usando su archivo de bloqueo «%1»</translation>
     </message>
     <message>
         <source>its lock file &quot;%1&quot; cannot be made</source>
@@ -158,7 +159,7 @@ Las opciones propias de Qt, como -platform y -display, también funcionan.</tran
     </message>
     <message>
         <source>its symbolic links go round in a circle</source>
-        <translation>sus enlaces simbólicos forman un círculo</translation>
+        <translation>sus enlaces simbólicos forman un bucle</translation>
     </message>
     <message>
         <source>the file is read-only</source>
@@ -178,14 +179,14 @@ Las opciones propias de Qt, como -platform y -display, también funcionan.</tran
     </message>
     <message>
         <source>the settings would make the file larger than 1 MiB, more than Tiko reads</source>
-        <translation>con los ajustes el archivo ocuparía más de 1 MiB, más de lo que Tiko lee</translation>
+        <translation>con estos ajustes el archivo ocuparía más de 1 MiB, más de lo que Tiko puede leer</translation>
     </message>
 </context>
 <context>
     <name>tiko::IniText</name>
     <message>
         <source>its text cannot be handed to QSettings to check the change</source>
-        <translation>no se puede entregar su texto a QSettings para comprobar el cambio</translation>
+        <translation>no se puede pasar su texto a QSettings para comprobar el cambio</translation>
     </message>
     <message>
         <source>Tiko cannot set its options in it without changing how other settings in it read</source>
@@ -200,7 +201,7 @@ Las opciones propias de Qt, como -platform y -display, también funcionan.</tran
     </message>
     <message>
         <source>busiest: a car whenever the lane has room</source>
-        <translation>muy denso: un coche en cuanto el carril tiene sitio</translation>
+        <translation>muy denso: un coche en cuanto hay espacio en el carril</translation>
     </message>
     <message>
         <source>quiet: no new cars</source>
@@ -216,7 +217,7 @@ Las opciones propias de Qt, como -platform y -display, también funcionan.</tran
     </message>
     <message>
         <source>light</source>
-        <translation>ligero</translation>
+        <translation>escaso</translation>
     </message>
     <message>
         <source>%1, level %2 of %3</source>
@@ -346,11 +347,11 @@ Las opciones propias de Qt, como -platform y -display, también funcionan.</tran
     </message>
     <message>
         <source>The road seen from above. Cars in the left lane, driving up: %1. Cars in the right lane, driving down: %2.</source>
-        <translation>La carretera vista desde arriba. Coches en el carril izquierdo, que suben: %1. Coches en el carril derecho, que bajan: %2.</translation>
+        <translation>La carretera vista desde arriba. Coches que suben por el carril izquierdo: %1. Coches que bajan por el carril derecho: %2.</translation>
     </message>
     <message>
         <source>The options could not be saved to &quot;%1&quot;: %2.</source>
-        <translation>Las opciones no se pudieron guardar en «%1»: %2.</translation>
+        <translation>No se pudieron guardar las opciones en «%1»: %2.</translation>
     </message>
 </context>
 <context>
@@ -372,30 +373,30 @@ Las opciones propias de Qt, como -platform y -display, también funcionan.</tran
     <name>tiko::SettingsStore</name>
     <message>
         <source>%1: the settings in &quot;%2&quot; are not read (%3); the defaults stand in for them.</source>
-        <translation>%1: no se leen los ajustes de «%2» (%3); en su lugar rigen los valores predeterminados.</translation>
+        <translation>%1: se ignoran los ajustes de «%2» (%3); se usan en su lugar los valores predeterminados.</translation>
     </message>
     <message>
         <source>%1: the settings cannot be read from or saved to &quot;%2&quot;: %3; the defaults stand in for them.</source>
-        <translation>%1: los ajustes no se pueden leer de «%2» ni guardar en él: %3; en su lugar rigen los valores predeterminados.</translation>
+        <translation>%1: los ajustes no se pueden leer de «%2» ni guardar en él: %3; se usan en su lugar los valores predeterminados.</translation>
     </message>
     <message>
         <source>its text cannot be handed to QSettings</source>
-        <translation>no se puede entregar su texto a QSettings</translation>
+        <translation>no se puede pasar su texto a QSettings</translation>
     </message>
 </context>
 <context>
     <name>tiko::SimOptions</name>
     <message>
         <source>Frame Rate slider, %1 (%3 ms frames) to %2 (%4 ms).</source>
-        <translation>Deslizador Tasa de fotogramas, de %1 (fotogramas de %3 ms) a %2 (%4 ms).</translation>
+        <translation>Control deslizante «Tasa de fotogramas», de %1 (fotogramas de %3 ms) a %2 (%4 ms).</translation>
     </message>
     <message>
         <source>Car Speed slider, %1 (slow) to %2 (fast).</source>
-        <translation>Deslizador Velocidad, de %1 (lento) a %2 (rápido).</translation>
+        <translation>Control deslizante «Velocidad», de %1 (lento) a %2 (rápido).</translation>
     </message>
     <message>
         <source>Safe Distance slider, %1 (road rage) to %2 (chicken).</source>
-        <translation>Deslizador Distancia de seguridad, de %1 (agresivo) a %2 (prudente).</translation>
+        <translation>Control deslizante «Distancia de seguridad», de %1 (agresivo) a %2 (prudente).</translation>
     </message>
     <message>
         <source>Left lane traffic, %1 (busy) to %2 (no cars).</source>
@@ -435,15 +436,15 @@ Las opciones propias de Qt, como -platform y -display, también funcionan.</tran
     </message>
     <message>
         <source>--view draws in a terminal, and the output is not one</source>
-        <translation>--view dibuja en una terminal, y la salida no lo es</translation>
+        <translation>--view dibuja en una terminal, pero la salida no lo es</translation>
     </message>
     <message>
         <source>of at least 0</source>
-        <translation>de al menos 0</translation>
+        <translation>mayor o igual que 0</translation>
     </message>
     <message>
         <source>of at least 1</source>
-        <translation>de al menos 1</translation>
+        <translation>mayor o igual que 1</translation>
     </message>
     <message>
         <source>--%1 must be a whole number %2, not &quot;%3&quot;</source>
@@ -458,22 +459,23 @@ the user&apos;s stored settings (5 where none are stored). With --list-every, it
 prints the cars every N frames as one JSON object per line. At the end of every
 run it prints a summary of the traffic: a table on a terminal, else one JSON
 line. man tiko-sim explains every field and its unit.</source>
-        <translation>Ejecuta el tráfico de Tiko sin ventana.
+        <translation>Simula el tráfico de Tiko sin ventana.
 
-Escrito solo en un terminal, o sin --frames, --list-every, --plot ni --clock,
-dibuja allí la carretera como --view. Las posiciones de los controles son por
-defecto los ajustes guardados del usuario (5 donde no hay ninguno). Con
---list-every, muestra los coches cada N fotogramas, un objeto JSON por línea.
-Al final de cada simulación muestra un resumen del tráfico: una tabla en un
-terminal y, si no, una línea JSON. man tiko-sim explica cada campo y su unidad.</translation>
+Ejecutado en una terminal sin opciones, o sin --frames, --list-every, --plot ni
+--clock, dibuja allí la carretera como --view. Por defecto, las posiciones de
+los controles deslizantes son las guardadas en los ajustes del usuario (5 si no
+hay ninguna guardada). Con --list-every, muestra los coches cada N fotogramas,
+un objeto JSON por línea. Al final de cada simulación muestra un resumen del
+tráfico: una tabla en una terminal o, si no, una línea JSON. «man tiko-sim»
+explica cada campo y su unidad.</translation>
     </message>
     <message>
         <source>virtual (the default with --frames): as fast as possible, repeatable; real (the default without --frames): in real time.</source>
-        <translation>virtual (por defecto con --frames): tan rápido como se pueda, repetible; real (por defecto sin --frames): en tiempo real.</translation>
+        <translation>virtual (por defecto con --frames): lo más rápido posible, reproducible; real (por defecto sin --frames): en tiempo real.</translation>
     </message>
     <message>
         <source>Time of day at the start of a virtual run, in seconds since midnight; 43200 (noon) by default. It seeds the traffic&apos;s chance.</source>
-        <translation>Hora al comienzo de una simulación virtual, en segundos desde medianoche; 43200 (mediodía) por defecto. Fija el azar del tráfico.</translation>
+        <translation>Hora del día al comienzo de una simulación con reloj virtual, en segundos desde la medianoche; 43200 (mediodía) por defecto. Sirve de semilla para el azar del tráfico.</translation>
     </message>
     <message>
         <source>Draw the run&apos;s time-space diagram into FILE, a .png or .svg picture; needs --frames.</source>
@@ -481,7 +483,7 @@ terminal y, si no, una línea JSON. man tiko-sim explica cada campo y su unidad.
     </message>
     <message>
         <source>--plot draws a .png or .svg file, not &quot;%1&quot;</source>
-        <translation>--plot dibuja un archivo .png o .svg, no «%1»</translation>
+        <translation>--plot dibuja en un archivo .png o .svg, no en «%1»</translation>
     </message>
     <message>
         <source>--plot needs --frames: the run&apos;s length is the diagram&apos;s time axis</source>
@@ -530,7 +532,7 @@ terminal y, si no, una línea JSON. man tiko-sim explica cada campo y su unidad.
     </message>
     <message>
         <source>the picture could not be made</source>
-        <translation>no se pudo hacer la imagen</translation>
+        <translation>no se pudo crear la imagen</translation>
     </message>
 </context>
 <context>
