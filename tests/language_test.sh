@@ -25,6 +25,20 @@ for language in de fr es; do
         fail "tiko_$language.ts lacks texts the sources have (cmake --target update_translations): $report"
 done
 
+# Each text is filed under a context that the code looks its translation up in: a context of
+# lupdate's own making would leave those texts English in every language.
+looked_up=$(cd "$source_dir" && {
+    grep -rhoP 'Q_DECLARE_TR_FUNCTIONS\(\K[^)]+' settings program ui tools/tiko-sim
+    grep -rhoP 'translate\(\s*"\K[^"]+' settings program ui tools/tiko-sim
+    grep -rlZ Q_OBJECT settings program ui tools/tiko-sim |
+        xargs -0 grep -hoP '^class \K\w+(?=\s*:\s*public)' | sed 's/^/tiko::/'
+} | sort -u)
+for language in de fr es; do
+    filed=$(grep -hoP '<name>\K[^<]+' "$source_dir/translations/tiko_$language.ts" | sort -u)
+    stray=$(comm -23 <(echo "$filed") <(echo "$looked_up"))
+    [[ -z $stray ]] || fail "tiko_$language.ts files texts under contexts the code never asks for: $stray"
+done
+
 menu() { # environment settings...
     env -u LANGUAGE -u LC_ALL -u LC_MESSAGES -u LANG "$@" QT_QPA_PLATFORM=offscreen "$probe" 2>/dev/null
 }

@@ -108,6 +108,15 @@ check(b"Cars that left" in view.output and b"Left lane" in view.output,
 check(b'{"summary"' not in view.output, "tiko-sim alone: JSON on the terminal after q")
 view.close()
 
+# The table speaks the user's language, as the rest of the program does.
+view = View({"LANGUAGE": "de"}, arguments=("--frames", "200"))
+status = view.finish()
+check(status == 0, f"a German run on a terminal ended with status {status}")
+check("Ausgefahrene Autos".encode() in view.output and "Linke Spur".encode() in view.output
+      and b"Cars that left" not in view.output,
+      f"the table of a German run is not German: {view.output[-400:]!r}")
+view.close()
+
 # Too small: one line that says how large it must be; growing the terminal brings the road.
 view = View(rows=8, columns=20)
 data = view.read_for(1.0)

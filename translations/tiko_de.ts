@@ -2,57 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
-    <name>Text</name>
-    <message>
-        <source>Cars admitted</source>
-        <translation>Eingefahrene Autos</translation>
-    </message>
-    <message>
-        <source>Cars that left</source>
-        <translation>Ausgefahrene Autos</translation>
-    </message>
-    <message>
-        <source>Cars on the road at the end</source>
-        <translation>Autos auf der Straße am Ende des Laufs</translation>
-    </message>
-    <message>
-        <source>Flow (cars per minute)</source>
-        <translation>Durchsatz (Autos pro Minute)</translation>
-    </message>
-    <message>
-        <source>Mean travel time (s)</source>
-        <translation>Mittlere Fahrzeit (s)</translation>
-    </message>
-    <message>
-        <source>Mean delay (s)</source>
-        <translation>Mittlerer Zeitverlust (s)</translation>
-    </message>
-    <message>
-        <source>Mean cars on the road</source>
-        <translation>Mittlere Anzahl Autos auf der Straße</translation>
-    </message>
-    <message>
-        <source>Following a slower car (%)</source>
-        <translation>Hinter einem langsameren Auto (%)</translation>
-    </message>
-    <message>
-        <source>Left lane</source>
-        <translation>Linke Spur</translation>
-    </message>
-    <message>
-        <source>Right lane</source>
-        <translation>Rechte Spur</translation>
-    </message>
-    <message>
-        <source>Frames: %1, the run&apos;s clock: %2 s</source>
-        <translation>Bilder: %1, Zeit des Laufs: %2 s</translation>
-    </message>
-    <message>
-        <source>Frame length: median %1 ms, 99% within %2 ms, longest %3 ms</source>
-        <translation>Bilddauer: Median %1 ms, 99 % bis %2 ms, Maximum %3 ms</translation>
-    </message>
-</context>
-<context>
     <name>tiko::CommandLine</name>
     <message>
         <source>A two-lane road seen from above, with cars that drive, queue and leave.
@@ -502,6 +451,57 @@ sonst eine JSON-Zeile. „man tiko-sim“ erklärt jedes Feld und seine Einheit.
     <message>
         <source>cannot write the plot %1: %2</source>
         <translation>das Diagramm %1 kann nicht geschrieben werden: %2</translation>
+    </message>
+</context>
+<context>
+    <name>tiko::SummaryTable</name>
+    <message>
+        <source>Cars admitted</source>
+        <translation>Eingefahrene Autos</translation>
+    </message>
+    <message>
+        <source>Cars that left</source>
+        <translation>Ausgefahrene Autos</translation>
+    </message>
+    <message>
+        <source>Cars on the road at the end</source>
+        <translation>Autos auf der Straße am Ende des Laufs</translation>
+    </message>
+    <message>
+        <source>Flow (cars per minute)</source>
+        <translation>Durchsatz (Autos pro Minute)</translation>
+    </message>
+    <message>
+        <source>Mean travel time (s)</source>
+        <translation>Mittlere Fahrzeit (s)</translation>
+    </message>
+    <message>
+        <source>Mean delay (s)</source>
+        <translation>Mittlerer Zeitverlust (s)</translation>
+    </message>
+    <message>
+        <source>Mean cars on the road</source>
+        <translation>Mittlere Anzahl Autos auf der Straße</translation>
+    </message>
+    <message>
+        <source>Following a slower car (%)</source>
+        <translation>Hinter einem langsameren Auto (%)</translation>
+    </message>
+    <message>
+        <source>Left lane</source>
+        <translation>Linke Spur</translation>
+    </message>
+    <message>
+        <source>Right lane</source>
+        <translation>Rechte Spur</translation>
+    </message>
+    <message>
+        <source>Frames: %1, the run&apos;s clock: %2 s</source>
+        <translation>Bilder: %1, Zeit des Laufs: %2 s</translation>
+    </message>
+    <message>
+        <source>Frame length: median %1 ms, 99% within %2 ms, longest %3 ms</source>
+        <translation>Bilddauer: Median %1 ms, 99 % bis %2 ms, Maximum %3 ms</translation>
     </message>
 </context>
 <context>

@@ -2,57 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES">
 <context>
-    <name>Text</name>
-    <message>
-        <source>Cars admitted</source>
-        <translation>Coches que entraron</translation>
-    </message>
-    <message>
-        <source>Cars that left</source>
-        <translation>Coches que salieron</translation>
-    </message>
-    <message>
-        <source>Cars on the road at the end</source>
-        <translation>Coches en la carretera al final</translation>
-    </message>
-    <message>
-        <source>Flow (cars per minute)</source>
-        <translation>Flujo (coches por minuto)</translation>
-    </message>
-    <message>
-        <source>Mean travel time (s)</source>
-        <translation>Tiempo medio de recorrido (s)</translation>
-    </message>
-    <message>
-        <source>Mean delay (s)</source>
-        <translation>Retraso medio (s)</translation>
-    </message>
-    <message>
-        <source>Mean cars on the road</source>
-        <translation>Media de coches en la carretera</translation>
-    </message>
-    <message>
-        <source>Following a slower car (%)</source>
-        <translation>Detrás de un coche más lento (%)</translation>
-    </message>
-    <message>
-        <source>Left lane</source>
-        <translation>Carril izquierdo</translation>
-    </message>
-    <message>
-        <source>Right lane</source>
-        <translation>Carril derecho</translation>
-    </message>
-    <message>
-        <source>Frames: %1, the run&apos;s clock: %2 s</source>
-        <translation>Fotogramas: %1, reloj de la simulación: %2 s</translation>
-    </message>
-    <message>
-        <source>Frame length: median %1 ms, 99% within %2 ms, longest %3 ms</source>
-        <translation>Duración de los fotogramas: mediana %1 ms, el 99 % en %2 ms como mucho, el más largo %3 ms</translation>
-    </message>
-</context>
-<context>
     <name>tiko::CommandLine</name>
     <message>
         <source>A two-lane road seen from above, with cars that drive, queue and leave.
@@ -503,6 +452,57 @@ explica cada campo y su unidad.</translation>
     <message>
         <source>cannot write the plot %1: %2</source>
         <translation>no se puede escribir el diagrama %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>tiko::SummaryTable</name>
+    <message>
+        <source>Cars admitted</source>
+        <translation>Coches que entraron</translation>
+    </message>
+    <message>
+        <source>Cars that left</source>
+        <translation>Coches que salieron</translation>
+    </message>
+    <message>
+        <source>Cars on the road at the end</source>
+        <translation>Coches en la carretera al final</translation>
+    </message>
+    <message>
+        <source>Flow (cars per minute)</source>
+        <translation>Flujo (coches por minuto)</translation>
+    </message>
+    <message>
+        <source>Mean travel time (s)</source>
+        <translation>Tiempo medio de recorrido (s)</translation>
+    </message>
+    <message>
+        <source>Mean delay (s)</source>
+        <translation>Retraso medio (s)</translation>
+    </message>
+    <message>
+        <source>Mean cars on the road</source>
+        <translation>Media de coches en la carretera</translation>
+    </message>
+    <message>
+        <source>Following a slower car (%)</source>
+        <translation>Detrás de un coche más lento (%)</translation>
+    </message>
+    <message>
+        <source>Left lane</source>
+        <translation>Carril izquierdo</translation>
+    </message>
+    <message>
+        <source>Right lane</source>
+        <translation>Carril derecho</translation>
+    </message>
+    <message>
+        <source>Frames: %1, the run&apos;s clock: %2 s</source>
+        <translation>Fotogramas: %1, reloj de la simulación: %2 s</translation>
+    </message>
+    <message>
+        <source>Frame length: median %1 ms, 99% within %2 ms, longest %3 ms</source>
+        <translation>Duración de los fotogramas: mediana %1 ms, el 99 % en %2 ms como mucho, el más largo %3 ms</translation>
     </message>
 </context>
 <context>

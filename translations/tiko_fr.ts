@@ -2,57 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
 <context>
-    <name>Text</name>
-    <message>
-        <source>Cars admitted</source>
-        <translation>Voitures entrées</translation>
-    </message>
-    <message>
-        <source>Cars that left</source>
-        <translation>Voitures sorties</translation>
-    </message>
-    <message>
-        <source>Cars on the road at the end</source>
-        <translation>Voitures sur la route à la fin</translation>
-    </message>
-    <message>
-        <source>Flow (cars per minute)</source>
-        <translation>Débit (voitures par minute)</translation>
-    </message>
-    <message>
-        <source>Mean travel time (s)</source>
-        <translation>Temps de parcours moyen (s)</translation>
-    </message>
-    <message>
-        <source>Mean delay (s)</source>
-        <translation>Retard moyen (s)</translation>
-    </message>
-    <message>
-        <source>Mean cars on the road</source>
-        <translation>Nombre moyen de voitures sur la route</translation>
-    </message>
-    <message>
-        <source>Following a slower car (%)</source>
-        <translation>Derrière une voiture plus lente (%)</translation>
-    </message>
-    <message>
-        <source>Left lane</source>
-        <translation>Voie de gauche</translation>
-    </message>
-    <message>
-        <source>Right lane</source>
-        <translation>Voie de droite</translation>
-    </message>
-    <message>
-        <source>Frames: %1, the run&apos;s clock: %2 s</source>
-        <translation>Images : %1, horloge de la simulation : %2 s</translation>
-    </message>
-    <message>
-        <source>Frame length: median %1 ms, 99% within %2 ms, longest %3 ms</source>
-        <translation>Durée des images : médiane %1 ms, 99 % en %2 ms ou moins, maximum %3 ms</translation>
-    </message>
-</context>
-<context>
     <name>tiko::CommandLine</name>
     <message>
         <source>A two-lane road seen from above, with cars that drive, queue and leave.
@@ -84,15 +33,15 @@ supérieur droit de l’écran. Les options propres à Qt, comme -platform et
     </message>
     <message>
         <source>Usage: %1 [options]</source>
-        <translation>Utilisation : %1 [options]</translation>
+        <translation>Utilisation&#xa0;: %1 [options]</translation>
     </message>
     <message>
         <source>%1. Try &apos;%2 --help&apos;.</source>
-        <translation>%1. Essayez « %2 --help ».</translation>
+        <translation>%1. Essayez «&#xa0;%2 --help&#xa0;».</translation>
     </message>
     <message>
         <source>unexpected argument &quot;%1&quot;</source>
-        <translation>argument inattendu « %1 »</translation>
+        <translation>argument inattendu «&#xa0;%1&#xa0;»</translation>
     </message>
 </context>
 <context>
@@ -119,11 +68,11 @@ supérieur droit de l’écran. Les options propres à Qt, comme -platform et
     </message>
     <message>
         <source>the file is larger than 1 MiB, too large to be Tiko&apos;s settings</source>
-        <translation>le fichier dépasse 1 Mio, trop gros pour contenir les réglages de Tiko</translation>
+        <translation>le fichier dépasse 1&#xa0;Mio, trop gros pour contenir les réglages de Tiko</translation>
     </message>
     <message>
         <source>there is no space left on the disk (is the disk full?)</source>
-        <translation>il n’y a plus de place sur le disque (le disque est-il plein ?)</translation>
+        <translation>il n’y a plus de place sur le disque (le disque est-il plein&#xa0;?)</translation>
     </message>
     <message>
         <source>the disk quota is used up</source>
@@ -147,15 +96,15 @@ supérieur droit de l’écran. Les options propres à Qt, comme -platform et
     </message>
     <message>
         <source>its lock file &quot;%1&quot; cannot be made: %2</source>
-        <translation>son fichier de verrouillage « %1 » ne peut pas être créé : %2</translation>
+        <translation>son fichier de verrouillage «&#xa0;%1&#xa0;» ne peut pas être créé&#xa0;: %2</translation>
     </message>
     <message>
         <source>another program holds its lock file &quot;%1&quot;</source>
-        <translation>un autre programme détient son fichier de verrouillage « %1 »</translation>
+        <translation>un autre programme détient son fichier de verrouillage «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>its lock file &quot;%1&quot; cannot be made</source>
-        <translation>son fichier de verrouillage « %1 » ne peut pas être créé</translation>
+        <translation>son fichier de verrouillage «&#xa0;%1&#xa0;» ne peut pas être créé</translation>
     </message>
     <message>
         <source>its symbolic links go round in a circle</source>
@@ -171,15 +120,15 @@ supérieur droit de l’écran. Les options propres à Qt, comme -platform et
     </message>
     <message>
         <source>its owner and group cannot be kept: %1</source>
-        <translation>son propriétaire et son groupe ne peuvent pas être conservés : %1</translation>
+        <translation>son propriétaire et son groupe ne peuvent pas être conservés&#xa0;: %1</translation>
     </message>
     <message>
         <source>its folder &quot;%1&quot; cannot be made: %2</source>
-        <translation>son dossier « %1 » ne peut pas être créé : %2</translation>
+        <translation>son dossier «&#xa0;%1&#xa0;» ne peut pas être créé&#xa0;: %2</translation>
     </message>
     <message>
         <source>the settings would make the file larger than 1 MiB, more than Tiko reads</source>
-        <translation>avec ces réglages, le fichier dépasserait 1 Mio, la taille maximale que Tiko lit</translation>
+        <translation>avec ces réglages, le fichier dépasserait 1&#xa0;Mio, la taille maximale que Tiko lit</translation>
     </message>
 </context>
 <context>
@@ -201,11 +150,11 @@ supérieur droit de l’écran. Les options propres à Qt, comme -platform et
     </message>
     <message>
         <source>busiest: a car whenever the lane has room</source>
-        <translation>très dense : une voiture dès que la voie a de la place</translation>
+        <translation>très dense&#xa0;: une voiture dès que la voie a de la place</translation>
     </message>
     <message>
         <source>quiet: no new cars</source>
-        <translation>libre : aucune nouvelle voiture</translation>
+        <translation>libre&#xa0;: aucune nouvelle voiture</translation>
     </message>
     <message>
         <source>busy</source>
@@ -304,15 +253,15 @@ supérieur droit de l’écran. Les options propres à Qt, comme -platform et
     <name>tiko::Platform</name>
     <message>
         <source>there is no display to open the window on (neither DISPLAY nor WAYLAND_DISPLAY is set); &apos;tiko-sim --view&apos; shows the traffic in a terminal</source>
-        <translation>il n’y a aucun affichage où ouvrir la fenêtre (ni DISPLAY ni WAYLAND_DISPLAY n’est défini) ; « tiko-sim --view » montre le trafic dans un terminal</translation>
+        <translation>il n’y a aucun affichage où ouvrir la fenêtre (ni DISPLAY ni WAYLAND_DISPLAY n’est défini)&#xa0;; «&#xa0;tiko-sim --view&#xa0;» montre le trafic dans un terminal</translation>
     </message>
     <message>
         <source>the window platform &quot;%1&quot; cannot open a display</source>
-        <translation>la plateforme graphique « %1 » ne peut ouvrir aucun affichage</translation>
+        <translation>la plateforme graphique «&#xa0;%1&#xa0;» ne peut ouvrir aucun affichage</translation>
     </message>
     <message>
         <source>the display &quot;%1&quot; cannot be opened; &apos;tiko-sim --view&apos; shows the traffic in a terminal</source>
-        <translation>l’affichage « %1 » ne peut pas être ouvert ; « tiko-sim --view » montre le trafic dans un terminal</translation>
+        <translation>l’affichage «&#xa0;%1&#xa0;» ne peut pas être ouvert&#xa0;; «&#xa0;tiko-sim --view&#xa0;» montre le trafic dans un terminal</translation>
     </message>
 </context>
 <context>
@@ -347,22 +296,22 @@ supérieur droit de l’écran. Les options propres à Qt, comme -platform et
     </message>
     <message>
         <source>The road seen from above. Cars in the left lane, driving up: %1. Cars in the right lane, driving down: %2.</source>
-        <translation>La route vue d’en haut. Voitures sur la voie de gauche, qui montent : %1. Voitures sur la voie de droite, qui descendent : %2.</translation>
+        <translation>La route vue d’en haut. Voitures sur la voie de gauche, qui montent&#xa0;: %1. Voitures sur la voie de droite, qui descendent&#xa0;: %2.</translation>
     </message>
     <message>
         <source>The options could not be saved to &quot;%1&quot;: %2.</source>
-        <translation>Les options n’ont pas pu être enregistrées dans « %1 » : %2.</translation>
+        <translation>Les options n’ont pas pu être enregistrées dans «&#xa0;%1&#xa0;»&#xa0;: %2.</translation>
     </message>
 </context>
 <context>
     <name>tiko::SettingsLocation</name>
     <message>
         <source>there is no home folder: HOME is not set</source>
-        <translation>il n’y a pas de dossier personnel : HOME n’est pas défini</translation>
+        <translation>il n’y a pas de dossier personnel&#xa0;: HOME n’est pas défini</translation>
     </message>
     <message>
         <source>there is no home folder: HOME (&quot;%1&quot;) is not an absolute path</source>
-        <translation>il n’y a pas de dossier personnel : HOME (« %1 ») n’est pas un chemin absolu</translation>
+        <translation>il n’y a pas de dossier personnel&#xa0;: HOME («&#xa0;%1&#xa0;») n’est pas un chemin absolu</translation>
     </message>
     <message>
         <source>the name of its folder is not valid UTF-8, and Tiko cannot use it</source>
@@ -373,11 +322,11 @@ supérieur droit de l’écran. Les options propres à Qt, comme -platform et
     <name>tiko::SettingsStore</name>
     <message>
         <source>%1: the settings in &quot;%2&quot; are not read (%3); the defaults stand in for them.</source>
-        <translation>%1 : les réglages de « %2 » ne sont pas lus (%3) ; les valeurs par défaut les remplacent.</translation>
+        <translation>%1&#xa0;: les réglages de «&#xa0;%2&#xa0;» ne sont pas lus (%3)&#xa0;; les valeurs par défaut les remplacent.</translation>
     </message>
     <message>
         <source>%1: the settings cannot be read from or saved to &quot;%2&quot;: %3; the defaults stand in for them.</source>
-        <translation>%1 : les réglages ne peuvent être ni lus ni enregistrés dans « %2 » : %3 ; les valeurs par défaut les remplacent.</translation>
+        <translation>%1&#xa0;: les réglages ne peuvent être ni lus ni enregistrés dans «&#xa0;%2&#xa0;»&#xa0;: %3&#xa0;; les valeurs par défaut les remplacent.</translation>
     </message>
     <message>
         <source>its text cannot be handed to QSettings</source>
@@ -388,7 +337,7 @@ supérieur droit de l’écran. Les options propres à Qt, comme -platform et
     <name>tiko::SimOptions</name>
     <message>
         <source>Frame Rate slider, %1 (%3 ms frames) to %2 (%4 ms).</source>
-        <translation>Curseur Cadence, de %1 (images de %3 ms) à %2 (%4 ms).</translation>
+        <translation>Curseur Cadence, de %1 (images de %3&#xa0;ms) à %2 (%4&#xa0;ms).</translation>
     </message>
     <message>
         <source>Car Speed slider, %1 (slow) to %2 (fast).</source>
@@ -408,7 +357,7 @@ supérieur droit de l’écran. Les options propres à Qt, comme -platform et
     </message>
     <message>
         <source>Stop after N frames; without it, run until interrupted.</source>
-        <translation>S’arrête après N images ; sans cette option, tourne jusqu’à interruption.</translation>
+        <translation>S’arrête après N images&#xa0;; sans cette option, tourne jusqu’à interruption.</translation>
     </message>
     <message>
         <source>Print the cars every N frames.</source>
@@ -416,7 +365,7 @@ supérieur droit de l’écran. Les options propres à Qt, comme -platform et
     </message>
     <message>
         <source>Draw the road in the terminal in real time; q or Ctrl-C ends it.</source>
-        <translation>Dessine la route dans le terminal en temps réel ; q ou Ctrl-C y met fin.</translation>
+        <translation>Dessine la route dans le terminal en temps réel&#xa0;; q ou Ctrl-C y met fin.</translation>
     </message>
     <message>
         <source>from %1 to %2</source>
@@ -424,11 +373,11 @@ supérieur droit de l’écran. Les options propres à Qt, comme -platform et
     </message>
     <message>
         <source>--clock must be virtual or real, not &quot;%1&quot;</source>
-        <translation>--clock doit valoir virtual ou real, et non « %1 »</translation>
+        <translation>--clock doit valoir virtual ou real, et non «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>--start-time must be seconds from 0 to 86399, not &quot;%1&quot;</source>
-        <translation>--start-time doit être un nombre de secondes de 0 à 86399, et non « %1 »</translation>
+        <translation>--start-time doit être un nombre de secondes de 0 à 86399, et non «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>--view runs in real time and cannot use --clock virtual</source>
@@ -448,7 +397,7 @@ supérieur droit de l’écran. Les options propres à Qt, comme -platform et
     </message>
     <message>
         <source>--%1 must be a whole number %2, not &quot;%3&quot;</source>
-        <translation>--%1 doit être un nombre entier %2, et non « %3 »</translation>
+        <translation>--%1 doit être un nombre entier %2, et non «&#xa0;%3&#xa0;»</translation>
     </message>
     <message>
         <source>Runs the Tiko traffic without a window.
@@ -466,28 +415,28 @@ Lancé sans option dans un terminal, ou sans --frames, --list-every, --plot ni
 prennent les positions enregistrées dans les réglages de l’utilisateur (5 pour
 ceux qui n’en ont pas). Avec --list-every, il affiche les voitures toutes les N
 images, un objet JSON par ligne. À la fin de chaque simulation, il affiche un
-résumé du trafic : un tableau dans un terminal, sinon une ligne JSON.
+résumé du trafic&#xa0;: un tableau dans un terminal, sinon une ligne JSON.
 man tiko-sim explique chaque champ et son unité.</translation>
     </message>
     <message>
         <source>virtual (the default with --frames): as fast as possible, repeatable; real (the default without --frames): in real time.</source>
-        <translation>virtual (par défaut avec --frames) : aussi vite que possible, reproductible ; real (par défaut sans --frames) : en temps réel.</translation>
+        <translation>virtual (par défaut avec --frames)&#xa0;: aussi vite que possible, reproductible&#xa0;; real (par défaut sans --frames)&#xa0;: en temps réel.</translation>
     </message>
     <message>
         <source>Time of day at the start of a virtual run, in seconds since midnight; 43200 (noon) by default. It seeds the traffic&apos;s chance.</source>
-        <translation>Heure de départ d’une simulation virtuelle, en secondes depuis minuit ; 43200 (midi) par défaut. Elle sert de graine aléatoire au trafic.</translation>
+        <translation>Heure de départ d’une simulation virtuelle, en secondes depuis minuit&#xa0;; 43200 (midi) par défaut. Elle sert de graine aléatoire au trafic.</translation>
     </message>
     <message>
         <source>Draw the run&apos;s time-space diagram into FILE, a .png or .svg picture; needs --frames.</source>
-        <translation>Dessine le diagramme espace-temps de la simulation dans FILE, au format .png ou .svg ; nécessite --frames.</translation>
+        <translation>Dessine le diagramme espace-temps de la simulation dans FILE, au format .png ou .svg&#xa0;; nécessite --frames.</translation>
     </message>
     <message>
         <source>--plot draws a .png or .svg file, not &quot;%1&quot;</source>
-        <translation>--plot écrit un fichier .png ou .svg, et non « %1 »</translation>
+        <translation>--plot écrit un fichier .png ou .svg, et non «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>--plot needs --frames: the run&apos;s length is the diagram&apos;s time axis</source>
-        <translation>--plot nécessite --frames : la durée de la simulation est l’axe des temps du diagramme</translation>
+        <translation>--plot nécessite --frames&#xa0;: la durée de la simulation est l’axe des temps du diagramme</translation>
     </message>
     <message>
         <source>--plot draws runs on the virtual clock and cannot be used with --clock real or --view</source>
@@ -498,18 +447,69 @@ man tiko-sim explique chaque champ et son unité.</translation>
     <name>tiko::SimRun</name>
     <message>
         <source>cannot write the output: %1</source>
-        <translation>impossible d’écrire la sortie : %1</translation>
+        <translation>impossible d’écrire la sortie&#xa0;: %1</translation>
     </message>
     <message>
         <source>cannot write the plot %1: %2</source>
-        <translation>impossible d’écrire le diagramme %1 : %2</translation>
+        <translation>impossible d’écrire le diagramme %1&#xa0;: %2</translation>
+    </message>
+</context>
+<context>
+    <name>tiko::SummaryTable</name>
+    <message>
+        <source>Cars admitted</source>
+        <translation>Voitures entrées</translation>
+    </message>
+    <message>
+        <source>Cars that left</source>
+        <translation>Voitures sorties</translation>
+    </message>
+    <message>
+        <source>Cars on the road at the end</source>
+        <translation>Voitures sur la route à la fin</translation>
+    </message>
+    <message>
+        <source>Flow (cars per minute)</source>
+        <translation>Débit (voitures par minute)</translation>
+    </message>
+    <message>
+        <source>Mean travel time (s)</source>
+        <translation>Temps de parcours moyen (s)</translation>
+    </message>
+    <message>
+        <source>Mean delay (s)</source>
+        <translation>Retard moyen (s)</translation>
+    </message>
+    <message>
+        <source>Mean cars on the road</source>
+        <translation>Nombre moyen de voitures sur la route</translation>
+    </message>
+    <message>
+        <source>Following a slower car (%)</source>
+        <translation>Derrière une voiture plus lente (%)</translation>
+    </message>
+    <message>
+        <source>Left lane</source>
+        <translation>Voie de gauche</translation>
+    </message>
+    <message>
+        <source>Right lane</source>
+        <translation>Voie de droite</translation>
+    </message>
+    <message>
+        <source>Frames: %1, the run&apos;s clock: %2 s</source>
+        <translation>Images&#xa0;: %1, horloge de la simulation&#xa0;: %2&#xa0;s</translation>
+    </message>
+    <message>
+        <source>Frame length: median %1 ms, 99% within %2 ms, longest %3 ms</source>
+        <translation>Durée des images&#xa0;: médiane %1&#xa0;ms, 99&#xa0;% en %2&#xa0;ms ou moins, maximum %3&#xa0;ms</translation>
     </message>
 </context>
 <context>
     <name>tiko::TerminalView</name>
     <message>
         <source>Make the terminal at least %1 x %2 to see the road.</source>
-        <translation>Agrandissez le terminal à %1 x %2 au minimum pour voir la route.</translation>
+        <translation>Agrandissez le terminal à %1&#xa0;x&#xa0;%2 au minimum pour voir la route.</translation>
     </message>
     <message>
         <source>Tiko  frame %1  q quits</source>
@@ -517,7 +517,7 @@ man tiko-sim explique chaque champ et son unité.</translation>
     </message>
     <message>
         <source>cars: left %1, right %2</source>
-        <translation>voitures : gauche %1, droite %2</translation>
+        <translation>voitures&#xa0;: gauche %1, droite %2</translation>
     </message>
 </context>
 <context>
@@ -539,23 +539,23 @@ man tiko-sim explique chaque champ et son unité.</translation>
     <name>tiko::TimeSpacePlot</name>
     <message>
         <source>Time-space diagram of %1 frames, %2 s</source>
-        <translation>Diagramme espace-temps de %1 images, %2 s</translation>
+        <translation>Diagramme espace-temps de %1 images, %2&#xa0;s</translation>
     </message>
     <message>
         <source>Frame Rate %1, Car Speed %2, Safe Distance %3, Traffic: left lane %4, right lane %5</source>
-        <translation>Cadence %1, Vitesse %2, Distance de sécurité %3, Trafic : voie de gauche %4, voie de droite %5</translation>
+        <translation>Cadence %1, Vitesse %2, Distance de sécurité %3, Trafic&#xa0;: voie de gauche %4, voie de droite %5</translation>
     </message>
     <message>
         <source>One line per car, in its colour. Steep: fast; flat: slow or standing; lines that bunch and flatten: a queue. Grey bands: beyond the ends of the window&apos;s road.</source>
-        <translation>Une ligne par voiture, dans sa couleur. Raide : rapide ; plate : lente ou arrêtée ; lignes qui se serrent et s’aplatissent : une file. Bandes grises : hors de la fenêtre.</translation>
+        <translation>Une ligne par voiture, dans sa couleur. Raide&#xa0;: rapide&#xa0;; plate&#xa0;: lente ou arrêtée&#xa0;; lignes qui se serrent et s’aplatissent&#xa0;: une file. Bandes grises&#xa0;: hors de la fenêtre.</translation>
     </message>
     <message>
         <source>Left lane: cars drive up</source>
-        <translation>Voie de gauche : les voitures montent</translation>
+        <translation>Voie de gauche&#xa0;: les voitures montent</translation>
     </message>
     <message>
         <source>Right lane: cars drive down</source>
-        <translation>Voie de droite : les voitures descendent</translation>
+        <translation>Voie de droite&#xa0;: les voitures descendent</translation>
     </message>
     <message>
         <source>Position on the road (px)</source>

@@ -124,8 +124,7 @@ int RunSimulation(const SimOptions& options, std::FILE* out, const std::atomic<b
     }
     const RunFigures run = figures.Figures();
     if (options.summaryForPeople) {
-        line = SummaryTable(run, lengths);
-        line.pop_back(); // WriteLine ends it
+        line = SummaryTable(run, lengths).toStdString();
     } else {
         line = Summary(lengths, run);
     }

@@ -35,7 +35,7 @@ QString Count(std::int64_t value) {
 
 } // namespace
 
-std::string SummaryTable(const RunFigures& figures, const FrameLengths& lengths) {
+QString SummaryTable(const RunFigures& figures, const FrameLengths& lengths) {
     const std::vector<Row> rows = {
         {Text::tr("Cars admitted"), [](const LaneFigures& f) { return Count(f.admitted); }},
         {Text::tr("Cars that left"), [](const LaneFigures& f) { return Count(f.left); }},
@@ -81,9 +81,8 @@ std::string SummaryTable(const RunFigures& figures, const FrameLengths& lengths)
     out += Text::tr("Frame length: median %1 ms, 99% within %2 ms, longest %3 ms")
                .arg(lengths.Quantile(0.5))
                .arg(lengths.Quantile(0.99))
-               .arg(lengths.Longest()) +
-           '\n';
-    return out.toStdString();
+               .arg(lengths.Longest());
+    return out;
 }
 
 } // namespace tiko

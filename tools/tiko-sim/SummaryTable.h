@@ -4,12 +4,12 @@
 #include "TrafficFigures.h"
 #include "TrafficListing.h"
 
-#include <string>
+#include <QString>
 
 namespace tiko {
 
 // The run's figures for a person at a terminal: a short table, one column per lane, in the
-// user's language and number format. Ends with a newline.
-std::string SummaryTable(const RunFigures& figures, const FrameLengths& lengths);
+// user's language and number format; its last line ends without a newline.
+QString SummaryTable(const RunFigures& figures, const FrameLengths& lengths);
 
 } // namespace tiko
