@@ -7,12 +7,14 @@
 #include "PlotGeometry.h"
 #include "SimRunOutput.h"
 
+#include <QByteArrayView>
 #include <QColor>
 #include <QFile>
 #include <QImage>
 #include <QJsonArray>
 #include <QMap>
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <QXmlStreamReader>
 #include <gtest/gtest.h>
 
@@ -219,6 +221,86 @@ TEST_F(TimeSpacePlot, aVectorPictureIsXmlWithOnePathPerCarInItsColour) {
     }
     EXPECT_EQ(pathsByColour, carsByColour);
 }
+
+// The user's language, and the picture's legend left out on request, to see what the legend
+// covers.
+class Language : public QTranslator {
+  public:
+    explicit Language(const QString& name) : name_(name) {}
+    bool Load() { return name_ == "en" || translations_.load(":/i18n/tiko_" + name_ + ".qm"); }
+    bool isEmpty() const override { return false; }
+    QString translate(const char* context, const char* source, const char* disambiguation,
+                      int n) const override {
+        if (withoutLegend && QByteArray(source).startsWith("One line per car")) {
+            return QStringLiteral(" ");
+        }
+        return translations_.translate(context, source, disambiguation, n);
+    }
+
+    bool withoutLegend = false;
+
+  private:
+    QString name_;
+    QTranslator translations_;
+};
+
+// The titles in each language, translations being longer than the English: no text runs off the
+// picture's right edge, and the legend, however many lines it takes, leaves the left lane's
+// caption as it is without it.
+class TimeSpacePlotTitles : public TimeSpacePlot,
+                            public ::testing::WithParamInterface<const char*> {
+  protected:
+    void SetUp() override {
+        TimeSpacePlot::SetUp();
+        ASSERT_TRUE(language.Load()) << GetParam();
+        QCoreApplication::installTranslator(&language);
+    }
+    void TearDown() override { QCoreApplication::removeTranslator(&language); }
+
+    Language language{GetParam()};
+};
+
+TEST_P(TimeSpacePlotTitles, standInsideThePictureAndClearOfTheLanesCaption) {
+    ASSERT_EQ(Draw("road.png").status, 0);
+    language.withoutLegend = true;
+    ASSERT_EQ(Draw("bare.png").status, 0);
+    const QImage image(folder.filePath("road.png"));
+    const QImage bare(folder.filePath("bare.png"));
+    ASSERT_FALSE(image.isNull() || bare.isNull());
+    const QColor background = image.pixelColor(0, 0);
+    const QRectF panel = PlotGeometry::Panel(Lane::North);
+    const auto blank = [&](const QImage& picture, int y, int fromX) {
+        for (int x = fromX; x < picture.width(); ++x) {
+            if (picture.pixelColor(x, y) != background) {
+                return false;
+            }
+        }
+        return true;
+    };
+    for (int y = 0; y < panel.top(); ++y) {
+        EXPECT_TRUE(blank(image, y, static_cast<int>(panel.right()) + 2))
+            << "text beyond the panels' right edge in row " << y;
+    }
+    // The caption without the legend: up from the panel's frame, a gap, then its rows.
+    int y = static_cast<int>(panel.top()) - 1;
+    while (y > 0 && !blank(bare, y, 0)) {
+        --y;
+    }
+    while (y > 0 && blank(bare, y, 0)) {
+        --y;
+    }
+    while (y > 0 && !blank(bare, y, 0)) {
+        --y;
+    }
+    ASSERT_GT(y, 0) << "no caption above the panel";
+    for (; y < panel.top(); ++y) {
+        EXPECT_EQ(QByteArrayView(image.constScanLine(y), image.bytesPerLine()),
+                  QByteArrayView(bare.constScanLine(y), bare.bytesPerLine()))
+            << "the legend reaches the caption's row " << y;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, TimeSpacePlotTitles, ::testing::Values("en", "de", "fr", "es"));
 
 } // namespace
 } // namespace tiko::testing
