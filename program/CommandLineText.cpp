@@ -29,8 +29,8 @@ QString HelpText(const char* program, const QCommandLineParser& parser) {
 } // namespace
 
 QList<QCommandLineOption> HelpAndVersionOptions() {
-    return {{{"h", "help"}, Text::tr("Shows this help and exits.")},
-            {"version", Text::tr("Shows the version and exits.")}};
+    return {{{"h", "help"}, Text::tr("Show this help and exit.")},
+            {"version", Text::tr("Show the version and exit.")}};
 }
 
 std::optional<CommandLineAnswer> CommonAnswer(const char* program, QCommandLineParser& parser,

@@ -60,7 +60,7 @@ QString WhatStandsThere(mode_t mode) {
     if (S_ISSOCK(mode)) {
         return Text::tr("a socket stands where the file should be");
     }
-    return Text::tr("something that is no regular file stands where the file should be");
+    return Text::tr("something that is not a regular file stands where the file should be");
 }
 
 QString TooLarge() {

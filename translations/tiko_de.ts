@@ -6,10 +6,11 @@
     <message>
         <source>A two-lane road seen from above, with cars that drive, queue and leave.
 
-Double-click the road, or choose Tiko &gt; Tiko Options..., to change how busy each
-lane is, how fast new cars are, how close they follow and how smoothly they move.
-The Tiko menu also keeps the window on top and docks it into the top-right
-corner of the screen. Qt&apos;s own options, such as -platform and -display, work too.</source>
+Double-click the road, or choose Tiko &gt; Tiko Options..., to change how busy
+each lane is, how fast new cars are, how close they follow and how smoothly
+they move. The Tiko menu also keeps the window on top and docks it into the
+top-right corner of the screen. Qt&apos;s own options, such as -platform and
+-display, work too.</source>
         <translation>Eine zweispurige Straße, von oben gesehen, mit Autos, die fahren, sich stauen
 und wieder verschwinden.
 
@@ -23,11 +24,11 @@ Bildschirms an. Qt-Optionen wie -platform und -display funktionieren ebenfalls.<
 <context>
     <name>tiko::CommandLineText</name>
     <message>
-        <source>Shows this help and exits.</source>
+        <source>Show this help and exit.</source>
         <translation>Diese Hilfe anzeigen und beenden.</translation>
     </message>
     <message>
-        <source>Shows the version and exits.</source>
+        <source>Show the version and exit.</source>
         <translation>Die Version anzeigen und beenden.</translation>
     </message>
     <message>
@@ -62,7 +63,7 @@ Bildschirms an. Qt-Optionen wie -platform und -display funktionieren ebenfalls.<
         <translation>wo die Datei sein sollte, steht ein Socket</translation>
     </message>
     <message>
-        <source>something that is no regular file stands where the file should be</source>
+        <source>something that is not a regular file stands where the file should be</source>
         <translation>wo die Datei sein sollte, steht etwas, das keine gewöhnliche Datei ist</translation>
     </message>
     <message>
@@ -401,7 +402,7 @@ Bildschirms an. Qt-Optionen wie -platform und -display funktionieren ebenfalls.<
     <message>
         <source>Runs the Tiko traffic without a window.
 
-Typed alone on a terminal, or with none of --frames, --list-every, --plot and
+Run alone in a terminal, or with none of --frames, --list-every, --plot and
 --clock, it draws the road there as --view does. Slider positions default to
 the user&apos;s stored settings (5 where none are stored). With --list-every, it
 prints the cars every N frames as one JSON object per line. At the end of every
@@ -422,7 +423,7 @@ sonst eine JSON-Zeile. „man tiko-sim“ erklärt jedes Feld und seine Einheit.
         <translation>virtual (Vorgabe mit --frames): so schnell wie möglich, wiederholbar; real (Vorgabe ohne --frames): in Echtzeit.</translation>
     </message>
     <message>
-        <source>Time of day at the start of a virtual run, in seconds since midnight; 43200 (noon) by default. It seeds the traffic&apos;s chance.</source>
+        <source>Time of day at the start of a virtual run, in seconds since midnight; 43200 (noon) by default. It seeds the traffic&apos;s random draws.</source>
         <translation>Uhrzeit zu Beginn eines virtuellen Laufs, in Sekunden seit Mitternacht; Vorgabe 43200 (Mittag). Sie dient als Startwert für den Zufall des Verkehrs.</translation>
     </message>
     <message>
@@ -430,7 +431,7 @@ sonst eine JSON-Zeile. „man tiko-sim“ erklärt jedes Feld und seine Einheit.
         <translation>Das Weg-Zeit-Diagramm des Laufs als .png- oder .svg-Grafik in FILE zeichnen; erfordert --frames.</translation>
     </message>
     <message>
-        <source>--plot draws a .png or .svg file, not &quot;%1&quot;</source>
+        <source>--plot writes a .png or .svg file, not &quot;%1&quot;</source>
         <translation>--plot zeichnet eine .png- oder .svg-Datei, nicht „%1“</translation>
     </message>
     <message>
@@ -449,8 +450,8 @@ sonst eine JSON-Zeile. „man tiko-sim“ erklärt jedes Feld und seine Einheit.
         <translation>die Ausgabe kann nicht geschrieben werden: %1</translation>
     </message>
     <message>
-        <source>cannot write the plot %1: %2</source>
-        <translation>das Diagramm %1 kann nicht geschrieben werden: %2</translation>
+        <source>cannot write the plot &quot;%1&quot;: %2</source>
+        <translation>das Diagramm „%1“ kann nicht geschrieben werden: %2</translation>
     </message>
 </context>
 <context>
@@ -464,7 +465,7 @@ sonst eine JSON-Zeile. „man tiko-sim“ erklärt jedes Feld und seine Einheit.
         <translation>Ausgefahrene Autos</translation>
     </message>
     <message>
-        <source>Cars on the road at the end</source>
+        <source>Cars on the road at the end of the run</source>
         <translation>Autos auf der Straße am Ende des Laufs</translation>
     </message>
     <message>

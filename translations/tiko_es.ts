@@ -6,10 +6,11 @@
     <message>
         <source>A two-lane road seen from above, with cars that drive, queue and leave.
 
-Double-click the road, or choose Tiko &gt; Tiko Options..., to change how busy each
-lane is, how fast new cars are, how close they follow and how smoothly they move.
-The Tiko menu also keeps the window on top and docks it into the top-right
-corner of the screen. Qt&apos;s own options, such as -platform and -display, work too.</source>
+Double-click the road, or choose Tiko &gt; Tiko Options..., to change how busy
+each lane is, how fast new cars are, how close they follow and how smoothly
+they move. The Tiko menu also keeps the window on top and docks it into the
+top-right corner of the screen. Qt&apos;s own options, such as -platform and
+-display, work too.</source>
         <translation>Una carretera de dos carriles vista desde arriba, con coches que circulan, hacen
 cola y se van.
 
@@ -24,11 +25,11 @@ también funcionan.</translation>
 <context>
     <name>tiko::CommandLineText</name>
     <message>
-        <source>Shows this help and exits.</source>
+        <source>Show this help and exit.</source>
         <translation>Muestra esta ayuda y termina.</translation>
     </message>
     <message>
-        <source>Shows the version and exits.</source>
+        <source>Show the version and exit.</source>
         <translation>Muestra la versión y termina.</translation>
     </message>
     <message>
@@ -63,7 +64,7 @@ también funcionan.</translation>
         <translation>hay un socket donde debería estar el archivo</translation>
     </message>
     <message>
-        <source>something that is no regular file stands where the file should be</source>
+        <source>something that is not a regular file stands where the file should be</source>
         <translation>hay algo que no es un archivo normal donde debería estar el archivo</translation>
     </message>
     <message>
@@ -402,7 +403,7 @@ también funcionan.</translation>
     <message>
         <source>Runs the Tiko traffic without a window.
 
-Typed alone on a terminal, or with none of --frames, --list-every, --plot and
+Run alone in a terminal, or with none of --frames, --list-every, --plot and
 --clock, it draws the road there as --view does. Slider positions default to
 the user&apos;s stored settings (5 where none are stored). With --list-every, it
 prints the cars every N frames as one JSON object per line. At the end of every
@@ -423,7 +424,7 @@ explica cada campo y su unidad.</translation>
         <translation>virtual (por defecto con --frames): lo más rápido posible, reproducible; real (por defecto sin --frames): en tiempo real.</translation>
     </message>
     <message>
-        <source>Time of day at the start of a virtual run, in seconds since midnight; 43200 (noon) by default. It seeds the traffic&apos;s chance.</source>
+        <source>Time of day at the start of a virtual run, in seconds since midnight; 43200 (noon) by default. It seeds the traffic&apos;s random draws.</source>
         <translation>Hora del día al comienzo de una simulación con reloj virtual, en segundos desde la medianoche; 43200 (mediodía) por defecto. Sirve de semilla para el azar del tráfico.</translation>
     </message>
     <message>
@@ -431,7 +432,7 @@ explica cada campo y su unidad.</translation>
         <translation>Dibuja el diagrama espacio-tiempo de la simulación en FILE, una imagen .png o .svg; requiere --frames.</translation>
     </message>
     <message>
-        <source>--plot draws a .png or .svg file, not &quot;%1&quot;</source>
+        <source>--plot writes a .png or .svg file, not &quot;%1&quot;</source>
         <translation>--plot dibuja en un archivo .png o .svg, no en «%1»</translation>
     </message>
     <message>
@@ -450,8 +451,8 @@ explica cada campo y su unidad.</translation>
         <translation>no se puede escribir la salida: %1</translation>
     </message>
     <message>
-        <source>cannot write the plot %1: %2</source>
-        <translation>no se puede escribir el diagrama %1: %2</translation>
+        <source>cannot write the plot &quot;%1&quot;: %2</source>
+        <translation>no se puede escribir el diagrama «%1»: %2</translation>
     </message>
 </context>
 <context>
@@ -465,7 +466,7 @@ explica cada campo y su unidad.</translation>
         <translation>Coches que salieron</translation>
     </message>
     <message>
-        <source>Cars on the road at the end</source>
+        <source>Cars on the road at the end of the run</source>
         <translation>Coches en la carretera al final</translation>
     </message>
     <message>

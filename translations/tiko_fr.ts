@@ -6,10 +6,11 @@
     <message>
         <source>A two-lane road seen from above, with cars that drive, queue and leave.
 
-Double-click the road, or choose Tiko &gt; Tiko Options..., to change how busy each
-lane is, how fast new cars are, how close they follow and how smoothly they move.
-The Tiko menu also keeps the window on top and docks it into the top-right
-corner of the screen. Qt&apos;s own options, such as -platform and -display, work too.</source>
+Double-click the road, or choose Tiko &gt; Tiko Options..., to change how busy
+each lane is, how fast new cars are, how close they follow and how smoothly
+they move. The Tiko menu also keeps the window on top and docks it into the
+top-right corner of the screen. Qt&apos;s own options, such as -platform and
+-display, work too.</source>
         <translation>Une route à deux voies vue d’en haut, avec des voitures qui roulent, font
 la queue et s’en vont.
 
@@ -24,11 +25,11 @@ supérieur droit de l’écran. Les options propres à Qt, comme -platform et
 <context>
     <name>tiko::CommandLineText</name>
     <message>
-        <source>Shows this help and exits.</source>
+        <source>Show this help and exit.</source>
         <translation>Affiche cette aide et quitte.</translation>
     </message>
     <message>
-        <source>Shows the version and exits.</source>
+        <source>Show the version and exit.</source>
         <translation>Affiche la version et quitte.</translation>
     </message>
     <message>
@@ -63,7 +64,7 @@ supérieur droit de l’écran. Les options propres à Qt, comme -platform et
         <translation>une socket se trouve à la place du fichier</translation>
     </message>
     <message>
-        <source>something that is no regular file stands where the file should be</source>
+        <source>something that is not a regular file stands where the file should be</source>
         <translation>autre chose qu’un fichier ordinaire se trouve à la place du fichier</translation>
     </message>
     <message>
@@ -402,7 +403,7 @@ supérieur droit de l’écran. Les options propres à Qt, comme -platform et
     <message>
         <source>Runs the Tiko traffic without a window.
 
-Typed alone on a terminal, or with none of --frames, --list-every, --plot and
+Run alone in a terminal, or with none of --frames, --list-every, --plot and
 --clock, it draws the road there as --view does. Slider positions default to
 the user&apos;s stored settings (5 where none are stored). With --list-every, it
 prints the cars every N frames as one JSON object per line. At the end of every
@@ -423,7 +424,7 @@ man tiko-sim explique chaque champ et son unité.</translation>
         <translation>virtual (par défaut avec --frames)&#xa0;: aussi vite que possible, reproductible&#xa0;; real (par défaut sans --frames)&#xa0;: en temps réel.</translation>
     </message>
     <message>
-        <source>Time of day at the start of a virtual run, in seconds since midnight; 43200 (noon) by default. It seeds the traffic&apos;s chance.</source>
+        <source>Time of day at the start of a virtual run, in seconds since midnight; 43200 (noon) by default. It seeds the traffic&apos;s random draws.</source>
         <translation>Heure de départ d’une simulation virtuelle, en secondes depuis minuit&#xa0;; 43200 (midi) par défaut. Elle sert de graine aléatoire au trafic.</translation>
     </message>
     <message>
@@ -431,7 +432,7 @@ man tiko-sim explique chaque champ et son unité.</translation>
         <translation>Dessine le diagramme espace-temps de la simulation dans FILE, au format .png ou .svg&#xa0;; nécessite --frames.</translation>
     </message>
     <message>
-        <source>--plot draws a .png or .svg file, not &quot;%1&quot;</source>
+        <source>--plot writes a .png or .svg file, not &quot;%1&quot;</source>
         <translation>--plot écrit un fichier .png ou .svg, et non «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
@@ -450,8 +451,8 @@ man tiko-sim explique chaque champ et son unité.</translation>
         <translation>impossible d’écrire la sortie&#xa0;: %1</translation>
     </message>
     <message>
-        <source>cannot write the plot %1: %2</source>
-        <translation>impossible d’écrire le diagramme %1&#xa0;: %2</translation>
+        <source>cannot write the plot &quot;%1&quot;: %2</source>
+        <translation>impossible d’écrire le diagramme « %1 »&#xa0;: %2</translation>
     </message>
 </context>
 <context>
@@ -465,7 +466,7 @@ man tiko-sim explique chaque champ et son unité.</translation>
         <translation>Voitures sorties</translation>
     </message>
     <message>
-        <source>Cars on the road at the end</source>
+        <source>Cars on the road at the end of the run</source>
         <translation>Voitures sur la route à la fin</translation>
     </message>
     <message>

@@ -77,7 +77,7 @@ qint64 WholeNumber(const QCommandLineParser& parser, const QString& name, qint64
 void AddOptions(QCommandLineParser& parser) {
     parser.setApplicationDescription(
         Text::tr("Runs the Tiko traffic without a window.\n\n"
-                 "Typed alone on a terminal, or with none of --frames, --list-every, --plot and\n"
+                 "Run alone in a terminal, or with none of --frames, --list-every, --plot and\n"
                  "--clock, it draws the road there as --view does. Slider positions default to\n"
                  "the user's stored settings (5 where none are stored). With --list-every, it\n"
                  "prints the cars every N frames as one JSON object per line. At the end of every\n"
@@ -95,7 +95,7 @@ void AddOptions(QCommandLineParser& parser) {
          "KIND"},
         {"start-time",
          Text::tr("Time of day at the start of a virtual run, in seconds since midnight; "
-                  "43200 (noon) by default. It seeds the traffic's chance."),
+                  "43200 (noon) by default. It seeds the traffic's random draws."),
          "SECONDS"},
         {"list-every", Text::tr("Print the cars every N frames."), "N"},
         {"view", Text::tr("Draw the road in the terminal in real time; q or Ctrl-C ends it.")},
@@ -174,7 +174,7 @@ void ReadPlot(const QCommandLineParser& parser, SimOptions& options) {
     }
     const QString path = parser.value("plot");
     if (!PlotFormatOf(path)) {
-        throw OptionError(Text::tr("--plot draws a .png or .svg file, not \"%1\"").arg(path));
+        throw OptionError(Text::tr("--plot writes a .png or .svg file, not \"%1\"").arg(path));
     }
     if (!options.frames) {
         throw OptionError(Text::tr("--plot needs --frames: the run's length is the diagram's "

@@ -50,7 +50,7 @@ int OutputFailed(int error) {
 
 int PlotFailed(const QString& path, const QString& reason) {
     return Print("tiko-sim",
-                 {kOutputFailed, Text::tr("cannot write the plot %1: %2").arg(path, reason)});
+                 {kOutputFailed, Text::tr("cannot write the plot \"%1\": %2").arg(path, reason)});
 }
 
 std::unique_ptr<TimeSpaceDiagram> StartDiagram(const SimOptions& options, const Globals& globals,

@@ -39,7 +39,7 @@ QString SummaryTable(const RunFigures& figures, const FrameLengths& lengths) {
     const std::vector<Row> rows = {
         {Text::tr("Cars admitted"), [](const LaneFigures& f) { return Count(f.admitted); }},
         {Text::tr("Cars that left"), [](const LaneFigures& f) { return Count(f.left); }},
-        {Text::tr("Cars on the road at the end"),
+        {Text::tr("Cars on the road at the end of the run"),
          [](const LaneFigures& f) { return Count(f.onRoad); }},
         {Text::tr("Flow (cars per minute)"),
          [](const LaneFigures& f) { return Decimal(f.flowPerMinute, 1); }},
