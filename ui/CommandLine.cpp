@@ -17,13 +17,13 @@ struct Text {
 
 void AddOptions(QCommandLineParser& parser) {
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    parser.setApplicationDescription(Text::tr(
-        "A two-lane road seen from above, with cars that drive, queue and leave.\n\n"
-        "Double-click the road, or choose Tiko > Tiko Options..., to change how busy\n"
-        "each lane is, how fast new cars are, how close they follow and how smoothly\n"
-        "they move. The Tiko menu also keeps the window on top and docks it into the\n"
-        "top-right corner of the screen. Qt's own options, such as -platform and\n"
-        "-display, work too."));
+    parser.setApplicationDescription(
+        Text::tr("A two-lane road seen from above, with cars that drive, queue and leave.\n\n"
+                 "Double-click the road, or choose Tiko > Tiko Options..., to change how busy\n"
+                 "each lane is, how fast new cars are, how close they follow and how smoothly\n"
+                 "they move. The Tiko menu also keeps the window on top and docks it into the\n"
+                 "top-right corner of the screen. Qt's own options, such as -platform and\n"
+                 "-display, work too."));
     parser.addOptions(HelpAndVersionOptions());
     for (const char* name : kQtOptionsWithValue) {
         QCommandLineOption option(name, {}, "value");
