@@ -20,6 +20,11 @@ help=$(no_display "$tiko" --help 2>"$config/err") || status=$?
 [[ $(head -1 <<<"$help") == "Usage: tiko [options]" ]] || fail "usage line: $(head -1 <<<"$help")"
 [[ -z $(sed -n 2p <<<"$help") ]] || fail "no blank line after the usage line: $(sed -n 2p <<<"$help")"
 grep -q -- "--version" <<<"$help" || fail "--help does not list --version"
+# The help fits a terminal of 80 columns in every language.
+for language in en de fr es; do
+    width=$(no_display env LANGUAGE=$language "$tiko" --help | LC_ALL=C.UTF-8 wc -L)
+    ((width <= 80)) || fail "LANGUAGE=$language: --help is $width columns wide"
+done
 
 # What each refused command line says, after "tiko: ".
 while IFS='|' read -r args expected; do

@@ -15,6 +15,12 @@ second=$("$sim" --frames 20000 --traffic-n 0 --traffic-s 0 --list-every 1 | sha2
 lines=$("$sim" --frames 20000 --traffic-n 0 --traffic-s 0 --list-every 1 | wc -l)
 [[ $lines -eq 20001 ]] || fail "expected 20000 listings and a summary, got $lines lines"
 
+# The help fits a terminal of 80 columns in every language.
+for language in en de fr es; do
+    width=$(LANGUAGE=$language LC_ALL=C.UTF-8 "$sim" --help | LC_ALL=C.UTF-8 wc -L)
+    ((width <= 80)) || fail "LANGUAGE=$language: --help is $width columns wide"
+done
+
 # The generator is seeded from the time of day, noon unless --start-time says otherwise: another
 # start time gives another run.
 noon=$("$sim" --frames 2000 --list-every 100 | sha256sum)
