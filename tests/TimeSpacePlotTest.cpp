@@ -129,6 +129,8 @@ TEST_F(TimeSpacePlot, eachCarsLineRunsWhereTheListingPutsTheCarFromStartToEnd) {
             EXPECT_TRUE(DrawnNear(image, point, colour))
                 << "a car on its way at " << point.x() << "," << point.y();
         }
+        // The left lane's panel stands above the right lane's.
+        EXPECT_EQ(start.y() < image.height() / 2, car.lane == Lane::North) << LaneName(car.lane);
         if (car.first.top != car.last.top) {
             // Up is a smaller row: the left lane's cars rise, the right lane's fall.
             EXPECT_EQ(end.y() < start.y(), car.lane == Lane::North) << LaneName(car.lane);
