@@ -69,22 +69,21 @@ void TimeSpacePlot::Line(QPointF from, QPointF to) {
 
 void TimeSpacePlot::DrawTitles(const PlotRun& run) {
     const QLocale locale;
-    const QRectF panel = PlotGeometry::Panel(Lane::North);
-    // Each line from its top; the legend may wrap onto a second line, which fits above the left
-    // lane's caption, since translations run longer than the English.
-    const auto lineAt = [&](double top, double height) {
-        return QRectF(panel.left(), top, panel.width(), height);
-    };
-    const auto flags = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
+    const QRectF line(PlotGeometry::Panel(Lane::North).left(), 0,
+                      PlotGeometry::Panel(Lane::North).width(), 0);
+    // Each line from its top, never clipped, so that a text too long shows as such. The legend
+    // may wrap onto a second line, which fits above the left lane's caption, since translations
+    // run longer than the English.
+    const auto flags = Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip;
     painter_.setPen(kText);
     painter_.setFont(Font(20, true));
-    painter_.drawText(lineAt(18, 26), flags,
+    painter_.drawText(line.translated(0, 18), flags,
                       Text::tr("Time-space diagram of %1 frames, %2 s")
                           .arg(locale.toString(static_cast<qlonglong>(run.frames)),
                                locale.toString(run.durationMs / 1000, 'f', 1)));
     const SliderPositions& p = run.positions;
     painter_.setFont(Font(15));
-    painter_.drawText(lineAt(46, 20), flags,
+    painter_.drawText(line.translated(0, 46), flags,
                       Text::tr("Frame Rate %1, Car Speed %2, Safe Distance %3, "
                                "Traffic: left lane %4, right lane %5")
                           .arg(p.Position(Slider::Consistency))
@@ -94,7 +93,7 @@ void TimeSpacePlot::DrawTitles(const PlotRun& run) {
                           .arg(p.Position(Slider::TrafficS)));
     painter_.setPen(kQuietText);
     painter_.setFont(Font(13));
-    painter_.drawText(lineAt(70, 34), flags,
+    painter_.drawText(line.translated(0, 70), flags | Qt::TextWordWrap,
                       Text::tr("One line per car, in its colour. Steep: fast; flat: slow or "
                                "standing; lines that bunch and flatten: a queue. Grey bands: "
                                "beyond the ends of the window's road."));
