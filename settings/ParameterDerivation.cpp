@@ -1,36 +1,46 @@
 // SPDX-License-Identifier: MIT
 #include "ParameterDerivation.h"
 
-#include "CheckedArithmetic.h"
-
-#include <stdexcept>
+#include <algorithm>
+#include <limits>
 
 namespace tiko {
 
 namespace {
 
-std::int16_t Checked(std::int64_t value) {
-    const auto wide = CheckedNarrow<std::int32_t>(value);
-    const auto narrow = wide ? CheckedNarrow<std::int16_t>(*wide) : std::nullopt;
-    if (!narrow) {
-        throw std::overflow_error("simulation parameter out of range");
-    }
-    return *narrow;
+constexpr int FrameDelayAt(int position) {
+    return position * 10;
 }
+constexpr int BaseSpeedAt(int position) {
+    return (position - 1) * 10;
+}
+constexpr int SafeDistanceAt(int position) {
+    return position * 250 + 500;
+}
+
+// Within the sliders' ranges every parameter fits its 16 bits, so no derivation can overflow.
+constexpr bool FitsSixteenBits(Slider slider, int (*derive)(int)) {
+    const SettingInfo& info = InfoOf(slider);
+    return derive(info.minimum) >= 0 && derive(info.maximum) <= std::numeric_limits<std::int16_t>::max();
+}
+static_assert(FitsSixteenBits(Slider::Consistency, FrameDelayAt));
+static_assert(FitsSixteenBits(Slider::Speed, BaseSpeedAt));
+static_assert(FitsSixteenBits(Slider::Distance, SafeDistanceAt));
 
 } // namespace
 
 void DeriveParameter(Slider slider, int position, Globals& globals) {
-    const std::int64_t p = position;
+    const SettingInfo& info = InfoOf(slider);
+    const int p = std::clamp(position, info.minimum, info.maximum);
     switch (slider) {
     case Slider::Consistency:
-        globals.FrameDelay = Checked(p * 10);
+        globals.FrameDelay = static_cast<std::int16_t>(FrameDelayAt(p));
         break;
     case Slider::Speed:
-        globals.BaseSpeed = Checked((p - 1) * 10);
+        globals.BaseSpeed = static_cast<std::int16_t>(BaseSpeedAt(p));
         break;
     case Slider::Distance:
-        globals.SafeDistance = Checked(p * 250 + 500);
+        globals.SafeDistance = static_cast<std::int16_t>(SafeDistanceAt(p));
         break;
     case Slider::TrafficN:
     case Slider::TrafficS:

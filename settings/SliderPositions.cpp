@@ -16,7 +16,7 @@ void SliderPositions::SetPosition(Slider slider, std::int64_t position) {
 }
 
 int SliderPositions::Level(Lane lane) {
-    return Position(lane == Lane::North ? Slider::TrafficN : Slider::TrafficS);
+    return Position(kTrafficSliders[lane]);
 }
 
 } // namespace tiko

@@ -1,15 +1,14 @@
 // SPDX-License-Identifier: MIT
 #include "CarGenerator.h"
 
-#include "CheckedArithmetic.h"
-
 #include <cmath>
 
 namespace tiko {
 
 namespace {
 
-constexpr double kAdmissionDivisor = 20;
+// A lane is admitted when its level over this is below the random draw: never at the quietest.
+constexpr double kAdmissionDivisor = kQuietestLevel;
 constexpr double kSpeedSpread = 50;
 
 } // namespace
@@ -25,8 +24,7 @@ void CarGenerator::AdmitCar(Lane lane) {
         return;
     }
     LaneState& state = p_.traffic[lane];
-    state.Last += 1;
-    const double k = state.Last;
+    const CarIndex k = ++state.Last;
     PlaceNewCar(lane, k);
     state.Speed.GrowTo(k);
     const double spread = std::floor(kSpeedSpread * p_.random.Next());
@@ -42,7 +40,7 @@ bool CarGenerator::Admitted(Lane lane) {
 // The newest car must have cleared the entry before the next one comes. A lane whose newest car
 // has already been retired is clear at once; an entry test that cannot be made admits nothing.
 bool CarGenerator::EntryClear(Lane lane) {
-    const double newest = p_.traffic[lane].Last;
+    const CarIndex newest = p_.traffic[lane].Last;
     const auto exists = p_.images.CarExists(lane, newest);
     const bool missing = exists.ok() && !exists.value;
     if (missing) {
@@ -52,18 +50,14 @@ bool CarGenerator::EntryClear(Lane lane) {
     if (!top.ok()) {
         return false;
     }
-    // The north line is worked out in 16-bit arithmetic, which a large safe distance overflows.
-    const float entryLine = Geometry(lane).entryLine;
-    if (lane == Lane::North) {
-        const auto line = CheckedNarrow<std::int16_t>(static_cast<std::int32_t>(entryLine) -
-                                                      p_.globals.SafeDistance);
-        return line && !(top.value > static_cast<float>(*line));
-    }
-    return !(top.value < entryLine + static_cast<float>(p_.globals.SafeDistance));
+    const LaneGeometry& geometry = Geometry(lane);
+    const float line = geometry.entryLine +
+                       static_cast<float>(geometry.direction * p_.globals.SafeDistance);
+    return !Beyond(lane, line, top.value);
 }
 
 // Each image step stands on its own: one that fails does not keep the others from running.
-void CarGenerator::PlaceNewCar(Lane lane, double k) {
+void CarGenerator::PlaceNewCar(Lane lane, CarIndex k) {
     const LaneGeometry& geometry = Geometry(lane);
     p_.images.CreateCar(lane, k);
     p_.images.SetCarLeft(lane, k, geometry.entryLeft);

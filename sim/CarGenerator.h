@@ -34,7 +34,7 @@ class CarGenerator {
     void AdmitCar(Lane lane);
     bool Admitted(Lane lane);
     bool EntryClear(Lane lane);
-    void PlaceNewCar(Lane lane, double k);
+    void PlaceNewCar(Lane lane, CarIndex k);
 
     Parts p_;
 };

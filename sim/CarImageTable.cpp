@@ -13,13 +13,13 @@ CarRecord TemplateRecord(Lane lane) {
 } // namespace
 
 CarImageTable::CarImageTable() {
-    north_.templateRecord = TemplateRecord(Lane::North);
-    south_.templateRecord = TemplateRecord(Lane::South);
+    for (const Lane lane : kLanes) {
+        lanes_[lane].templateRecord = TemplateRecord(lane);
+    }
 }
 
-CarImageError CarImageTable::CreateCar(Lane lane, double k) {
-    const auto element = ElementNumber(k);
-    if (!element) {
+CarImageError CarImageTable::CreateCar(Lane lane, CarIndex k) {
+    if (k < 0) {
         return CarImageError::IndexOutOfRange;
     }
     if (Find(lane, k).ok()) {
@@ -27,26 +27,25 @@ CarImageError CarImageTable::CreateCar(Lane lane, double k) {
     }
     LaneImages& images = Images(lane);
     if (images.cars.Empty()) {
-        images.cars.Restart(*element);
+        images.cars.Restart(k);
     }
-    images.cars.ExtendTo(*element, CarSlot{});
-    images.cars[*element] = CarSlot{images.templateRecord, true};
+    images.cars.ExtendTo(k, CarSlot{});
+    images.cars[k] = CarSlot{images.templateRecord, true};
     return CarImageError::None;
 }
 
 // Removing an image at either end of the window shrinks it past every gap left by images that
 // were never created, so the window spans only the cars still on the road.
-CarImageError CarImageTable::DestroyCar(Lane lane, double k) {
+CarImageError CarImageTable::DestroyCar(Lane lane, CarIndex k) {
     const auto found = Find(lane, k);
     if (!found.ok()) {
         return found.error;
     }
-    const std::int64_t element = *ElementNumber(k);
-    if (element == 0) {
+    if (k == 0) {
         return CarImageError::None; // the template lives as long as the table
     }
     IndexWindow<CarSlot>& cars = Images(lane).cars;
-    cars[element].exists = false;
+    cars[k].exists = false;
     while (!cars.Empty() && !cars[cars.Front()].exists) {
         cars.DropFront();
     }

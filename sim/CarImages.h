@@ -6,10 +6,10 @@
 namespace tiko {
 
 enum class CarImageError {
-    None = 0,
-    IndexOutOfRange = 6,
-    MissingElement = 340,
-    ElementExists = 360,
+    None,
+    IndexOutOfRange, // a negative index, which names no element
+    MissingElement,
+    ElementExists,
 };
 
 template <typename T> struct CarImageResult {
@@ -27,16 +27,16 @@ class CarImages {
     virtual ~CarImages() = default;
 
     // Creates element k as a copy of the template: invisible, at the template's position.
-    virtual CarImageError CreateCar(Lane lane, double k) = 0;
+    virtual CarImageError CreateCar(Lane lane, CarIndex k) = 0;
     // Fails only for an index that is no valid element number.
-    virtual CarImageResult<bool> CarExists(Lane lane, double k) = 0;
-    virtual CarImageError SetCarLeft(Lane lane, double k, float left) = 0;
-    virtual CarImageError SetCarTop(Lane lane, double k, float top) = 0;
-    virtual CarImageResult<float> GetCarTop(Lane lane, double k) = 0;
-    virtual CarImageError ShowCar(Lane lane, double k) = 0;
+    virtual CarImageResult<bool> CarExists(Lane lane, CarIndex k) = 0;
+    virtual CarImageError SetCarLeft(Lane lane, CarIndex k, float left) = 0;
+    virtual CarImageError SetCarTop(Lane lane, CarIndex k, float top) = 0;
+    virtual CarImageResult<float> GetCarTop(Lane lane, CarIndex k) = 0;
+    virtual CarImageError ShowCar(Lane lane, CarIndex k) = 0;
     // Gives element k the picture of colour cell 0..6 of the lane's sprite sheet.
-    virtual CarImageError SetCarCell(Lane lane, double k, int cell) = 0;
-    virtual CarImageError DestroyCar(Lane lane, double k) = 0;
+    virtual CarImageError SetCarCell(Lane lane, CarIndex k, int cell) = 0;
+    virtual CarImageError DestroyCar(Lane lane, CarIndex k) = 0;
 };
 
 } // namespace tiko

@@ -72,8 +72,8 @@ template <typename ImagesT, typename PumpT> class BasicFrameLoop {
     // inside the pump may grow the lane.
     bool Pass(Lane lane) {
         LaneState& state = p_.traffic[lane];
-        const double end = state.Last;
-        for (state.Current = state.First; state.Current <= end; state.Current += 1) {
+        const CarIndex end = state.Last;
+        for (state.Current = state.First; state.Current <= end; ++state.Current) {
             if (!StepCar(lane, state.Current)) {
                 return false;
             }
@@ -81,7 +81,7 @@ template <typename ImagesT, typename PumpT> class BasicFrameLoop {
         return true;
     }
 
-    bool StepCar(Lane lane, double i) {
+    bool StepCar(Lane lane, CarIndex i) {
         MoveCar(lane, i);
         if (FollowerTooClose(lane, i)) {
             CopySpeedToFollower(lane, i);
@@ -91,14 +91,14 @@ template <typename ImagesT, typename PumpT> class BasicFrameLoop {
         }
         if (HasLeftRoad(lane, i)) {
             LaneState& state = p_.traffic[lane];
-            state.First += 1;
+            ++state.First;
             state.Speed.DropBelow(state.First);
             p_.images.DestroyCar(lane, i);
         }
         return true;
     }
 
-    void MoveCar(Lane lane, double i) {
+    void MoveCar(Lane lane, CarIndex i) {
         const auto top = p_.images.GetCarTop(lane, i);
         const LaneState& state = p_.traffic[lane];
         if (top.ok() && state.HasSpeedSlot(i)) {
@@ -109,20 +109,17 @@ template <typename ImagesT, typename PumpT> class BasicFrameLoop {
 
     // Compares the follower before its move with the car ahead after its move. A follower whose
     // position cannot be read counts as too close; the copy then happens only if it has a slot.
-    bool FollowerTooClose(Lane lane, double i) {
+    bool FollowerTooClose(Lane lane, CarIndex i) {
         const auto follower = p_.images.GetCarTop(lane, i + 1);
         const auto ahead = p_.images.GetCarTop(lane, i);
         if (!follower.ok() || !ahead.ok()) {
             return true;
         }
-        const double safe = p_.globals.SafeDistance;
-        if (lane == Lane::North) {
-            return static_cast<float>(follower.value - safe) < ahead.value;
-        }
-        return static_cast<float>(follower.value + safe) > ahead.value;
+        const double safe = Geometry(lane).direction * static_cast<double>(p_.globals.SafeDistance);
+        return Beyond(lane, static_cast<float>(follower.value + safe), ahead.value);
     }
 
-    void CopySpeedToFollower(Lane lane, double i) {
+    void CopySpeedToFollower(Lane lane, CarIndex i) {
         LaneState& state = p_.traffic[lane];
         if (state.HasSpeedSlot(i) && state.HasSpeedSlot(i + 1)) {
             state.Speed[i + 1] = state.Speed[i];
@@ -130,13 +127,9 @@ template <typename ImagesT, typename PumpT> class BasicFrameLoop {
     }
 
     // A car whose position cannot be read counts as gone, so the pass never sticks on it.
-    bool HasLeftRoad(Lane lane, double i) {
+    bool HasLeftRoad(Lane lane, CarIndex i) {
         const auto top = p_.images.GetCarTop(lane, i);
-        if (!top.ok()) {
-            return true;
-        }
-        const float exitTop = Geometry(lane).exitTop;
-        return lane == Lane::North ? top.value < exitTop : top.value > exitTop;
+        return !top.ok() || Beyond(lane, top.value, Geometry(lane).exitTop);
     }
 
     // Pumps at least once, then blocks for events until the frame's time is up. FrameStart and

@@ -1,38 +1,27 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "CarGenerator.h"
-#include "CarImageTable.h"
-#include "FrameLoop.h"
 #include "HeadlessPump.h"
-#include "SeededRandom.h"
+#include "Traffic.h"
 
 namespace tiko {
 
-// The whole simulation without a window: the traffic state in its initial state, the headless
-// car images, the generator ticking every 250 ms through the headless pump, and the frame loop.
+// The whole simulation without a window: the traffic, with the generator ticking every 250 ms
+// through the headless pump.
 class HeadlessTraffic {
   public:
-    HeadlessTraffic(HeadlessClock& clock, TrafficLevels& levels, const Globals& parameters = {});
+    HeadlessTraffic(HeadlessClock& clock, TrafficLevels& levels, const Globals& parameters = {})
+        : pump_(clock, CarGenerator::kTickMs, [this] { traffic_.generator().CarGen_Timer(); }),
+          traffic_(pump_, clock, levels, parameters) {}
 
-    HeadlessTraffic(const HeadlessTraffic&) = delete;
-    HeadlessTraffic& operator=(const HeadlessTraffic&) = delete;
-
-    Globals& globals() { return globals_; }
-    const TrafficState& traffic() const { return traffic_; }
-    const CarImageTable& images() const { return images_; }
-    using Loop = BasicFrameLoop<CarImageTable, HeadlessPump>;
-
-    Loop& loop() { return loop_; }
+    Globals& globals() { return traffic_.globals(); }
+    const TrafficState& traffic() const { return traffic_.state(); }
+    const CarImageTable& images() const { return traffic_.images(); }
+    Traffic<HeadlessPump>::Loop& loop() { return traffic_.loop(); }
 
   private:
-    Globals globals_;
-    TrafficState traffic_;
-    CarImageTable images_;
-    SeededRandom random_;
-    CarGenerator generator_;
     HeadlessPump pump_;
-    Loop loop_;
+    Traffic<HeadlessPump> traffic_;
 };
 
 } // namespace tiko

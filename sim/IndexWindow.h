@@ -55,6 +55,15 @@ template <typename T> class IndexWindow {
         }
     }
 
+    // The same, handing each index forgotten to `gone` first, oldest first: for following the
+    // cars on the road, whose oldest leave as the lane's first index moves on.
+    template <typename Gone> void DropBelow(std::int64_t k, Gone gone) {
+        for (; front_ < k && front_ < end_; ++front_) {
+            gone(front_, (*this)[front_]);
+        }
+        DropBelow(k);
+    }
+
     // Empties the window; the next index added starts the run at k.
     void Restart(std::int64_t k) { front_ = end_ = k; }
 

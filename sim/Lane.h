@@ -5,11 +5,26 @@
 // twips (15 to the pixel), measured from the top-left corner of the road with y growing
 // downwards.
 
+#include <cstdint>
+
 namespace tiko {
 
 enum class Lane { North, South };
 
 inline constexpr Lane kLanes[] = {Lane::North, Lane::South};
+
+// One of a thing for each lane, picked by the lane.
+template <typename T> struct PerLane {
+    T north{};
+    T south{};
+
+    constexpr T& operator[](Lane lane) { return lane == Lane::North ? north : south; }
+    constexpr const T& operator[](Lane lane) const { return lane == Lane::North ? north : south; }
+};
+
+// A car's number in its lane: 1 for the lane's first car and one more for each further car,
+// never reused. Element 0 of a lane's images is its template.
+using CarIndex = std::int64_t;
 
 // The road from its left edge line to the right one, whose last column starts at 1200; the
 // markings run its whole length.
@@ -63,12 +78,19 @@ inline constexpr LaneGeometry kSouthGeometry{
     .entryLine = kTopEndTwips + kEntryHoldTwips,
 };
 
+inline constexpr PerLane<LaneGeometry> kGeometry{kNorthGeometry, kSouthGeometry};
+
 constexpr const LaneGeometry& Geometry(Lane lane) {
-    return lane == Lane::North ? kNorthGeometry : kSouthGeometry;
+    return kGeometry[lane];
+}
+
+// Whether a top at `top` has passed `line` in the lane's direction of travel.
+constexpr bool Beyond(Lane lane, float top, float line) {
+    return Geometry(lane).direction < 0 ? top < line : top > line;
 }
 
 inline constexpr int kColourCells = 7;
 
-const char* LaneName(Lane lane);
+inline constexpr PerLane<const char*> kLaneNames{"north", "south"};
 
 } // namespace tiko

@@ -11,50 +11,35 @@ namespace tiko {
 // memory follows the cars on the road, however many have passed.
 class SpeedSlots {
   public:
-    bool Has(double k) const { return k >= front_ && k < end_; }
+    bool Has(CarIndex k) const { return slots_.Contains(k); }
     // Only for a slot that Has() reports.
-    double& operator[](double k) { return slots_[static_cast<std::int64_t>(k)]; }
-    double operator[](double k) const { return slots_[static_cast<std::int64_t>(k)]; }
+    double& operator[](CarIndex k) { return slots_[k]; }
+    double operator[](CarIndex k) const { return slots_[k]; }
 
     // Makes the slots up to k exist, each new one holding 0. The first growth makes slot 0 too.
-    void GrowTo(double k) {
-        slots_.ExtendTo(static_cast<std::int64_t>(k), 0.0);
-        KeepBounds();
-    }
+    void GrowTo(CarIndex k) { slots_.ExtendTo(k, 0.0); }
     // Forgets the slots below k.
-    void DropBelow(double k) {
-        slots_.DropBelow(static_cast<std::int64_t>(k));
-        KeepBounds();
-    }
+    void DropBelow(CarIndex k) { slots_.DropBelow(k); }
 
     // The slots held: from Front() up to, but not including, End().
-    double Front() const { return front_; }
-    double End() const { return end_; }
+    CarIndex Front() const { return slots_.Front(); }
+    CarIndex End() const { return slots_.End(); }
     std::size_t Capacity() const { return slots_.Capacity(); }
 
   private:
-    // The frame loop asks Has() three times per car step: the bounds are kept as doubles, the
-    // type of the indices it asks with.
-    void KeepBounds() {
-        front_ = static_cast<double>(slots_.Front());
-        end_ = static_cast<double>(slots_.End());
-    }
-
     IndexWindow<double> slots_;
-    double front_ = 0;
-    double end_ = 0;
 };
 
 // Per-lane bookkeeping. Car k of a lane is element k of the lane's car images and slot k of
-// Speed. Indices are whole numbers held as doubles and never reused.
+// Speed.
 struct LaneState {
-    double Last = 0;    // newest car admitted; 0 while the lane has had none
-    double First = 1;   // oldest car on the road; First == Last + 1 means the lane is empty
-    SpeedSlots Speed;   // slots First to Last at least; slot 0 until the first car has left
-    double Current = 0; // the car the frame loop's pass is working on
+    CarIndex Last = 0;    // newest car admitted; 0 while the lane has had none
+    CarIndex First = 1;   // oldest car on the road; First == Last + 1 means the lane is empty
+    SpeedSlots Speed;     // slots First to Last at least; slot 0 until the first car has left
+    CarIndex Current = 0; // the car the frame loop's pass is working on
 
-    bool HasSpeedSlot(double k) const { return Speed.Has(k); }
-    std::int64_t CarsOnRoad() const { return static_cast<std::int64_t>(Last - First + 1); }
+    bool HasSpeedSlot(CarIndex k) const { return Speed.Has(k); }
+    std::int64_t CarsOnRoad() const { return Last - First + 1; }
 };
 
 // N.First is FirstN, S.Last is LastS and so on.

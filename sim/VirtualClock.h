@@ -5,11 +5,14 @@
 
 namespace tiko {
 
+// Where a virtual run's time of day starts unless told otherwise: noon, in seconds since midnight.
+inline constexpr double kNoonSeconds = 43200;
+
 // Time that passes only when someone waits, so a run is as fast as the processor allows and the
 // same inputs give the same run.
 class VirtualClock : public HeadlessClock {
   public:
-    explicit VirtualClock(double startSecondsSinceMidnight = 43200, std::int32_t startMs = 0)
+    explicit VirtualClock(double startSecondsSinceMidnight = kNoonSeconds, std::int32_t startMs = 0)
         : startSeconds_(startSecondsSinceMidnight), startMs_(startMs), now_(startMs) {}
 
     std::int32_t Milliseconds() override { return now_; }

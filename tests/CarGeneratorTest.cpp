@@ -72,7 +72,7 @@ struct EntryCase {
 };
 
 std::ostream& operator<<(std::ostream& out, const EntryCase& c) {
-    return out << LaneName(c.lane) << " newest top " << c.newestTop;
+    return out << kLaneNames[c.lane] << " newest top " << c.newestTop;
 }
 
 class EntryTest : public TrafficFixture, public ::testing::WithParamInterface<EntryCase> {};

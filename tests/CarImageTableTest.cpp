@@ -31,10 +31,9 @@ TEST(CarImageTable, createCopiesTheTemplateAndRefusesAnExistingElement) {
     EXPECT_EQ(images.CreateCar(Lane::South, 0), CarImageError::ElementExists);
 }
 
-TEST(CarImageTable, everyOperationOnAMissingElementFailsWithCode340AndChangesNothing) {
+TEST(CarImageTable, everyOperationOnAMissingElementFailsAsMissingAndChangesNothing) {
     CarImageTable images;
     const auto before = ElementsOf(images, Lane::North);
-    EXPECT_EQ(static_cast<int>(CarImageError::MissingElement), 340);
     EXPECT_EQ(images.SetCarLeft(Lane::North, 1, 5), CarImageError::MissingElement);
     EXPECT_EQ(images.SetCarTop(Lane::North, 1, 5), CarImageError::MissingElement);
     EXPECT_EQ(images.GetCarTop(Lane::North, 1).error, CarImageError::MissingElement);
@@ -49,16 +48,16 @@ TEST(CarImageTable, everyOperationOnAMissingElementFailsWithCode340AndChangesNot
 
 TEST(CarImageTable, indicesPastTheOld16BitLimitWorkLikeAnyOther) {
     CarImageTable images;
-    for (const double k : {32767.0, 32768.0, 70000.0}) {
+    for (const CarIndex k : {32767, 32768, 70000}) {
         ASSERT_EQ(images.CreateCar(Lane::North, k), CarImageError::None) << k;
         EXPECT_EQ(images.SetCarTop(Lane::North, k, 100), CarImageError::None);
         EXPECT_EQ(images.GetCarTop(Lane::North, k).value, 100);
     }
 }
 
-TEST(CarImageTable, anIndexThatNamesNoElementIsOutOfRangeEvenForExists) {
+TEST(CarImageTable, aNegativeIndexNamesNoElementEvenForExists) {
     CarImageTable images;
-    for (const double k : {-1.0, 1e300}) {
+    for (const CarIndex k : {-1, -70000}) {
         EXPECT_EQ(images.CarExists(Lane::North, k).error, CarImageError::IndexOutOfRange);
         EXPECT_EQ(images.CreateCar(Lane::North, k), CarImageError::IndexOutOfRange);
         EXPECT_EQ(images.GetCarTop(Lane::North, k).error, CarImageError::IndexOutOfRange);
@@ -67,7 +66,7 @@ TEST(CarImageTable, anIndexThatNamesNoElementIsOutOfRangeEvenForExists) {
 
 TEST(CarImageTable, listsElementsInIndexOrderWithTheirRecords) {
     CarImageTable images;
-    for (const double k : {12.0, 2.0, 7.0}) {
+    for (const CarIndex k : {12, 2, 7}) {
         images.CreateCar(Lane::North, k);
     }
     images.SetCarTop(Lane::North, 7, 1234.5f);

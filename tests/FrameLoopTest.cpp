@@ -29,7 +29,7 @@ struct FollowerCase {
 };
 
 std::ostream& operator<<(std::ostream& out, const FollowerCase& c) {
-    return out << LaneName(c.lane) << " leader " << c.leaderTop << " follower " << c.followerTop;
+    return out << kLaneNames[c.lane] << " leader " << c.leaderTop << " follower " << c.followerTop;
 }
 
 class FollowerRule : public TrafficFixture, public ::testing::WithParamInterface<FollowerCase> {};
@@ -59,7 +59,7 @@ struct ExitCase {
 };
 
 std::ostream& operator<<(std::ostream& out, const ExitCase& c) {
-    return out << LaneName(c.lane) << " top " << c.topAfterMove;
+    return out << kLaneNames[c.lane] << " top " << c.topAfterMove;
 }
 
 class ExitRule : public TrafficFixture, public ::testing::WithParamInterface<ExitCase> {};

@@ -13,8 +13,8 @@ namespace {
 void ExpectInvariants(const HeadlessTraffic& run, std::int64_t frame) {
     for (const Lane lane : kLanes) {
         const LaneState& state = run.traffic()[lane];
-        ASSERT_LE(1, state.First) << LaneName(lane) << " frame " << frame;
-        ASSERT_LE(state.First, state.Last + 1) << LaneName(lane) << " frame " << frame;
+        ASSERT_LE(1, state.First) << kLaneNames[lane] << " frame " << frame;
+        ASSERT_LE(state.First, state.Last + 1) << kLaneNames[lane] << " frame " << frame;
         // Every car on the road has its speed slot; the slots of cars gone are forgotten.
         if (state.Last >= state.First) {
             ASSERT_TRUE(state.Speed.Has(state.First) && state.Speed.Has(state.Last));
@@ -25,15 +25,15 @@ void ExpectInvariants(const HeadlessTraffic& run, std::int64_t frame) {
         double expected = state.First;
         float previousTop = 0;
         run.images().ForEachCar(lane, [&](std::int64_t k, const CarRecord& car) {
-            ASSERT_EQ(k, expected) << LaneName(lane) << " frame " << frame;
+            ASSERT_EQ(k, expected) << kLaneNames[lane] << " frame " << frame;
             if (k > state.First) {
                 ASSERT_LT(Geometry(lane).direction * (car.top - previousTop), 0)
-                    << LaneName(lane) << " car " << k << " frame " << frame;
+                    << kLaneNames[lane] << " car " << k << " frame " << frame;
             }
             previousTop = car.top;
             expected += 1;
         });
-        ASSERT_EQ(expected, state.Last + 1) << LaneName(lane) << " frame " << frame;
+        ASSERT_EQ(expected, state.Last + 1) << kLaneNames[lane] << " frame " << frame;
     }
 }
 
@@ -64,8 +64,8 @@ TEST(HeadlessRun, busiestTrafficKeepsTheInvariantsPastIndex32767InBothLanes) {
     EXPECT_GT(run.traffic().S.First, 32800);
     // Memory followed the cars on the road, not the 33000 that came by.
     for (const Lane lane : kLanes) {
-        EXPECT_LE(run.traffic()[lane].Speed.Capacity(), 64u) << LaneName(lane);
-        EXPECT_LE(run.images().Capacity(lane), 64u) << LaneName(lane);
+        EXPECT_LE(run.traffic()[lane].Speed.Capacity(), 64u) << kLaneNames[lane];
+        EXPECT_LE(run.images().Capacity(lane), 64u) << kLaneNames[lane];
     }
 }
 

@@ -53,11 +53,14 @@ TEST(ParameterDerivation, allThreeFromTheDefaultPositions) {
     EXPECT_EQ(globals.SafeDistance, 1750);
 }
 
-TEST(ParameterDerivation, aResultBeyond16BitsIsAnOverflowNotAWrap) {
+TEST(ParameterDerivation, aPositionBeyondTheSlidersRangeDrivesItsParameterAsTheNearerEnd) {
     Globals globals;
-    EXPECT_THROW(DeriveParameter(Slider::Distance, 200, globals), std::overflow_error);
-    EXPECT_THROW(DeriveParameter(Slider::Consistency, INT32_MAX, globals), std::overflow_error);
-    EXPECT_EQ(globals.SafeDistance, 1750);
+    DeriveParameter(Slider::Distance, 200, globals);
+    DeriveParameter(Slider::Consistency, INT32_MAX, globals);
+    DeriveParameter(Slider::Speed, INT32_MIN, globals);
+    EXPECT_EQ(globals.SafeDistance, 2750);
+    EXPECT_EQ(globals.FrameDelay, 90);
+    EXPECT_EQ(globals.BaseSpeed, 0);
 }
 
 TEST(SliderPositions, aPositionOutsideTheRangeGoesToTheNearerEnd) {

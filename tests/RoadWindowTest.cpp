@@ -112,7 +112,7 @@ TEST_F(RoadWindowTest, carsAppearInBothLanesAsTheirSpriteCells) {
             EXPECT_EQ(image.pixelColor(frame.topLeft()), QColor(Qt::black));
             const QImage drawn = image.copy(frame.adjusted(1, 1, -1, -1));
             EXPECT_EQ(drawn, pictures.Picture(lane, car.cell).convertToFormat(QImage::Format_RGB32))
-                << LaneName(lane) << " car " << index;
+                << kLaneNames[lane] << " car " << index;
             ++carsChecked;
         }
     }
@@ -157,9 +157,9 @@ TEST_F(RoadWindowTest, carsFaceTheWayTheyDriveInTheirOwnLane) {
                 EXPECT_EQ(picture.center().x() < 40, north) << "car in the wrong lane";
                 const auto head = rowsWith(picture, qRgb(255, 255, 180));
                 const auto tail = rowsWith(picture, qRgb(160, 0, 0));
-                ASSERT_FALSE(head.empty() || tail.empty()) << LaneName(lane) << " car " << index;
-                EXPECT_EQ(head.front() < 8, north) << LaneName(lane) << " car " << index;
-                EXPECT_EQ(tail.front() > 24, north) << LaneName(lane) << " car " << index;
+                ASSERT_FALSE(head.empty() || tail.empty()) << kLaneNames[lane] << " car " << index;
+                EXPECT_EQ(head.front() < 8, north) << kLaneNames[lane] << " car " << index;
+                EXPECT_EQ(tail.front() > 24, north) << kLaneNames[lane] << " car " << index;
                 ++carsSeen[lane];
             });
         }

@@ -100,30 +100,30 @@ class FailingCarImages : public CarImages {
         return testing::ElementsOf(table, lane);
     }
 
-    CarImageError CreateCar(Lane lane, double k) override {
+    CarImageError CreateCar(Lane lane, CarIndex k) override {
         return Fails(ImageOp::Create) ? kFailure : table.CreateCar(lane, k);
     }
-    CarImageResult<bool> CarExists(Lane lane, double k) override {
+    CarImageResult<bool> CarExists(Lane lane, CarIndex k) override {
         return Fails(ImageOp::Exists) ? CarImageResult<bool>{false, kFailure}
                                       : table.CarExists(lane, k);
     }
-    CarImageError SetCarLeft(Lane lane, double k, float x) override {
+    CarImageError SetCarLeft(Lane lane, CarIndex k, float x) override {
         return Fails(ImageOp::Left) ? kFailure : table.SetCarLeft(lane, k, x);
     }
-    CarImageError SetCarTop(Lane lane, double k, float y) override {
+    CarImageError SetCarTop(Lane lane, CarIndex k, float y) override {
         return Fails(ImageOp::SetTop) ? kFailure : table.SetCarTop(lane, k, y);
     }
-    CarImageResult<float> GetCarTop(Lane lane, double k) override {
+    CarImageResult<float> GetCarTop(Lane lane, CarIndex k) override {
         return Fails(ImageOp::GetTop) ? CarImageResult<float>{0, kFailure}
                                       : table.GetCarTop(lane, k);
     }
-    CarImageError ShowCar(Lane lane, double k) override {
+    CarImageError ShowCar(Lane lane, CarIndex k) override {
         return Fails(ImageOp::Show) ? kFailure : table.ShowCar(lane, k);
     }
-    CarImageError SetCarCell(Lane lane, double k, int c) override {
+    CarImageError SetCarCell(Lane lane, CarIndex k, int c) override {
         return Fails(ImageOp::Cell) ? kFailure : table.SetCarCell(lane, k, c);
     }
-    CarImageError DestroyCar(Lane lane, double k) override {
+    CarImageError DestroyCar(Lane lane, CarIndex k) override {
         return Fails(ImageOp::Destroy) ? kFailure : table.DestroyCar(lane, k);
     }
 

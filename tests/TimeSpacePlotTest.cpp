@@ -59,7 +59,7 @@ QMap<QPair<int, qint64>, ListedCar> CarsOf(const SimOutput& run) {
     for (const QJsonObject& listing : run.listings) {
         const double ms = listing["clock_ms"].toDouble();
         for (const Lane lane : kLanes) {
-            for (const QJsonValue car : listing[LaneName(lane)]["cars"].toArray()) {
+            for (const QJsonValue car : listing[kLaneNames[lane]]["cars"].toArray()) {
                 const Sighting seen{ms, static_cast<float>(car["top"].toDouble())};
                 const QPair<int, qint64> key(static_cast<int>(lane), car["index"].toInteger());
                 if (!cars.contains(key)) {
@@ -130,10 +130,10 @@ TEST_F(TimeSpacePlot, eachCarsLineRunsWhereTheListingPutsTheCarFromStartToEnd) {
                 << "a car on its way at " << point.x() << "," << point.y();
         }
         // The left lane's panel stands above the right lane's.
-        EXPECT_EQ(start.y() < image.height() / 2, car.lane == Lane::North) << LaneName(car.lane);
+        EXPECT_EQ(start.y() < image.height() / 2, car.lane == Lane::North) << kLaneNames[car.lane];
         if (car.first.top != car.last.top) {
             // Up is a smaller row: the left lane's cars rise, the right lane's fall.
-            EXPECT_EQ(end.y() < start.y(), car.lane == Lane::North) << LaneName(car.lane);
+            EXPECT_EQ(end.y() < start.y(), car.lane == Lane::North) << kLaneNames[car.lane];
         }
         ++checked[static_cast<int>(car.lane)];
     }

@@ -171,7 +171,7 @@ TEST(TrafficFigures, aFreeTripLastsTheFramesUntilTheCarIsPastTheExit) {
                 ++frames;
             }
             EXPECT_EQ(TrafficFigures::FreeFrames(lane, speed), frames)
-                << LaneName(lane) << " at " << speed;
+                << kLaneNames[lane] << " at " << speed;
         }
         EXPECT_EQ(TrafficFigures::FreeFrames(lane, 0), 0);
     }

@@ -23,9 +23,9 @@ class TrafficFixture : public ::testing::Test {
     FrameLoop loop{{traffic, globals, images, pump, clock}};
 
     // Admits a car by hand at the given top and speed, as the generator would.
-    double AddCar(Lane lane, float top, double speed) {
+    CarIndex AddCar(Lane lane, float top, double speed) {
         LaneState& state = traffic[lane];
-        state.Last += 1;
+        ++state.Last;
         EXPECT_EQ(images.CreateCar(lane, state.Last), CarImageError::None);
         images.SetCarLeft(lane, state.Last, Geometry(lane).entryLeft);
         images.SetCarTop(lane, state.Last, top);
@@ -35,13 +35,13 @@ class TrafficFixture : public ::testing::Test {
         return state.Last;
     }
 
-    float Top(Lane lane, double k) {
+    float Top(Lane lane, CarIndex k) {
         const auto top = images.GetCarTop(lane, k);
         EXPECT_TRUE(top.ok()) << "car " << k << " has no image";
         return top.value;
     }
 
-    double Speed(Lane lane, double k) {
+    double Speed(Lane lane, CarIndex k) {
         EXPECT_TRUE(traffic[lane].Speed.Has(k)) << "car " << k << " has no speed slot";
         return traffic[lane].Speed.Has(k) ? traffic[lane].Speed[k] : -1;
     }

@@ -182,14 +182,14 @@ TEST_F(WindowCommandsTest, carsStandStillWhileTheMenuIsOpen) {
     std::map<Lane, int> newCars;
     for (const auto& [car, top] : whileOpen) {
         if (whenOpened.count(car)) {
-            EXPECT_EQ(top, whenOpened.at(car)) << LaneName(car.first) << " car " << car.second;
+            EXPECT_EQ(top, whenOpened.at(car)) << kLaneNames[car.first] << " car " << car.second;
         } else {
             ++newCars[car.first];
             EXPECT_EQ(top, Geometry(car.first).entryTop) << "a new car away from its entry";
         }
     }
     for (const Lane lane : kLanes) {
-        EXPECT_LE(newCars[lane], 1) << LaneName(lane);
+        EXPECT_LE(newCars[lane], 1) << kLaneNames[lane];
     }
     const auto oldest = *whileOpen.begin();
     ASSERT_TRUE(afterwards.count(oldest.first));

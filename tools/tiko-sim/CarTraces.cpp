@@ -32,16 +32,9 @@ void CarTraces::AddFrame(double ms, const TrafficState& traffic, const CarImageT
 
 void CarTraces::AddLaneFrame(Lane lane, double ms, const LaneState& state,
                              const CarImageTable& images) {
-    IndexWindow<CarTrace>& traces = Traces(lane);
-    const auto first = static_cast<std::int64_t>(state.First);
-    while (!traces.Empty() && traces.Front() < first) {
-        Hand(lane, traces[traces.Front()]);
-        traces.DropFront();
-    }
-    if (traces.Empty()) {
-        traces.Restart(first);
-    }
-    images.ForEachCar(lane, [&](std::int64_t k, const CarRecord& car) {
+    IndexWindow<CarTrace>& traces = lanes_[lane];
+    traces.DropBelow(state.First, [&](CarIndex, CarTrace& trace) { Hand(lane, trace); });
+    images.ForEachCar(lane, [&](CarIndex k, const CarRecord& car) {
         const TracePoint here{ms, car.top};
         if (traces.Contains(k)) {
             Extend(traces[k], here);
@@ -53,7 +46,7 @@ void CarTraces::AddLaneFrame(Lane lane, double ms, const LaneState& state,
 
 void CarTraces::Finish() {
     for (const Lane lane : kLanes) {
-        IndexWindow<CarTrace>& traces = Traces(lane);
+        IndexWindow<CarTrace>& traces = lanes_[lane];
         for (; !traces.Empty(); traces.DropFront()) {
             Hand(lane, traces[traces.Front()]);
         }

@@ -46,11 +46,8 @@ class CarTraces {
     void AddLaneFrame(Lane lane, double ms, const LaneState& state, const CarImageTable& images);
     void Hand(Lane lane, CarTrace& trace);
 
-    IndexWindow<CarTrace>& Traces(Lane lane) { return lane == Lane::North ? north_ : south_; }
-
     Finished finished_;
-    IndexWindow<CarTrace> north_;
-    IndexWindow<CarTrace> south_;
+    PerLane<IndexWindow<CarTrace>> lanes_;
 };
 
 } // namespace tiko

@@ -24,47 +24,41 @@ void TrafficFigures::AddFrame(std::uint32_t frameMs, const TrafficState& traffic
 }
 
 void TrafficFigures::AddLaneFrame(Lane lane, std::uint32_t frameMs, const LaneState& state) {
-    LaneTally& tally = lane == Lane::North ? north_ : south_;
+    LaneTally& tally = lanes_[lane];
     // The cars seen at the end of the last frame drove through this one.
     tally.carMs += static_cast<double>(tally.cars.Size()) * frameMs;
 
-    const auto first = static_cast<std::int64_t>(state.First);
-    while (!tally.cars.Empty() && tally.cars.Front() < first) {
-        const CarOnRoad& car = tally.cars[tally.cars.Front()];
+    tally.cars.DropBelow(state.First, [&](CarIndex, const CarOnRoad& car) {
         const auto travelMs = static_cast<double>(elapsedMs_ - car.enteredMs);
         const auto frames = static_cast<double>(frames_ - car.enteredFrame);
         const auto freeFrames = static_cast<double>(FreeFrames(lane, car.ownSpeed));
         tally.travelMs += travelMs;
         tally.delayMs += travelMs * (frames - freeFrames) / frames;
         ++tally.left;
-        tally.cars.DropFront();
-    }
-    if (tally.cars.Empty()) {
-        tally.cars.Restart(first);
-    }
-
-    const auto last = static_cast<std::int64_t>(state.Last);
-    while (tally.cars.End() <= last) {
-        const std::int64_t k = tally.cars.End();
-        const auto index = static_cast<double>(k);
-        const double speed = state.Speed.Has(index) ? state.Speed[index] : 0;
+    });
+    for (CarIndex k = tally.cars.End(); k <= state.Last; ++k) {
+        const double speed = state.Speed.Has(k) ? state.Speed[k] : 0;
         tally.cars.ExtendTo(k, {speed, elapsedMs_, frames_});
         ++tally.admitted;
     }
 
     // A car's speed only ever changes to that of the car ahead, which it cannot pass: below its
     // own speed it is held up by a slower car.
-    tally.cars.ForEach([&](std::int64_t k, const CarOnRoad& car) {
+    tally.cars.ForEach([&](CarIndex k, const CarOnRoad& car) {
         ++tally.carFrames;
-        const auto index = static_cast<double>(k);
-        if (state.Speed.Has(index) && state.Speed[index] < car.ownSpeed) {
+        if (state.Speed.Has(k) && state.Speed[k] < car.ownSpeed) {
             ++tally.followingFrames;
         }
     });
 }
 
 RunFigures TrafficFigures::Figures() const {
-    return {static_cast<double>(elapsedMs_) / 1000, Figures(north_), Figures(south_)};
+    RunFigures figures;
+    figures.seconds = static_cast<double>(elapsedMs_) / 1000;
+    for (const Lane lane : kLanes) {
+        figures[lane] = Figures(lanes_[lane]);
+    }
+    return figures;
 }
 
 LaneFigures TrafficFigures::Figures(const LaneTally& tally) const {

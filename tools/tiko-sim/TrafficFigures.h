@@ -25,12 +25,8 @@ struct LaneFigures {
     std::optional<double> followingShare;
 };
 
-struct RunFigures {
+struct RunFigures : PerLane<LaneFigures> {
     double seconds = 0; // the run's clock from its start to the end of its last frame
-    LaneFigures north;
-    LaneFigures south;
-
-    const LaneFigures& operator[](Lane lane) const { return lane == Lane::North ? north : south; }
 };
 
 // Follows a run frame by frame and keeps only what the figures need: running totals, and for
@@ -69,8 +65,7 @@ class TrafficFigures {
     void AddLaneFrame(Lane lane, std::uint32_t frameMs, const LaneState& state);
     LaneFigures Figures(const LaneTally& tally) const;
 
-    LaneTally north_;
-    LaneTally south_;
+    PerLane<LaneTally> lanes_;
     std::uint64_t elapsedMs_ = 0;
     std::int64_t frames_ = 0;
 };

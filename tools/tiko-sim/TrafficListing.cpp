@@ -31,9 +31,9 @@ void AppendLane(std::string& out, Lane lane, const TrafficState& traffic,
                 const CarImageTable& images) {
     const LaneState& state = traffic[lane];
     out += "{\"first\":";
-    AppendReal(out, state.First);
+    AppendNumber(out, state.First);
     out += ",\"last\":";
-    AppendReal(out, state.Last);
+    AppendNumber(out, state.Last);
     out += ",\"cars\":[";
     bool first = true;
     images.ForEachCar(lane, [&](std::int64_t index, const CarRecord& car) {
@@ -51,8 +51,8 @@ void AppendLane(std::string& out, Lane lane, const TrafficState& traffic,
             out += "null";
         }
         out += ",\"speed\":";
-        if (state.Speed.Has(static_cast<double>(index))) {
-            AppendReal(out, state.Speed[static_cast<double>(index)]);
+        if (state.Speed.Has(index)) {
+            AppendReal(out, state.Speed[index]);
         } else {
             out += "null";
         }

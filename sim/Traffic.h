@@ -1,0 +1,42 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "CarGenerator.h"
+#include "CarImageTable.h"
+#include "FrameLoop.h"
+#include "SeededRandom.h"
+
+namespace tiko {
+
+// The traffic's parts wired together once, for every program and test that runs it: the traffic
+// state in its initial state, the car images as records, the random source, the generator and
+// the frame loop, on the pump and clock of whoever runs it. The pump delivers the generator's
+// ticks; the levels are read live at each tick.
+template <typename PumpT> class Traffic {
+  public:
+    using Loop = BasicFrameLoop<CarImageTable, PumpT>;
+
+    Traffic(PumpT& pump, Clock& clock, TrafficLevels& levels, const Globals& parameters = {})
+        : globals_(parameters), generator_({state_, globals_, images_, random_, clock, levels}),
+          loop_({state_, globals_, images_, pump, clock}) {}
+
+    Traffic(const Traffic&) = delete;
+    Traffic& operator=(const Traffic&) = delete;
+
+    Globals& globals() { return globals_; }
+    const Globals& globals() const { return globals_; }
+    const TrafficState& state() const { return state_; }
+    const CarImageTable& images() const { return images_; }
+    CarGenerator& generator() { return generator_; }
+    Loop& loop() { return loop_; }
+
+  private:
+    Globals globals_;
+    TrafficState state_;
+    CarImageTable images_;
+    SeededRandom random_;
+    CarGenerator generator_;
+    Loop loop_;
+};
+
+} // namespace tiko
