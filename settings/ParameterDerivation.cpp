@@ -21,7 +21,8 @@ constexpr int SafeDistanceAt(int position) {
 // Within the sliders' ranges every parameter fits its 16 bits, so no derivation can overflow.
 constexpr bool FitsSixteenBits(Slider slider, int (*derive)(int)) {
     const SettingInfo& info = InfoOf(slider);
-    return derive(info.minimum) >= 0 && derive(info.maximum) <= std::numeric_limits<std::int16_t>::max();
+    return derive(info.minimum) >= 0 &&
+           derive(info.maximum) <= std::numeric_limits<std::int16_t>::max();
 }
 static_assert(FitsSixteenBits(Slider::Consistency, FrameDelayAt));
 static_assert(FitsSixteenBits(Slider::Speed, BaseSpeedAt));

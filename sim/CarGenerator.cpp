@@ -51,8 +51,8 @@ bool CarGenerator::EntryClear(Lane lane) {
         return false;
     }
     const LaneGeometry& geometry = Geometry(lane);
-    const float line = geometry.entryLine +
-                       static_cast<float>(geometry.direction * p_.globals.SafeDistance);
+    const float line =
+        geometry.entryLine + static_cast<float>(geometry.direction * p_.globals.SafeDistance);
     return !Beyond(lane, line, top.value);
 }
 

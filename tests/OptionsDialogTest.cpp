@@ -381,8 +381,8 @@ TEST_F(OptionsLifeTest, startUpReadsTheStoreOnceAndBuildsNoDialog) {
     EXPECT_EQ(road.globals().SafeDistance, 750);
     for (int tick = 0; tick < 10; ++tick) {
         road.CarGen_Timer();
-        EXPECT_EQ(road.Level(Lane::North), 20);
-        EXPECT_EQ(road.Level(Lane::South), 0);
+        EXPECT_EQ(road.positions().Position(Slider::TrafficN), 20);
+        EXPECT_EQ(road.positions().Position(Slider::TrafficS), 0);
     }
     road.Tiko_Menu_Click();
     EXPECT_EQ(store.reads, 1);
@@ -399,8 +399,8 @@ TEST_F(OptionsLifeTest, theTrafficSlidersAreTheLevelsTheGeneratorReads) {
     ASSERT_NE(road.options(), nullptr);
     QTest::keyClick(road.options()->SliderFor(Slider::TrafficN), Qt::Key_Home);
     QTest::keyClick(road.options()->SliderFor(Slider::TrafficS), Qt::Key_End);
-    EXPECT_EQ(road.Level(Lane::North), 0);
-    EXPECT_EQ(road.Level(Lane::South), 20);
+    EXPECT_EQ(road.positions().Position(Slider::TrafficN), 0);
+    EXPECT_EQ(road.positions().Position(Slider::TrafficS), 20);
     EXPECT_EQ(store.writes, 0);
 }
 
@@ -422,8 +422,8 @@ TEST_F(OptionsLifeTest, aCloseSavesAndTheNextTickReadsTheStoreAgain) {
     road.CarGen_Timer();
     EXPECT_EQ(store.reads, 2);
     EXPECT_TRUE(first.isNull()); // the closed dialog is gone
-    EXPECT_EQ(road.Level(Lane::North), 17);
-    EXPECT_EQ(road.Level(Lane::South), 0);
+    EXPECT_EQ(road.positions().Position(Slider::TrafficN), 17);
+    EXPECT_EQ(road.positions().Position(Slider::TrafficS), 0);
     road.CarGen_Timer();
     EXPECT_EQ(store.reads, 2);
     road.Form_DblClick();
@@ -432,6 +432,31 @@ TEST_F(OptionsLifeTest, aCloseSavesAndTheNextTickReadsTheStoreAgain) {
     EXPECT_EQ(second->SliderFor(Slider::TrafficN)->value(), 17);
     const QRect area = road.screen()->availableGeometry();
     EXPECT_EQ(second->pos(), QPoint((area.width() - 313) / 2, (area.height() - 169) / 2));
+}
+
+// Escape closes the dialog as its close box does: the positions are saved once, the dialog is
+// unloaded and the menu entry is offered again.
+TEST_F(OptionsLifeTest, escapeAndTheCloseBoxEachCloseTheDialogAndSaveIt) {
+    const std::pair<const char*, std::function<void(Options&)>> kCloses[] = {
+        {"close box", [](Options& dialog) { dialog.close(); }},
+        {"Escape",
+         [](Options& dialog) {
+             QTest::keyClick(dialog.SliderFor(Slider::Distance), Qt::Key_Escape);
+         }},
+    };
+    for (const auto& [name, closeDialog] : kCloses) {
+        MemoryPositionStore store;
+        Road road(store, Road::LoopStart::ByCaller);
+        road.Form_DblClick();
+        QTest::keyClick(road.options()->SliderFor(Slider::TrafficS), Qt::Key_Home);
+        road.Tiko_Menu_Click();
+        closeDialog(*road.options());
+        EXPECT_EQ(store.writes, 1) << name;
+        ASSERT_TRUE(store.stored) << name;
+        EXPECT_EQ(store.stored->Position(Slider::TrafficS), 0) << name;
+        EXPECT_EQ(road.options(), nullptr) << name;
+        EXPECT_TRUE(road.ViewOptions_Menu->isEnabled()) << name;
+    }
 }
 
 // After a failed save the user's choice stays in force without a read: the traffic follows it,
@@ -446,7 +471,7 @@ TEST_F(OptionsLifeTest, afterAFailedSaveTheUsersPositionsStayAndTheNextCloseSave
     EXPECT_EQ(store.writes, 1);
     road.CarGen_Timer();
     EXPECT_EQ(store.reads, 1);
-    EXPECT_EQ(road.Level(Lane::North), 20);
+    EXPECT_EQ(road.positions().Position(Slider::TrafficN), 20);
     EXPECT_EQ(road.globals().FrameDelay, 60);
     road.Form_DblClick();
     EXPECT_EQ(road.options()->SliderFor(Slider::Consistency)->value(), 6);
@@ -487,7 +512,7 @@ TEST_F(OptionsFileTest, aSettingUnreadableAtAReloadGivesTheDesignPosition) {
     ASSERT_TRUE(ReadSettingsText().contains("Traffic%20N=20\n"));
     WriteSettings("[Options]\nTraffic%20N=lots\n");
     road.CarGen_Timer();
-    EXPECT_EQ(road.Level(Lane::North), 5);
+    EXPECT_EQ(road.positions().Position(Slider::TrafficN), 5);
 }
 
 TEST_F(OptionsFileTest, aFailedSaveIsShownWithFileAndReasonAndTheProgramGoesOn) {
@@ -516,7 +541,7 @@ TEST_F(OptionsFileTest, afterAFailedSaveTheNextCloseWritesTheUsersChoice) {
     QTest::keyClick(road.options()->SliderFor(Slider::TrafficN), Qt::Key_End);
     road.options()->close();
     road.CarGen_Timer();
-    EXPECT_EQ(road.Level(Lane::North), 20);
+    EXPECT_EQ(road.positions().Position(Slider::TrafficN), 20);
     EXPECT_EQ(road.globals().FrameDelay, 60);
     for (QMessageBox* message : road.findChildren<QMessageBox*>()) {
         message->close();

@@ -295,12 +295,15 @@ Bildschirms an. Qt-Optionen wie -platform und -display funktionieren ebenfalls.<
         <translation>&amp;Beenden</translation>
     </message>
     <message>
-        <source>The road seen from above. Cars in the left lane, driving up: %1. Cars in the right lane, driving down: %2.</source>
-        <translation>Die Straße von oben. Autos auf der linken Spur, nach oben unterwegs: %1. Autos auf der rechten Spur, nach unten unterwegs: %2.</translation>
-    </message>
-    <message>
         <source>The options could not be saved to &quot;%1&quot;: %2.</source>
         <translation>Die Optionen konnten nicht in „%1“ gespeichert werden: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>tiko::RoadWidget</name>
+    <message>
+        <source>The road seen from above. Cars in the left lane, driving up: %1. Cars in the right lane, driving down: %2.</source>
+        <translation>Die Straße von oben. Autos auf der linken Spur, nach oben unterwegs: %1. Autos auf der rechten Spur, nach unten unterwegs: %2.</translation>
     </message>
 </context>
 <context>

@@ -296,12 +296,15 @@ también funcionan.</translation>
         <translation>Sa&amp;lir</translation>
     </message>
     <message>
-        <source>The road seen from above. Cars in the left lane, driving up: %1. Cars in the right lane, driving down: %2.</source>
-        <translation>La carretera vista desde arriba. Coches que suben por el carril izquierdo: %1. Coches que bajan por el carril derecho: %2.</translation>
-    </message>
-    <message>
         <source>The options could not be saved to &quot;%1&quot;: %2.</source>
         <translation>No se pudieron guardar las opciones en «%1»: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>tiko::RoadWidget</name>
+    <message>
+        <source>The road seen from above. Cars in the left lane, driving up: %1. Cars in the right lane, driving down: %2.</source>
+        <translation>La carretera vista desde arriba. Coches que suben por el carril izquierdo: %1. Coches que bajan por el carril derecho: %2.</translation>
     </message>
 </context>
 <context>

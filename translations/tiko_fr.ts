@@ -296,12 +296,15 @@ supérieur droit de l’écran. Les options propres à Qt, comme -platform et
         <translation>&amp;Quitter</translation>
     </message>
     <message>
-        <source>The road seen from above. Cars in the left lane, driving up: %1. Cars in the right lane, driving down: %2.</source>
-        <translation>La route vue d’en haut. Voitures sur la voie de gauche, qui montent&#xa0;: %1. Voitures sur la voie de droite, qui descendent&#xa0;: %2.</translation>
-    </message>
-    <message>
         <source>The options could not be saved to &quot;%1&quot;: %2.</source>
         <translation>Les options n’ont pas pu être enregistrées dans «&#xa0;%1&#xa0;»&#xa0;: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>tiko::RoadWidget</name>
+    <message>
+        <source>The road seen from above. Cars in the left lane, driving up: %1. Cars in the right lane, driving down: %2.</source>
+        <translation>La route vue d’en haut. Voitures sur la voie de gauche, qui montent&#xa0;: %1. Voitures sur la voie de droite, qui descendent&#xa0;: %2.</translation>
     </message>
 </context>
 <context>
@@ -452,7 +455,7 @@ man tiko-sim explique chaque champ et son unité.</translation>
     </message>
     <message>
         <source>cannot write the plot &quot;%1&quot;: %2</source>
-        <translation>impossible d’écrire le diagramme « %1 »&#xa0;: %2</translation>
+        <translation>impossible d’écrire le diagramme «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
     </message>
 </context>
 <context>

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "Road.h"
 
-#include "ClockMath.h"
 #include "Options.h"
 #include "ParameterDerivation.h"
 #include "Placement.h"
@@ -18,14 +17,12 @@
 namespace tiko {
 
 Road::Road(PositionStore& store, LoopStart start)
-    : loopStart_(start), store_(store),
-      generator_({traffic_, globals_, carImages_, random_, clock_, *this}),
-      loop_({traffic_, globals_, carImages_, pump_, clock_}) {
+    : loopStart_(start), positions_(store), traffic_(pump_, clock_, positions_.positions()) {
     setWindowTitle(tr("Tiko"));
     // A fixed single border: the close box and the system menu, nothing to minimise or maximise.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-    road_ = new RoadWidget(carImages_, pictures_, this);
+    road_ = new RoadWidget(traffic_.images(), pictures_, this);
     road_->setAccessibleName(tr("Road"));
     setCentralWidget(road_);
     connect(road_, &RoadWidget::roadDoubleClicked, this, &Road::Form_DblClick);
@@ -33,7 +30,7 @@ Road::Road(PositionStore& store, LoopStart start)
     CarGen.setInterval(CarGenerator::kTickMs);
     connect(&CarGen, &QTimer::timeout, this, &Road::CarGen_Timer);
     CarGen.start();
-    loop_.SetPassesDoneHandler([this] { FramePassesDone(); });
+    traffic_.loop().SetPassesDoneHandler([this] { FramePassesDone(); });
     Form_Load();
 }
 
@@ -71,25 +68,16 @@ bool Road::CanPlaceWindow() {
 void Road::Form_Load() {
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     LoadPositions();
-    DeriveAllParameters(positions_, globals_);
+    DeriveAllParameters(positions_.positions(), traffic_.globals());
     pictures_.CutSheets();
 }
 
-// Loads the positions unless they are loaded already. They are read into a fresh set, so that a
-// setting that cannot be read leaves its slider at the design position, as in a dialog loaded
-// anew; after a close whose save failed, the user's positions stay in force instead. A closed
-// dialog that waits to be destroyed goes now.
+// Loads the positions unless they are loaded already; a closed dialog that waits to be
+// destroyed goes then.
 void Road::LoadPositions() {
-    if (positionsLoaded_) {
-        return;
+    if (positions_.Load()) {
+        options_.reset();
     }
-    options_.reset();
-    if (!saveFailed_) {
-        SliderPositions stored;
-        store_.ReadPositions(stored);
-        positions_ = stored;
-    }
-    positionsLoaded_ = true;
 }
 
 Options* Road::options() const {
@@ -100,7 +88,7 @@ Options* Road::options() const {
 Options& Road::OpenOptions() {
     LoadPositions();
     if (!options_) {
-        options_ = std::make_unique<Options>(positions_, globals_, this);
+        options_ = std::make_unique<Options>(positions_.positions(), traffic_.globals(), this);
         connect(options_.get(), &Options::unloaded, this, &Road::OptionsUnloaded);
     }
     return *options_;
@@ -138,7 +126,7 @@ bool Road::event(QEvent* event) {
 // Enters the frame loop on the first activation; every later one arrives from inside it.
 void Road::Form_Activate() {
     if (loopStart_ == LoopStart::OnActivation) {
-        loop_.Form_Activate();
+        traffic_.loop().Form_Activate();
     }
 }
 
@@ -151,7 +139,7 @@ void Road::closeEvent(QCloseEvent* event) {
 // not saved on this path: only closing the options dialog saves them.
 void Road::Form_Unload() {
     CarGen.stop();
-    loop_.RequestStop();
+    traffic_.loop().RequestStop();
     pump_.SetHeld(false);
     if (options_) {
         options_->Abandon();
@@ -166,39 +154,24 @@ void Road::Form_Unload() {
 // at its entry.
 void Road::CarGen_Timer() {
     LoadPositions();
-    generator_.CarGen_Timer();
+    traffic_.generator().CarGen_Timer();
     if (modalOptionsOpen_ || pump_.Held()) {
         road_->UpdateCars();
     }
 }
 
 void Road::FramePassesDone() {
-    frameLog_.FrameStarted(globals_.FrameStart);
+    const std::int32_t frameStart = traffic_.globals().FrameStart;
+    frameLog_.FrameStarted(frameStart);
     road_->UpdateCars();
-    DescribeRoad();
-}
-
-// What a screen reader says of the road: how many cars each lane has. Told afresh about once a
-// second, not at every frame.
-void Road::DescribeRoad() {
-    if (describedAt_ && ClockElapsed(*describedAt_, globals_.FrameStart) < kDescribeEveryMs) {
-        return;
-    }
-    describedAt_ = globals_.FrameStart;
-    road_->setAccessibleDescription(
-        tr("The road seen from above. Cars in the left lane, driving up: %1. Cars in the right "
-           "lane, driving down: %2.")
-            .arg(traffic_.N.CarsOnRoad())
-            .arg(traffic_.S.CarsOnRoad()));
+    road_->DescribeTraffic(traffic_.state(), frameStart);
 }
 
 // Closing the dialog saves the positions; the next load, at the next tick at the latest, reads
 // what the close wrote. After a failed save the user's positions stay in force: the traffic
 // follows them, the dialog shows them, and the next close tries the save again.
 void Road::OptionsUnloaded() {
-    const SaveResult result = store_.WritePositions(positions_);
-    saveFailed_ = !result.ok;
-    positionsLoaded_ = false;
+    const SaveResult result = positions_.Save();
     ViewOptions_Menu->setEnabled(true);
     if (result.ok) {
         return;

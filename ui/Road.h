@@ -1,15 +1,12 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "CarGenerator.h"
-#include "CarImageTable.h"
 #include "CarPictures.h"
 #include "FrameLog.h"
-#include "FrameLoop.h"
-#include "PositionStore.h"
+#include "PositionKeeper.h"
 #include "QtEventPump.h"
-#include "SeededRandom.h"
 #include "SteadyClock.h"
+#include "Traffic.h"
 
 #include <QMainWindow>
 #include <QTimer>
@@ -23,9 +20,10 @@ namespace tiko {
 class Options;
 class RoadWidget;
 
-// The main window: the road and its cars, the generator's timer, the "&Tiko" menu, and the
-// program's start-up and shutdown. It owns the traffic for the whole run.
-class Road : public QMainWindow, public TrafficLevels {
+// The main window: the road and its cars, the generator's timer, the "&Tiko" menu and its
+// commands, and the program's start-up and shutdown. It owns the traffic for the whole run, and
+// the slider positions, which the traffic reads its levels from and an open dialog moves.
+class Road : public QMainWindow {
     Q_OBJECT
 
   public:
@@ -39,18 +37,15 @@ class Road : public QMainWindow, public TrafficLevels {
 
     void ShowCentred();
 
-    using Loop = BasicFrameLoop<CarImageTable, QtEventPump>;
-
-    Loop& frameLoop() { return loop_; }
-    const CarImageTable& carImages() const { return carImages_; }
-    const TrafficState& traffic() const { return traffic_; }
-    const Globals& globals() const { return globals_; }
+    Traffic<QtEventPump>::Loop& frameLoop() { return traffic_.loop(); }
+    const CarImageTable& carImages() const { return traffic_.images(); }
+    const TrafficState& traffic() const { return traffic_.state(); }
+    const Globals& globals() const { return traffic_.globals(); }
     RoadWidget* roadWidget() const { return road_; }
+    // The positions in force: the traffic reads its levels from them, an open dialog moves them.
+    const SliderPositions& positions() const { return positions_.positions(); }
     // The options dialog while it is open; none before it is first opened, nor once closed.
     Options* options() const;
-    // The traffic levels are the window's positions of the two traffic sliders, which an open
-    // dialog moves.
-    int Level(Lane lane) override { return positions_.Level(lane); }
 
     QMenu* Tiko_Menu = nullptr;
     QAction* ViewOptions_Menu = nullptr;
@@ -83,31 +78,20 @@ class Road : public QMainWindow, public TrafficLevels {
     void OptionsUnloaded();
     QPoint DockPosition() const;
     void FramePassesDone();
-    void DescribeRoad();
 
     LoopStart loopStart_;
-    PositionStore& store_;
-    SliderPositions positions_;
-    Globals globals_;
-    TrafficState traffic_;
-    CarImageTable carImages_;
+    PositionKeeper positions_;
     CarPictures pictures_;
     SteadyClock clock_;
-    SeededRandom random_;
     QtEventPump pump_;
-    CarGenerator generator_;
-    Loop loop_;
+    Traffic<QtEventPump> traffic_;
     FrameLog frameLog_;
     QTimer CarGen;
     RoadWidget* road_ = nullptr;
-    bool positionsLoaded_ = false; // false from a close of the dialog until the next load
-    bool saveFailed_ = false;      // the last close could not save the positions
     // Built when first opened; once closed, kept until the next load, which destroys it.
     std::unique_ptr<Options> options_;
     bool modalOptionsOpen_ = false;
     bool activatedBefore_ = false;
-    std::optional<std::int32_t> describedAt_; // clock reading of the road's last description
-    static constexpr std::int32_t kDescribeEveryMs = 1000;
 };
 
 } // namespace tiko

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "RoadWidget.h"
 
+#include "ClockMath.h"
 #include "Markings.h"
 #include "Twips.h"
 
@@ -31,6 +32,17 @@ template <typename Visit> void RoadWidget::ForEachVisibleCar(Visit visit) const 
             }
         });
     }
+}
+
+void RoadWidget::DescribeTraffic(const TrafficState& traffic, std::int32_t nowMs) {
+    if (describedAt_ && ClockElapsed(*describedAt_, nowMs) < kDescribeEveryMs) {
+        return;
+    }
+    describedAt_ = nowMs;
+    setAccessibleDescription(tr("The road seen from above. Cars in the left lane, driving up: "
+                                "%1. Cars in the right lane, driving down: %2.")
+                                 .arg(traffic.N.CarsOnRoad())
+                                 .arg(traffic.S.CarsOnRoad()));
 }
 
 bool RoadWidget::IsCarAt(QPoint point) const {

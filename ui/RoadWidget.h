@@ -3,9 +3,11 @@
 
 #include "CarImageTable.h"
 #include "CarPictures.h"
+#include "TrafficState.h"
 
 #include <QRegion>
 #include <QWidget>
+#include <optional>
 
 namespace tiko {
 
@@ -23,6 +25,9 @@ class RoadWidget : public QWidget {
     // Repaints where cars were at the last call and where they are now: the rest of the road
     // has not changed.
     void UpdateCars();
+    // What a screen reader says of the road: how many cars each lane has. Told afresh about once
+    // a second of the frame clock, not at every frame.
+    void DescribeTraffic(const TrafficState& traffic, std::int32_t nowMs);
 
   signals:
     // A double-click on the road or a marking; one on a car is ignored.
@@ -40,7 +45,9 @@ class RoadWidget : public QWidget {
     const CarImageTable& cars_;
     const CarPictures& pictures_;
     QImage background_;
-    QRegion carsShown_; // where the cars stood when UpdateCars() last ran
+    QRegion carsShown_;                       // where the cars stood when UpdateCars() last ran
+    std::optional<std::int32_t> describedAt_; // clock reading of the last description
+    static constexpr std::int32_t kDescribeEveryMs = 1000;
 };
 
 } // namespace tiko
