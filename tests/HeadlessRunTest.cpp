@@ -147,7 +147,7 @@ TEST(SeededRandom, theSameSeedGivesTheSameNumbers) {
 }
 
 struct PumpRecord {
-    VirtualClock clock;
+    VirtualClock clock{kNoonSeconds, 0};
     std::vector<std::int32_t> ticks;
     HeadlessPump pump{clock, 250, [this] { ticks.push_back(clock.Milliseconds()); }};
 };
@@ -189,6 +189,25 @@ TEST(HeadlessPump, waitingSleepsToTheTickOrTheTimeoutWhicheverComesFirst) {
     r.pump.WaitForEvents(1000);
     EXPECT_EQ(r.clock.Milliseconds(), 250);
     EXPECT_EQ(r.ticks, std::vector<std::int32_t>{250});
+}
+
+// The millisecond counter changes sign after 2^31 ms: a headless run that goes on across it keeps
+// its ticks 250 ms apart.
+TEST(HeadlessPump, ticksKeepTheirIntervalAcrossTheClocksSignChange) {
+    VirtualClock clock(kNoonSeconds, INT32_MAX - 600);
+    std::vector<std::int32_t> ticks;
+    HeadlessPump pump{clock, 250, [&] { ticks.push_back(clock.Milliseconds()); }};
+    for (int wait = 0; wait < 8; ++wait) {
+        pump.WaitForEvents(1000);
+    }
+    ASSERT_EQ(ticks.size(), 8u);
+    EXPECT_EQ(ticks.front(), INT32_MAX - 350);
+    EXPECT_LT(ticks.back(), 0); // past the sign change
+    for (std::size_t i = 1; i < ticks.size(); ++i) {
+        EXPECT_EQ(static_cast<std::uint32_t>(ticks[i]) - static_cast<std::uint32_t>(ticks[i - 1]),
+                  250u)
+            << "tick " << i;
+    }
 }
 
 TEST(VirtualClock, timeOfDayFollowsTheStartAndWrapsAtMidnight) {

@@ -256,7 +256,8 @@ TEST_F(OptionsDialogTest, slidersTellAScreenReaderTheirEndsAndWhatTheirPositionM
     QAccessibleInterface* lane = QAccessible::queryAccessibleInterface(left);
     EXPECT_EQ(lane->text(QAccessible::Name), "Traffic in the left lane");
     const std::vector<std::pair<int, const char*>> levels{
-        {0, "busiest"}, {3, "busy"}, {10, "moderate"}, {17, "light"}, {20, "no new cars"}};
+        {0, "busiest"},   {1, "busy"},   {6, "busy"},   {7, "moderate"},
+        {13, "moderate"}, {14, "light"}, {19, "light"}, {20, "no new cars"}};
     for (const auto& [level, words] : levels) {
         left->setValue(level);
         EXPECT_TRUE(lane->text(QAccessible::Value).contains(words))

@@ -48,7 +48,7 @@ QRect LabelGeometry(const LabelLayout& layout, const QString& text, const QFontM
 // lane's traffic how busy the lane is.
 OptionSlider::ValueText ValueTextOf(Slider slider) {
     const SettingInfo& info = InfoOf(slider);
-    if (slider != Slider::TrafficN && slider != Slider::TrafficS) {
+    if (slider != kTrafficSliders[Lane::North] && slider != kTrafficSliders[Lane::South]) {
         return [maximum = info.maximum](int position) {
             return Options::tr("position %1 of %2").arg(position).arg(maximum);
         };
@@ -60,9 +60,10 @@ OptionSlider::ValueText ValueTextOf(Slider slider) {
         if (level == kQuietestLevel) {
             return Options::tr("quiet: no new cars");
         }
-        const QString busy = level < 7    ? Options::tr("busy")
-                             : level < 14 ? Options::tr("moderate")
-                                          : Options::tr("light");
+        // The levels in thirds, from the busiest end: 0 to 6, 7 to 13, 14 to 20.
+        const QString thirds[] = {Options::tr("busy"), Options::tr("moderate"),
+                                  Options::tr("light")};
+        const QString& busy = thirds[level * 3 / (kQuietestLevel + 1)];
         return Options::tr("%1, level %2 of %3").arg(busy).arg(level).arg(kQuietestLevel);
     };
 }
