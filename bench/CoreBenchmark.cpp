@@ -75,7 +75,7 @@ RecordedRun RecordBusiestRun() {
             pass.first = recorded.tops.size();
             run.images().ForEachCar(lane, [&](std::int64_t k, const CarRecord& car) {
                 recorded.tops.push_back(car.top);
-                recorded.speeds.push_back(state.Speed[static_cast<double>(k)]);
+                recorded.speeds.push_back(state.Speed[k]);
             });
             pass.count = static_cast<int>(recorded.tops.size() - pass.first);
             recorded.tops.push_back(lane == Lane::North ? 1e9f : -1e9f);
@@ -163,7 +163,7 @@ struct AlwaysAdmit : RandomSource {
 void Admission(benchmark::State& state) {
     TrafficState traffic;
     for (const Lane lane : kLanes) {
-        traffic[lane].Last = static_cast<double>(state.range(0));
+        traffic[lane].Last = state.range(0);
         traffic[lane].First = traffic[lane].Last + 1;
         traffic[lane].Speed.GrowTo(traffic[lane].Last);
         traffic[lane].Speed.DropBelow(traffic[lane].First);

@@ -133,69 +133,6 @@ TEST_F(WindowCommandsTest, doubleClickShowsTheDialogModelesslyAndBringsItForward
     EXPECT_EQ(dialog->pos(), QPoint(10, 20));
 }
 
-using Tops = std::map<std::pair<Lane, std::int64_t>, float>;
-
-Tops AllTops(const Road& road) {
-    Tops tops;
-    for (const Lane lane : kLanes) {
-        road.carImages().ForEachCar(lane, [&](std::int64_t index, const CarRecord& car) {
-            tops[{lane, index}] = car.top;
-        });
-    }
-    return tops;
-}
-
-// An open menu holds the frame loop in the pump where it opened, as the modal dialog does: no
-// car moves while it is open, ticks still come and may place one car at each entry, and the
-// cars move on once it has closed.
-TEST_F(WindowCommandsTest, carsStandStillWhileTheMenuIsOpen) {
-    StoreBusyTraffic();
-    Road road(store);
-    Tops whenOpened, whileOpen, afterwards;
-    bool menuWasOpen = false;
-    QObject::connect(road.Tiko_Menu, &QMenu::aboutToShow, &road,
-                     [&] { whenOpened = AllTops(road); });
-    QTimer carsOnTheRoad;
-    carsOnTheRoad.setInterval(5);
-    QObject::connect(&carsOnTheRoad, &QTimer::timeout, &road, [&] {
-        if (road.traffic().N.Last < 3 || road.traffic().S.Last < 3) {
-            return;
-        }
-        carsOnTheRoad.stop();
-        QTest::keyClick(&road, Qt::Key_T, Qt::AltModifier);
-        QTimer::singleShot(700, &road, [&] { // more than two ticks
-            menuWasOpen = road.Tiko_Menu->isVisible();
-            whileOpen = AllTops(road);
-            QTest::keyClick(road.Tiko_Menu, Qt::Key_Escape);
-            QTimer::singleShot(300, &road, [&] {
-                afterwards = AllTops(road);
-                road.close();
-            });
-        });
-    });
-    carsOnTheRoad.start();
-    const LoopDeadline deadline(road, 15000);
-    road.ShowCentred();
-    ASSERT_EQ(QApplication::exec(), 0) << "no three cars in each lane, or no end, within 15 s";
-    ASSERT_TRUE(menuWasOpen) << "Alt+T did not open the menu";
-    ASSERT_FALSE(whenOpened.empty());
-    std::map<Lane, int> newCars;
-    for (const auto& [car, top] : whileOpen) {
-        if (whenOpened.count(car)) {
-            EXPECT_EQ(top, whenOpened.at(car)) << kLaneNames[car.first] << " car " << car.second;
-        } else {
-            ++newCars[car.first];
-            EXPECT_EQ(top, Geometry(car.first).entryTop) << "a new car away from its entry";
-        }
-    }
-    for (const Lane lane : kLanes) {
-        EXPECT_LE(newCars[lane], 1) << kLaneNames[lane];
-    }
-    const auto oldest = *whileOpen.begin();
-    ASSERT_TRUE(afterwards.count(oldest.first));
-    EXPECT_NE(afterwards.at(oldest.first), oldest.second) << "the cars did not move on";
-}
-
 std::map<std::int64_t, float> NorthTops(const Road& road) {
     std::map<std::int64_t, float> tops;
     for (const auto& [index, car] : ElementsOf(road.carImages(), Lane::North)) {
@@ -204,13 +141,40 @@ std::map<std::int64_t, float> NorthTops(const Road& road) {
     return tops;
 }
 
-// The menu command runs inside a pump of the frame loop: while its dialog is open no car
-// moves, yet a generator tick still places one new car at the entry; afterwards they move on.
-TEST_F(WindowCommandsTest, carsStandStillWhileTheModalDialogIsOpen) {
+// What holds up the frame loop in the pump where it was opened: the menu, and the options
+// dialog shown modally from it.
+struct Hold {
+    const char* name;
+    std::function<void(Road&)> open; // returns once it is open, or (modal) once it is closed
+    std::function<bool(Road&)> isOpen;
+    std::function<void(Road&)> close;
+};
+
+std::ostream& operator<<(std::ostream& out, const Hold& hold) {
+    return out << hold.name;
+}
+
+const Hold kHolds[] = {
+    {"menu", [](Road& road) { QTest::keyClick(&road, Qt::Key_T, Qt::AltModifier); },
+     [](Road& road) { return road.Tiko_Menu->isVisible(); },
+     [](Road& road) { QTest::keyClick(road.Tiko_Menu, Qt::Key_Escape); }},
+    {"modal dialog", [](Road& road) { road.ViewOptions_Menu_Click(); },
+     [](Road& road) {
+         return road.options() && road.options()->isModal() && road.options()->isVisible();
+     },
+     [](Road& road) { road.options()->close(); }},
+};
+
+class HoldingTheLoop : public WindowCommandsTest, public ::testing::WithParamInterface<Hold> {};
+
+// While it is open no car moves, yet a generator tick still places one new car at the clear
+// entry, where it waits; once it has closed, the cars move on.
+TEST_P(HoldingTheLoop, carsStandStillWhileItIsOpenAndATickStillPlacesOneCarAtTheEntry) {
+    const Hold& hold = GetParam();
     StoreBusyTraffic(20);
     Road road(store);
-    std::map<std::int64_t, float> whenOpened, whenClosed;
-    bool wasModal = false;
+    std::map<std::int64_t, float> whenOpened, whileOpen, afterwards;
+    bool wasOpen = false;
     QTimer entryClear;
     entryClear.setInterval(5);
     QObject::connect(&entryClear, &QTimer::timeout, &road, [&] {
@@ -220,27 +184,34 @@ TEST_F(WindowCommandsTest, carsStandStillWhileTheModalDialogIsOpen) {
         }
         entryClear.stop();
         whenOpened = tops;
-        QTimer::singleShot(1000, &road, [&] {
-            wasModal = road.options() && road.options()->isModal() && road.options()->isVisible();
-            whenClosed = NorthTops(road);
-            road.options()->close();
+        QTimer::singleShot(1000, &road, [&] { // four ticks
+            wasOpen = hold.isOpen(road);
+            whileOpen = NorthTops(road);
+            hold.close(road);
+            QTimer::singleShot(300, &road, [&] {
+                afterwards = NorthTops(road);
+                road.close();
+            });
         });
-        road.ViewOptions_Menu_Click();
-        QTimer::singleShot(300, &road, [&] { road.close(); });
+        hold.open(road);
     });
     entryClear.start();
     const LoopDeadline deadline(road, 15000);
     road.ShowCentred();
     ASSERT_EQ(QApplication::exec(), 0)
         << "no two cars with the entry clear, or no end, within 15 s";
-    ASSERT_TRUE(wasModal);
+    ASSERT_TRUE(wasOpen);
     for (const auto& [index, top] : whenOpened) {
-        EXPECT_EQ(whenClosed.at(index), top) << "car " << index << " moved";
+        EXPECT_EQ(whileOpen.at(index), top) << "car " << index << " moved";
     }
-    ASSERT_EQ(whenClosed.size(), whenOpened.size() + 1) << "one new car waits at the entry";
-    EXPECT_EQ(whenClosed.rbegin()->second, 7080.0f);
-    EXPECT_LT(NorthTops(road).at(whenClosed.rbegin()->first), 7080.0f) << "it moved on after";
+    ASSERT_EQ(whileOpen.size(), whenOpened.size() + 1) << "one new car waits at the entry";
+    const auto [newest, top] = *whileOpen.rbegin();
+    EXPECT_EQ(top, Geometry(Lane::North).entryTop);
+    ASSERT_TRUE(afterwards.count(newest));
+    EXPECT_LT(afterwards.at(newest), top) << "it did not move on after";
 }
+
+INSTANTIATE_TEST_SUITE_P(MenuAndModalDialog, HoldingTheLoop, ::testing::ValuesIn(kHolds));
 
 TEST_F(WindowCommandsTest, exitEndsTheLoopAndSavesNothingEvenWithTheDialogOpen) {
     Road road(store);
