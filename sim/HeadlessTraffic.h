@@ -7,21 +7,24 @@
 namespace tiko {
 
 // The whole simulation without a window: the traffic, with the generator ticking every 250 ms
-// through the headless pump.
-class HeadlessTraffic {
+// through the headless pump, on any headless clock.
+template <typename ClockT> class HeadlessTraffic {
   public:
-    HeadlessTraffic(HeadlessClock& clock, TrafficLevels& levels, const Globals& parameters = {})
+    using Pump = HeadlessPump<ClockT>;
+
+    HeadlessTraffic(ClockT& clock, TrafficLevels& levels, const Globals& parameters = {},
+                    RandomSource* random = nullptr)
         : pump_(clock, CarGenerator::kTickMs, [this] { traffic_.generator().CarGen_Timer(); }),
-          traffic_(pump_, clock, levels, parameters) {}
+          traffic_(pump_, clock, levels, parameters, random) {}
 
     Globals& globals() { return traffic_.globals(); }
     const TrafficState& traffic() const { return traffic_.state(); }
     const CarImageTable& images() const { return traffic_.images(); }
-    Traffic<HeadlessPump>::Loop& loop() { return traffic_.loop(); }
+    typename Traffic<Pump>::Loop& loop() { return traffic_.loop(); }
 
   private:
-    HeadlessPump pump_;
-    Traffic<HeadlessPump> traffic_;
+    Pump pump_;
+    Traffic<Pump> traffic_;
 };
 
 } // namespace tiko

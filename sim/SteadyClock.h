@@ -8,7 +8,7 @@
 namespace tiko {
 
 // Real time: the steady clock for frames, the local wall clock for the time of day.
-class SteadyClock : public HeadlessClock {
+class SteadyClock final : public HeadlessClock {
   public:
     SteadyClock();
 

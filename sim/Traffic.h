@@ -11,13 +11,16 @@ namespace tiko {
 // The traffic's parts wired together once, for every program and test that runs it: the traffic
 // state in its initial state, the car images as records, the random source, the generator and
 // the frame loop, on the pump and clock of whoever runs it. The pump delivers the generator's
-// ticks; the levels are read live at each tick.
+// ticks; the levels are read live at each tick. The random draws are the program's own seeded
+// source unless another is given (a test's fixed draws).
 template <typename PumpT> class Traffic {
   public:
     using Loop = BasicFrameLoop<CarImageTable, PumpT>;
 
-    Traffic(PumpT& pump, Clock& clock, TrafficLevels& levels, const Globals& parameters = {})
-        : globals_(parameters), generator_({state_, globals_, images_, random_, clock, levels}),
+    Traffic(PumpT& pump, Clock& clock, TrafficLevels& levels, const Globals& parameters = {},
+            RandomSource* random = nullptr)
+        : globals_(parameters),
+          generator_({state_, globals_, images_, random ? *random : seeded_, clock, levels}),
           loop_({state_, globals_, images_, pump, clock}) {}
 
     Traffic(const Traffic&) = delete;
@@ -34,7 +37,7 @@ template <typename PumpT> class Traffic {
     Globals globals_;
     TrafficState state_;
     CarImageTable images_;
-    SeededRandom random_;
+    SeededRandom seeded_;
     CarGenerator generator_;
     Loop loop_;
 };

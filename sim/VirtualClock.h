@@ -10,7 +10,7 @@ inline constexpr double kNoonSeconds = 43200;
 
 // Time that passes only when someone waits, so a run is as fast as the processor allows and the
 // same inputs give the same run.
-class VirtualClock : public HeadlessClock {
+class VirtualClock final : public HeadlessClock {
   public:
     explicit VirtualClock(double startSecondsSinceMidnight = kNoonSeconds, std::int32_t startMs = 0)
         : startSeconds_(startSecondsSinceMidnight), startMs_(startMs), now_(startMs) {}

@@ -10,7 +10,7 @@ namespace tiko::testing {
 namespace {
 
 // What must hold between any two frames, whatever the settings.
-void ExpectInvariants(const HeadlessTraffic& run, std::int64_t frame) {
+void ExpectInvariants(const HeadlessTraffic<VirtualClock>& run, std::int64_t frame) {
     for (const Lane lane : kLanes) {
         const LaneState& state = run.traffic()[lane];
         ASSERT_LE(1, state.First) << kLaneNames[lane] << " frame " << frame;
@@ -149,7 +149,7 @@ TEST(SeededRandom, theSameSeedGivesTheSameNumbers) {
 struct PumpRecord {
     VirtualClock clock{kNoonSeconds, 0};
     std::vector<std::int32_t> ticks;
-    HeadlessPump pump{clock, 250, [this] { ticks.push_back(clock.Milliseconds()); }};
+    HeadlessPump<VirtualClock> pump{clock, 250, [this] { ticks.push_back(clock.Milliseconds()); }};
 };
 
 TEST(HeadlessPump, aTickDueRunsAtTheNextPumpOncePerPumpAtMost) {
@@ -196,7 +196,7 @@ TEST(HeadlessPump, waitingSleepsToTheTickOrTheTimeoutWhicheverComesFirst) {
 TEST(HeadlessPump, ticksKeepTheirIntervalAcrossTheClocksSignChange) {
     VirtualClock clock(kNoonSeconds, INT32_MAX - 600);
     std::vector<std::int32_t> ticks;
-    HeadlessPump pump{clock, 250, [&] { ticks.push_back(clock.Milliseconds()); }};
+    HeadlessPump<VirtualClock> pump{clock, 250, [&] { ticks.push_back(clock.Milliseconds()); }};
     for (int wait = 0; wait < 8; ++wait) {
         pump.WaitForEvents(1000);
     }

@@ -4,9 +4,7 @@
 // spends there (Little's law).
 #include "TrafficFigures.h"
 
-#include "CarGenerator.h"
-#include "FrameLoop.h"
-#include "HeadlessPump.h"
+#include "HeadlessTraffic.h"
 #include "SimFakes.h"
 #include "SimRunOutput.h"
 #include "VirtualClock.h"
@@ -126,22 +124,17 @@ TEST(FiguresOfARun, carsThatNeverFollowHaveNoDelay) {
             SCOPED_TRACE(::testing::Message()
                          << "safe distance " << safeDistance << ", draw " << speedDraw);
             VirtualClock clock;
-            TrafficState traffic;
-            CarImageTable images;
             Globals globals;
             globals.SafeDistance = safeDistance;
             SameNumber random((static_cast<float>(speedDraw) + 0.5f) / 50);
             FixedLevels levels(0, 0);
-            CarGenerator generator({traffic, globals, images, random, clock, levels});
-            HeadlessPump pump(clock, CarGenerator::kTickMs, [&] { generator.CarGen_Timer(); });
-            BasicFrameLoop<CarImageTable, HeadlessPump> loop(
-                {traffic, globals, images, pump, clock});
+            HeadlessTraffic run(clock, levels, globals, &random);
             TrafficFigures figures;
             std::int32_t frameEnd = clock.Milliseconds();
             for (int frame = 0; frame < 20000; ++frame) {
-                loop.RunFrame();
+                run.loop().RunFrame();
                 figures.AddFrame(static_cast<std::uint32_t>(clock.Milliseconds() - frameEnd),
-                                 traffic);
+                                 run.traffic());
                 frameEnd = clock.Milliseconds();
             }
             for (const Lane lane : kLanes) {
