@@ -42,10 +42,12 @@ bool WriteLine(std::FILE* out, std::string& line) {
     return std::fwrite(line.data(), 1, line.size(), out) == line.size() && !std::ferror(out);
 }
 
+int OutputFailed(const QString& reason) {
+    return Print("tiko-sim", {kOutputFailed, Text::tr("cannot write the output: %1").arg(reason)});
+}
+
 int OutputFailed(int error) {
-    return Print("tiko-sim",
-                 {kOutputFailed, Text::tr("cannot write the output: %1")
-                                     .arg(QString::fromLocal8Bit(std::strerror(error)))});
+    return OutputFailed(QString::fromLocal8Bit(std::strerror(error)));
 }
 
 int PlotFailed(const QString& path, const QString& reason) {
@@ -132,6 +134,10 @@ int RunSimulation(const SimOptions& options, std::FILE* out, const std::atomic<b
         return OutputFailed(errno);
     }
     return 0;
+}
+
+int OutputClosed() {
+    return OutputFailed(Text::tr("standard output is closed"));
 }
 
 } // namespace tiko
