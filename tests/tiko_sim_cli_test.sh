@@ -90,6 +90,20 @@ for args in "--frames 10" "--frames 10 --plot $config/closed.png"; do
         fail "'$args' with the output closed ended with status $status: $message"
 done
 [[ ! -e $config/closed.png ]] || fail "a run with the output closed drew its plot"
+# A closed input or error output stays closed to the files the run opens (Qt's own, the plot being
+# drawn): none takes its descriptor, where messages would go.
+"$sim" --frames 100000000 --list-every 1000 --plot "$config/held.png" 0<&- 2>&- >"$config/held.out" &
+held=$!
+for ((i = 0; i < 200; ++i)); do
+    [[ -s $config/held.out ]] && break
+    sleep 0.05
+done
+descriptors=$(readlink "/proc/$held/fd/0" "/proc/$held/fd/2" || true)
+kill -TERM "$held"
+wait "$held" || true
+[[ $descriptors == $'/dev/null\n/dev/null' ]] ||
+    fail "closed standard descriptors were taken by: $descriptors"
+rm -f "$config/held.png"
 
 # A signal while the output pipe is full and nobody reads it: the write goes on once the reader
 # comes, and the run ends between two frames, every listing line whole, then the summary.
@@ -97,8 +111,9 @@ rm -f "$config/go"
 {
     "$sim" --frames 100000000 --list-every 1 2>"$config/full.err" &
     echo $! >"$config/full.pid"
-    wait $!
-    echo $? >"$config/full.status"
+    status=0
+    wait $! || status=$?
+    echo $status >"$config/full.status"
 } | {
     # Gives up after 20 s, and the closed pipe then ends tiko-sim.
     for ((j = 0; j < 400; ++j)); do [[ -e $config/go ]] && break; sleep 0.05; done
@@ -114,7 +129,7 @@ done
 kill -TERM "$(cat "$config/full.pid")"
 sleep 0.3
 touch "$config/go"
-wait "$pipeline"
+wait "$pipeline" || true
 [[ $(cat "$config/full.status") == 0 && ! -s $config/full.err ]] ||
     fail "a signal during a blocked write: status $(cat "$config/full.status"), $(cat "$config/full.err")"
 python3 - "$config/full.out" <<'PYTHON' || fail "a signal during a blocked write cut the output"
