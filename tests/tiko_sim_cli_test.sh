@@ -57,12 +57,18 @@ for option in --clock --start-time --frames --traffic-n; do
         fail "$option echoed a right-to-left override or a zero-width space raw"
 done
 
-# An argument that is not valid UTF-8 is refused: a plot named by it would get another name.
-status=0
-message=$("$sim" --frames 10 --plot "$config/"$'\xe9t\xe9.png' 2>&1) || status=$?
-[[ $status -eq 2 && $(wc -l <<<"$message") -eq 1 && $message == *"not valid UTF-8"* ]] ||
-    fail "a --plot name that is not UTF-8 ended with status $status: $message"
+# An argument that is not valid UTF-8 is refused, wherever its bad bytes are: a plot named by it
+# would get another name. A name that is, with a byte order mark at its start, is kept as it is.
+for args in "--plot $config/"$'\xe9t\xe9.png' "--plot $config/"$'\xe2\x80.png' $'--clock virtual\xe2\x80'; do
+    status=0
+    message=$("$sim" --frames 10 $args 2>&1) || status=$?
+    [[ $status -eq 2 && $(wc -l <<<"$message") -eq 1 && $message == *"is not valid UTF-8"* ]] ||
+        fail "'$args', not UTF-8, ended with status $status: $message"
+done
 [[ -z $(find "$config" -name '*.png') ]] || fail "a --plot name that is not UTF-8 wrote a file"
+"$sim" --frames 10 --plot "$config/"$'\xef\xbb\xbfroad.png' >/dev/null
+[[ -s $config/$'\xef\xbb\xbfroad.png' ]] || fail "a byte order mark was taken off a --plot name"
+rm "$config/"$'\xef\xbb\xbfroad.png'
 
 defaults=$("$sim" --frames 5000 --list-every 5000 | head -1)
 printf '[Options]\nTraffic%%20N=20\n' >"$config/Brenk Tiko.ini"

@@ -8,6 +8,7 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QStringDecoder>
 #include <cmath>
 
 namespace tiko {
@@ -230,9 +231,11 @@ ParsedOptions ParseSimOptions(const QStringList& arguments, const SimSurrounding
 ParsedOptions ParseSimCommandLine(int argc, char* argv[], const SimSurroundings& surroundings) {
     QStringList arguments;
     for (int i = 0; i < argc; ++i) {
-        const QByteArray bytes(argv[i]);
-        arguments << QString::fromUtf8(bytes);
-        if (i > 0 && arguments.back().toUtf8() != bytes) {
+        // All of it at once, and a byte order mark at the start is part of the name.
+        QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless |
+                                                         QStringDecoder::Flag::ConvertInitialBom);
+        arguments << decoder(QByteArrayView(argv[i]));
+        if (i > 0 && decoder.hasError()) {
             const QString message = Text::tr("\"%1\" is not valid UTF-8 text");
             return {std::nullopt, Refusal(kSimProgram, message.arg(arguments.back()))};
         }
