@@ -3,7 +3,7 @@
 # The tiko-sim command as a user runs it: repeatable listings, long fast runs, refused options,
 # the user's stored settings (in a temporary configuration folder), and outputs that fail.
 set -euo pipefail
-sim=$1
+sim=$(realpath "$1")
 config=$(mktemp -d)
 trap 'rm -rf "$config"' EXIT
 export XDG_CONFIG_HOME=$config
@@ -66,7 +66,7 @@ for args in "--plot $config/"$'\xe9t\xe9.png' "--plot $config/"$'\xe2\x80.png' $
         fail "'$args', not UTF-8, ended with status $status: $message"
 done
 [[ -z $(find "$config" -name '*.png') ]] || fail "a --plot name that is not UTF-8 wrote a file"
-"$sim" --frames 10 --plot "$config/"$'\xef\xbb\xbfroad.png' >/dev/null
+(cd "$config" && "$sim" --frames 10 --plot $'\xef\xbb\xbfroad.png' >/dev/null)
 [[ -s $config/$'\xef\xbb\xbfroad.png' ]] || fail "a byte order mark was taken off a --plot name"
 rm "$config/"$'\xef\xbb\xbfroad.png'
 
