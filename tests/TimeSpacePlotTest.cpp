@@ -103,18 +103,28 @@ class TimeSpacePlot : public ::testing::Test {
         return RunAndRead(options);
     }
 
+    // A run planned to go on for good, that a signal ends after `frames` frames.
+    SimOutput DrawEndedEarly(const QString& name, std::int64_t frames) {
+        SimOptions options = Busy();
+        options.frames = INT64_MAX;
+        options.plot = folder.filePath(name);
+        SimOutput run = RunAndRead(options, frames);
+        EXPECT_EQ(run.status, 0);
+        EXPECT_EQ(run.listings.size(), frames);
+        EXPECT_EQ(run.summary["frames"].toInteger(), frames);
+        return run;
+    }
+
     QTemporaryDir folder;
 };
 
-TEST_F(TimeSpacePlot, eachCarsLineRunsWhereTheListingPutsTheCarFromStartToEnd) {
-    const SimOutput run = Draw("road.png");
-    ASSERT_EQ(run.status, 0);
-    const QImage image(folder.filePath("road.png"));
+// Each car's line starts and ends where the listing puts the car, and passes every place the
+// listing saw it in between, on a time axis of the given length.
+void ExpectEachCarWhereListed(const QImage& image, const SimOutput& run, double durationMs) {
     ASSERT_EQ(image.size(), QSize(PlotGeometry::kWidth, PlotGeometry::kHeight));
-    const PlotGeometry geometry(kFrames * 50.0);
-    const auto cars = CarsOf(run);
+    const PlotGeometry geometry(durationMs);
     int checked[2] = {0, 0};
-    for (const ListedCar& car : cars) {
+    for (const ListedCar& car : CarsOf(run)) {
         ASSERT_GE(car.cell, 0);
         const QColor colour = kCellColours[car.cell];
         const QPointF start = geometry.Point(car.lane, car.first.ms, car.first.top);
@@ -139,7 +149,15 @@ TEST_F(TimeSpacePlot, eachCarsLineRunsWhereTheListingPutsTheCarFromStartToEnd) {
     }
     EXPECT_GE(checked[0], 5);
     EXPECT_GE(checked[1], 5);
+}
+
+TEST_F(TimeSpacePlot, eachCarsLineRunsWhereTheListingPutsTheCarFromStartToEnd) {
+    const SimOutput run = Draw("road.png");
+    ASSERT_EQ(run.status, 0);
+    const QImage image(folder.filePath("road.png"));
+    ExpectEachCarWhereListed(image, run, kFrames * 50.0);
     // Where no car was: the right lane's panel before its first car, high on the road.
+    const PlotGeometry geometry(kFrames * 50.0);
     const QColor background = image.pixelColor(geometry.Point(Lane::South, 0, 5000).toPoint());
     for (const QColor& colour : kCellColours) {
         EXPECT_FALSE(Near(background, colour));
@@ -222,6 +240,57 @@ TEST_F(TimeSpacePlot, aVectorPictureIsXmlWithOnePathPerCarInItsColour) {
         ++carsByColour[kCellColours[car.cell].name()];
     }
     EXPECT_EQ(pathsByColour, carsByColour);
+}
+
+// The texts of a vector picture that stand under the lower panel, beside its axis: the time
+// axis' labels, by where they start. `title` is the picture's first text.
+QMap<double, QString> TimeAxisLabels(QFile& file, QString& title) {
+    const double axis = PlotGeometry::Panel(Lane::South).bottom();
+    QMap<double, QString> labels;
+    QXmlStreamReader xml(&file);
+    while (!xml.atEnd()) {
+        if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == u"text") {
+            const double x = xml.attributes().value("x").toDouble();
+            const double y = xml.attributes().value("y").toDouble();
+            const QString text = xml.readElementText();
+            title = title.isEmpty() ? text : title;
+            if (y > axis && y < axis + 30) {
+                labels[x] = text;
+            }
+        }
+    }
+    EXPECT_FALSE(xml.hasError()) << qPrintable(xml.errorString());
+    return labels;
+}
+
+// A run that a signal ends is drawn over the frames it ran: its title names them, and its time
+// axis ends with them, labelled at each whole second of its 7.5 s. The picture planned would
+// have named 9,223,372,036,854,775,807 frames and labelled the axis in thousands of years.
+TEST_F(TimeSpacePlot, aRunEndedEarlyNamesTheFramesItRanInItsTitleAndOnItsTimeAxis) {
+    DrawEndedEarly("road.svg", kFrames);
+    QFile file(folder.filePath("road.svg"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    QString title;
+    const QMap<double, QString> labels = TimeAxisLabels(file, title);
+    EXPECT_EQ(title, "Time-space diagram of 150 frames, 7.5 s");
+    EXPECT_EQ(labels.values(), QStringList({"0", "1", "2", "3", "4", "5", "6", "7"}));
+    // Each label centred under its second: a digit is narrower than 10 pixels.
+    const QRectF panel = PlotGeometry::Panel(Lane::South);
+    int second = 0;
+    for (const double x : labels.keys()) {
+        const double tick = panel.left() + second++ / 7.5 * panel.width();
+        EXPECT_LT(x, tick);
+        EXPECT_GT(x, tick - 10);
+    }
+}
+
+// The cars of a run that a signal ends are drawn over the frames it ran: the few of a short run,
+// and the many of a longer one, whose cars were drawn while the run was far shorter.
+TEST_F(TimeSpacePlot, aRunEndedEarlyDrawsEachCarWhereTheListingPutsItOnTheFramesItRan) {
+    for (const std::int64_t frames : {kFrames, std::int64_t{3000}}) {
+        const SimOutput run = DrawEndedEarly("road.png", frames);
+        ExpectEachCarWhereListed(QImage(folder.filePath("road.png")), run, frames * 50.0);
+    }
 }
 
 // The user's language, and the picture's legend left out on request, to see what the legend
