@@ -4,6 +4,7 @@
 // that stands draws a flat line, and a vector picture holds one path per car.
 #include "TimeSpacePlot.h"
 
+#include "CarSketch.h"
 #include "PlotGeometry.h"
 #include "SimRunOutput.h"
 
@@ -208,6 +209,34 @@ TEST(TimeSpacePlotOfALongRun, aCarThatCrossesWithinAPixelOfTimeIsABarFromEntryTo
     EXPECT_FALSE(DrawnNear(image, entry + QPointF(0, 5), green)) << "below the entry";
     EXPECT_FALSE(DrawnNear(image, exit - QPointF(0, 5), green)) << "above the exit";
     EXPECT_FALSE(DrawnNear(image, entry + QPointF(5, -100), green)) << "beside the bar";
+}
+
+// A run that ends early takes its cars from a sketch whose columns became one many times over
+// as the run went on: where two cars met in a column, the one drawn last shows over the whole of
+// its bar, as in the diagram drawn at once.
+TEST(TimeSpacePlotOfALongRun, aSketchNarrowedManyTimesShowsTheCarDrawnLastAsTheDiagramDoes) {
+    const std::vector<TracePoint> first{{0, 7080}, {6000, -500}};
+    const std::vector<TracePoint> last{{3000, 7080}, {9000, -500}};
+    PlotRun run;
+    run.durationMs = 4.0e7; // 37 seconds to the pixel: both cars in the first column
+    QImage drawn(PlotGeometry::kWidth, PlotGeometry::kHeight, QImage::Format_RGB32);
+    tiko::TimeSpacePlot plot(drawn, run);
+    CarSketch sketch;
+    for (const auto& [line, cell] : {std::pair(first, 0), std::pair(last, 2)}) {
+        plot.DrawCar(Lane::North, line, cell);
+        sketch.DrawCar(Lane::North, line, cell);
+    }
+    ASSERT_TRUE(plot.End());
+    const QImage sketched = sketch.Cars(run.durationMs);
+    const PlotGeometry& geometry = plot.Geometry();
+    const int x = static_cast<int>(geometry.X(4500));
+    const int left = static_cast<int>(PlotGeometry::Panel(Lane::North).left());
+    for (double top = 7000; top > -400; top -= 500) {
+        const int y = static_cast<int>(geometry.Point(Lane::North, 0, static_cast<float>(top)).y());
+        EXPECT_TRUE(Near(drawn.pixelColor(x, y), kCellColours[2])) << "the diagram at " << top;
+        EXPECT_TRUE(Near(sketched.pixelColor(x - left, y), kCellColours[2]))
+            << "the sketch at " << top;
+    }
 }
 
 TEST_F(TimeSpacePlot, aVectorPictureIsXmlWithOnePathPerCarInItsColour) {
