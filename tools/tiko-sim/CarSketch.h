@@ -14,9 +14,10 @@ namespace tiko {
 // The cars of a run that may end before its planned length, drawn as they come on a time axis
 // that grows with the run: it doubles whenever a car outgrows it, each pair of columns becoming
 // one. So it gives the cars over whatever length the run ends at, however long, in a picture of
-// a fixed size. Each line is drawn crisp and one pixel thin, at twice the panels' resolution,
-// and each pixel keeps when its car was drawn besides its colour: where columns become one, the
-// car drawn last covers the others, as it does in the diagram, and no line grows or is lost.
+// a fixed size. Each line is drawn crisp and one pixel thin, at twice the panels' resolution.
+// Where columns become one, the later column's car covers the earlier's, as a car drawn later
+// does in the diagram (a lane's cars keep their order, so the car that left later is the one
+// further on in time); no line grows or is lost.
 class CarSketch {
   public:
     CarSketch();
@@ -28,14 +29,14 @@ class CarSketch {
     QImage Cars(double durationMs);
 
   private:
-    void Segment(QPointF from, QPointF to, std::uint32_t car);
+    void Segment(QPointF from, QPointF to, std::uint8_t colour);
+    void Set(int x, int y, std::uint8_t colour);
     void Widen();
 
     int width_;
-    // Per pixel, row by row: 0 where no car is, else the car's count (in 28 bits, going round)
-    // and its colour's index (4 bits).
-    std::vector<std::uint32_t> pixels_;
-    std::uint32_t drawn_ = 0;
+    // Per pixel, row by row: 0 where no car is, else 1 + its car's colour's index.
+    std::vector<std::uint8_t> pixels_;
+    bool blank_ = true;
     double spanMs_ = 1; // the time across the picture
 };
 
