@@ -185,18 +185,23 @@ check(status == 0 and view.terminal_restored(), f"after a stop, q ended with sta
 view.close()
 
 # Stopped while the terminal takes no output (nothing reads it, its buffer is full): the drawing
-# the signal came into goes on once the terminal reads again, and the view stops after it.
+# the signal came into goes on once the terminal reads again, and the view stops after it. A
+# write that has written part of its bytes when a signal comes returns that part, and the next
+# one finds no room at all: that one, the second signal's, is the one that would fail.
+def wait_for_full_terminal(view):
+    for _ in range(200):
+        time.sleep(0.05)
+        with open(f"/proc/{view.process.pid}/wchan") as wchan:
+            if wchan.read() == "wait_woken":  # waiting for room in the terminal
+                return True
+    return False
+
+
 view = View()
-blocked = False
-for _ in range(200):
-    time.sleep(0.05)
-    with open(f"/proc/{view.process.pid}/wchan") as wchan:
-        if wchan.read() == "wait_woken":  # waiting for room in the terminal
-            blocked = True
-            break
-check(blocked, "the view never waited for a full terminal")
-view.process.send_signal(signal.SIGTSTP)
-time.sleep(0.3)
+for _ in range(2):
+    check(wait_for_full_terminal(view), "the view never waited for a full terminal")
+    view.process.send_signal(signal.SIGTSTP)
+    time.sleep(0.3)
 stopped = False
 for _ in range(100):
     view.read_for(0.05)
