@@ -126,14 +126,18 @@ rm -f "$config/go"
     [[ -e $config/go ]] && cat >"$config/full.out"
 } &
 pipeline=$!
-for ((i = 0; i < 200; ++i)); do
-    wchan=$(cat "/proc/$(cat "$config/full.pid" 2>/dev/null)/wchan" 2>/dev/null || true)
-    [[ $wchan == *pipe_write ]] && break
-    sleep 0.05
+# A write that has written part of its bytes when the signal comes returns that part, and the
+# next finds no room at all: the second signal's write is the one that would fail.
+for signal in TERM TERM; do
+    for ((i = 0; i < 200; ++i)); do
+        wchan=$(cat "/proc/$(cat "$config/full.pid" 2>/dev/null)/wchan" 2>/dev/null || true)
+        [[ $wchan == *pipe_write ]] && break
+        sleep 0.05
+    done
+    ((i < 200)) || fail "tiko-sim never waited in a write to a full pipe"
+    kill -$signal "$(cat "$config/full.pid")"
+    sleep 0.3
 done
-((i < 200)) || fail "tiko-sim never waited in a write to a full pipe"
-kill -TERM "$(cat "$config/full.pid")"
-sleep 0.3
 touch "$config/go"
 wait "$pipeline" || true
 [[ $(cat "$config/full.status") == 0 && ! -s $config/full.err ]] ||
