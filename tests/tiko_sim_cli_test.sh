@@ -130,12 +130,13 @@ pipeline=$!
 # next finds no room at all: the second signal's write is the one that would fail.
 for signal in TERM TERM; do
     for ((i = 0; i < 200; ++i)); do
+        [[ -s $config/full.status ]] && break # ended by the signal before
         wchan=$(cat "/proc/$(cat "$config/full.pid" 2>/dev/null)/wchan" 2>/dev/null || true)
         [[ $wchan == *pipe_write ]] && break
         sleep 0.05
     done
     ((i < 200)) || fail "tiko-sim never waited in a write to a full pipe"
-    kill -$signal "$(cat "$config/full.pid")"
+    kill -$signal "$(cat "$config/full.pid")" 2>/dev/null || true
     sleep 0.3
 done
 touch "$config/go"
