@@ -157,16 +157,17 @@ status=0
 [[ $(wc -l <"$config/view.err") -eq 1 ]] || fail "--view into a file: $(cat "$config/view.err")"
 
 # A path from the environment is echoed escaped too: a settings folder whose name holds an escape
-# sequence, with a FIFO where the file should be, and a plot file in a folder that is not there.
-odd=$config/$'odd\e]0;X\a'
+# sequence and a right-to-left override, with a FIFO where the file should be, and a plot file in
+# a folder that is not there.
+odd=$config/$'odd\e]0;X\a'"$rlo"
 mkdir "$odd"
 mkfifo "$odd/Brenk Tiko.ini"
 message=$(XDG_CONFIG_HOME=$odd timeout 10 "$sim" --frames 10 2>&1 >/dev/null)
-[[ $message == *'odd\e]0;X\x07/Brenk Tiko.ini'* && $message != *$'\e'* ]] ||
+[[ $message == *'odd\e]0;X\x07\u202e/Brenk Tiko.ini'* && $message != *$'\e'* ]] ||
     fail "the settings folder was echoed with its control characters as: $message"
 status=0
 message=$("$sim" --frames 10 --plot "$odd/missing/road.png" 2>&1 >/dev/null) || status=$?
-[[ $status -eq 1 && $message == *'odd\e]0;X\x07/missing/road.png'* && $message != *$'\e'* ]] ||
+[[ $status -eq 1 && $message == *'odd\e]0;X\x07\u202e/missing/road.png'* && $message != *$'\e'* ]] ||
     fail "the plot's path was echoed with its control characters as: $message"
 rm -rf "$odd"
 
