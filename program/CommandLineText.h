@@ -25,9 +25,9 @@ std::optional<CommandLineAnswer> CommonAnswer(const char* program, QCommandLineP
                                               const QStringList& arguments);
 // A refused command line: status 2, and the reason as one line that points at the help.
 CommandLineAnswer Refusal(const char* program, QString reason);
-// Prints the answer, an error behind the program's name and with its control characters shown
-// escaped ("\n", "\e", "\x07"), since it may echo what the user gave; returns the status to end
-// with, 1 when the answer could not be printed.
+// Prints the answer, an error behind the program's name and with its control and invisible
+// characters shown escaped ("\n", "\e", "\x07", "\u202e"), since it may echo what the user gave;
+// returns the status to end with, 1 when the answer could not be printed.
 int Print(const char* program, const CommandLineAnswer& answer);
 
 } // namespace tiko

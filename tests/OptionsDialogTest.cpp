@@ -16,6 +16,7 @@
 #include <QSettings>
 #include <QSlider>
 #include <QStyle>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTranslator>
 #include <gtest/gtest.h>
@@ -531,6 +532,27 @@ TEST_F(OptionsFileTest, aFailedSaveIsShownWithFileAndReasonAndTheProgramGoesOn) 
     road.frameLoop().RunFrame();
     road.Form_DblClick();
     EXPECT_NE(road.options(), nullptr);
+}
+
+// The message shows the path as it is, tags and all: markup in a folder's name is not drawn, as a
+// screen reader, reading what is drawn, tells. Below a regular file no settings file can be made.
+TEST_F(OptionsFileTest, aFailedSavesMessageShowsMarkupInThePathAsText) {
+    QTemporaryDir folder;
+    QFile regular(folder.filePath("afile"));
+    ASSERT_TRUE(regular.open(QIODevice::WriteOnly));
+    const QString markup = "<font color=red size=7>ALL SAVED<table>";
+    ScopedEnvironment environment;
+    environment.Set("XDG_CONFIG_HOME", folder.filePath("afile/" + markup).toUtf8());
+    road.Form_DblClick();
+    road.options()->close();
+    const auto messages = road.findChildren<QMessageBox*>();
+    ASSERT_EQ(messages.size(), 1);
+    const auto* label = messages[0]->findChild<QLabel*>("qt_msgbox_label");
+    ASSERT_NE(label, nullptr);
+    ASSERT_TRUE(label->isVisible());
+    const QString read =
+        QAccessible::queryAccessibleInterface(const_cast<QLabel*>(label))->text(QAccessible::Name);
+    EXPECT_TRUE(read.contains("afile/" + markup + "/Brenk Tiko.ini")) << qPrintable(read);
 }
 
 // A failed save leaves the user's choice in force, and once the file can be written again the

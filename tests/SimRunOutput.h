@@ -9,6 +9,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QList>
+#include <algorithm>
 #include <atomic>
 #include <cstdio>
 #include <gtest/gtest.h>
@@ -33,19 +34,66 @@ inline SimOptions RunOf(std::int64_t frames, std::initializer_list<std::pair<Sli
     return options;
 }
 
-inline SimOutput RunAndRead(const SimOptions& options) {
+// The output of a run, in a temporary file that stops the run, as a signal would, once it has
+// taken a number of lines: the run's interrupted flag is set with that line's last byte.
+class Output {
+  public:
+    explicit Output(std::int64_t stopAfterLines) : linesLeft_(stopAfterLines) {
+        out_ = fopencookie(this, "w", {nullptr, &Output::Write, nullptr, nullptr});
+        if (out_) {
+            setvbuf(out_, nullptr, _IOLBF, 0);
+        }
+    }
+    ~Output() {
+        if (out_) {
+            std::fclose(out_);
+        }
+        if (file_) {
+            std::fclose(file_);
+        }
+    }
+    Output(const Output&) = delete;
+    Output& operator=(const Output&) = delete;
+
+    std::FILE* Stream() const { return file_ && out_ ? out_ : nullptr; }
+    const std::atomic<bool>& Interrupted() const { return interrupted_; }
+    // What was written, from its start.
+    std::FILE* Written() {
+        std::fflush(out_);
+        std::rewind(file_);
+        return file_;
+    }
+
+  private:
+    static ssize_t Write(void* cookie, const char* bytes, size_t size) {
+        auto* output = static_cast<Output*>(cookie);
+        output->linesLeft_ -= std::count(bytes, bytes + size, '\n');
+        if (output->linesLeft_ == 0) {
+            output->interrupted_ = true;
+        }
+        return static_cast<ssize_t>(std::fwrite(bytes, 1, size, output->file_));
+    }
+
+    std::FILE* file_ = std::tmpfile();
+    std::FILE* out_ = nullptr;
+    std::int64_t linesLeft_;
+    std::atomic<bool> interrupted_{false};
+};
+
+// Runs and reads what the run printed; with stopAfterLines, the run is interrupted once it has
+// printed that many lines.
+inline SimOutput RunAndRead(const SimOptions& options, std::int64_t stopAfterLines = -1) {
     SimOutput output;
-    std::FILE* out = std::tmpfile();
-    if (!out) {
+    Output out(stopAfterLines);
+    if (!out.Stream()) {
         ADD_FAILURE() << "no temporary file for the output";
         return output;
     }
-    const std::atomic<bool> notInterrupted{false};
-    output.status = RunSimulation(options, out, notInterrupted);
-    std::rewind(out);
+    output.status = RunSimulation(options, out.Stream(), out.Interrupted());
+    std::FILE* written = out.Written();
     char buffer[1 << 16];
     QByteArray line;
-    while (std::fgets(buffer, sizeof buffer, out)) {
+    while (std::fgets(buffer, sizeof buffer, written)) {
         line += buffer;
         if (!line.endsWith('\n')) {
             continue;
@@ -58,7 +106,6 @@ inline SimOutput RunAndRead(const SimOptions& options) {
             output.listings.append(object);
         }
     }
-    std::fclose(out);
     return output;
 }
 

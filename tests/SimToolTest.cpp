@@ -52,7 +52,11 @@ INSTANTIATE_TEST_SUITE_P(
         BadArguments{{"--start-time", "nan"}, "--start-time"},
         BadArguments{{"--start-time", "inf"}, "--start-time"},
         BadArguments{{"--start-time", "-inf"}, "--start-time"}, BadArguments{{"--bogus"}, "bogus"},
-        BadArguments{{"--help-all"}, "help-all"}, BadArguments{{"--view"}, "terminal"}));
+        BadArguments{{"--help-all"}, "help-all"}, BadArguments{{"--view"}, "terminal"},
+        BadArguments{{"--frames", "10", "--plot", "road.jpg"}, ".png or .svg file"},
+        // Only an extension would make a hidden file.
+        BadArguments{{"--frames", "10", "--plot", ".png"}, "file name before the extension"},
+        BadArguments{{"--frames", "10", "--plot", "plots/.SVG"}, "\"plots/.SVG\""}));
 
 TEST(SimOptions, helpNamesTheProgramAndListsOnlyItsOwnOptions) {
     const ParsedOptions parsed = Parse({"--help"});

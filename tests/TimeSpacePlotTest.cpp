@@ -4,6 +4,7 @@
 // that stands draws a flat line, and a vector picture holds one path per car.
 #include "TimeSpacePlot.h"
 
+#include "CarSketch.h"
 #include "PlotGeometry.h"
 #include "SimRunOutput.h"
 
@@ -103,18 +104,28 @@ class TimeSpacePlot : public ::testing::Test {
         return RunAndRead(options);
     }
 
+    // A run planned to go on for good, that a signal ends after `frames` frames.
+    SimOutput DrawEndedEarly(const QString& name, std::int64_t frames) {
+        SimOptions options = Busy();
+        options.frames = INT64_MAX;
+        options.plot = folder.filePath(name);
+        SimOutput run = RunAndRead(options, frames);
+        EXPECT_EQ(run.status, 0);
+        EXPECT_EQ(run.listings.size(), frames);
+        EXPECT_EQ(run.summary["frames"].toInteger(), frames);
+        return run;
+    }
+
     QTemporaryDir folder;
 };
 
-TEST_F(TimeSpacePlot, eachCarsLineRunsWhereTheListingPutsTheCarFromStartToEnd) {
-    const SimOutput run = Draw("road.png");
-    ASSERT_EQ(run.status, 0);
-    const QImage image(folder.filePath("road.png"));
+// Each car's line starts and ends where the listing puts the car, and passes every place the
+// listing saw it in between, on a time axis of the given length.
+void ExpectEachCarWhereListed(const QImage& image, const SimOutput& run, double durationMs) {
     ASSERT_EQ(image.size(), QSize(PlotGeometry::kWidth, PlotGeometry::kHeight));
-    const PlotGeometry geometry(kFrames * 50.0);
-    const auto cars = CarsOf(run);
+    const PlotGeometry geometry(durationMs);
     int checked[2] = {0, 0};
-    for (const ListedCar& car : cars) {
+    for (const ListedCar& car : CarsOf(run)) {
         ASSERT_GE(car.cell, 0);
         const QColor colour = kCellColours[car.cell];
         const QPointF start = geometry.Point(car.lane, car.first.ms, car.first.top);
@@ -139,7 +150,15 @@ TEST_F(TimeSpacePlot, eachCarsLineRunsWhereTheListingPutsTheCarFromStartToEnd) {
     }
     EXPECT_GE(checked[0], 5);
     EXPECT_GE(checked[1], 5);
+}
+
+TEST_F(TimeSpacePlot, eachCarsLineRunsWhereTheListingPutsTheCarFromStartToEnd) {
+    const SimOutput run = Draw("road.png");
+    ASSERT_EQ(run.status, 0);
+    const QImage image(folder.filePath("road.png"));
+    ExpectEachCarWhereListed(image, run, kFrames * 50.0);
     // Where no car was: the right lane's panel before its first car, high on the road.
+    const PlotGeometry geometry(kFrames * 50.0);
     const QColor background = image.pixelColor(geometry.Point(Lane::South, 0, 5000).toPoint());
     for (const QColor& colour : kCellColours) {
         EXPECT_FALSE(Near(background, colour));
@@ -192,6 +211,34 @@ TEST(TimeSpacePlotOfALongRun, aCarThatCrossesWithinAPixelOfTimeIsABarFromEntryTo
     EXPECT_FALSE(DrawnNear(image, entry + QPointF(5, -100), green)) << "beside the bar";
 }
 
+// A run that ends early takes its cars from a sketch whose columns became one many times over
+// as the run went on: where two cars met in a column, the one drawn last shows over the whole of
+// its bar, as in the diagram drawn at once.
+TEST(TimeSpacePlotOfALongRun, aSketchNarrowedManyTimesShowsTheCarDrawnLastAsTheDiagramDoes) {
+    const std::vector<TracePoint> first{{0, 7080}, {6000, -500}};
+    const std::vector<TracePoint> last{{3000, 7080}, {9000, -500}};
+    PlotRun run;
+    run.durationMs = 4.0e7; // 37 seconds to the pixel: both cars in the first column
+    QImage drawn(PlotGeometry::kWidth, PlotGeometry::kHeight, QImage::Format_RGB32);
+    tiko::TimeSpacePlot plot(drawn, run);
+    CarSketch sketch;
+    for (const auto& [line, cell] : {std::pair(first, 0), std::pair(last, 2)}) {
+        plot.DrawCar(Lane::North, line, cell);
+        sketch.DrawCar(Lane::North, line, cell);
+    }
+    ASSERT_TRUE(plot.End());
+    const QImage sketched = sketch.Cars(run.durationMs);
+    const PlotGeometry& geometry = plot.Geometry();
+    const int x = static_cast<int>(geometry.X(4500));
+    const int left = static_cast<int>(PlotGeometry::Panel(Lane::North).left());
+    for (double top = 7000; top > -400; top -= 500) {
+        const int y = static_cast<int>(geometry.Point(Lane::North, 0, static_cast<float>(top)).y());
+        EXPECT_TRUE(Near(drawn.pixelColor(x, y), kCellColours[2])) << "the diagram at " << top;
+        EXPECT_TRUE(Near(sketched.pixelColor(x - left, y), kCellColours[2]))
+            << "the sketch at " << top;
+    }
+}
+
 TEST_F(TimeSpacePlot, aVectorPictureIsXmlWithOnePathPerCarInItsColour) {
     const SimOutput run = Draw("road.svg");
     ASSERT_EQ(run.status, 0);
@@ -222,6 +269,57 @@ TEST_F(TimeSpacePlot, aVectorPictureIsXmlWithOnePathPerCarInItsColour) {
         ++carsByColour[kCellColours[car.cell].name()];
     }
     EXPECT_EQ(pathsByColour, carsByColour);
+}
+
+// The texts of a vector picture that stand under the lower panel, beside its axis: the time
+// axis' labels, by where they start. `title` is the picture's first text.
+QMap<double, QString> TimeAxisLabels(QFile& file, QString& title) {
+    const double axis = PlotGeometry::Panel(Lane::South).bottom();
+    QMap<double, QString> labels;
+    QXmlStreamReader xml(&file);
+    while (!xml.atEnd()) {
+        if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == u"text") {
+            const double x = xml.attributes().value("x").toDouble();
+            const double y = xml.attributes().value("y").toDouble();
+            const QString text = xml.readElementText();
+            title = title.isEmpty() ? text : title;
+            if (y > axis && y < axis + 30) {
+                labels[x] = text;
+            }
+        }
+    }
+    EXPECT_FALSE(xml.hasError()) << qPrintable(xml.errorString());
+    return labels;
+}
+
+// A run that a signal ends is drawn over the frames it ran: its title names them, and its time
+// axis ends with them, labelled at each whole second of its 7.5 s. The picture planned would
+// have named 9,223,372,036,854,775,807 frames and labelled the axis in thousands of years.
+TEST_F(TimeSpacePlot, aRunEndedEarlyNamesTheFramesItRanInItsTitleAndOnItsTimeAxis) {
+    DrawEndedEarly("road.svg", kFrames);
+    QFile file(folder.filePath("road.svg"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    QString title;
+    const QMap<double, QString> labels = TimeAxisLabels(file, title);
+    EXPECT_EQ(title, "Time-space diagram of 150 frames, 7.5 s");
+    EXPECT_EQ(labels.values(), QStringList({"0", "1", "2", "3", "4", "5", "6", "7"}));
+    // Each label centred under its second: a digit is narrower than 10 pixels.
+    const QRectF panel = PlotGeometry::Panel(Lane::South);
+    int second = 0;
+    for (const double x : labels.keys()) {
+        const double tick = panel.left() + second++ / 7.5 * panel.width();
+        EXPECT_LT(x, tick);
+        EXPECT_GT(x, tick - 10);
+    }
+}
+
+// The cars of a run that a signal ends are drawn over the frames it ran: the few of a short run,
+// and the many of a longer one, whose cars were drawn while the run was far shorter.
+TEST_F(TimeSpacePlot, aRunEndedEarlyDrawsEachCarWhereTheListingPutsItOnTheFramesItRan) {
+    for (const std::int64_t frames : {kFrames, std::int64_t{3000}}) {
+        const SimOutput run = DrawEndedEarly("road.png", frames);
+        ExpectEachCarWhereListed(QImage(folder.filePath("road.png")), run, frames * 50.0);
+    }
 }
 
 // The user's language, and the picture's legend left out on request, to see what the legend

@@ -3,7 +3,7 @@
 """tiko-sim --view in a real pseudo-terminal: colour only where the terminal may have it, a
 terminal too small for the road told so until it grows, and the terminal given back (echo,
 cursor, main screen) however the view ends: q, or SIGINT, SIGTERM, SIGHUP, SIGQUIT; and while
-it is stopped with Ctrl-Z."""
+it is stopped with Ctrl-Z, even one that comes while the terminal is full."""
 import fcntl
 import os
 import select
@@ -182,6 +182,40 @@ check(b"\x1b[?1049h" in data and b"Tiko  frame" in data, "SIGCONT: the road did 
 os.write(view.master, b"q")
 status = view.finish()
 check(status == 0 and view.terminal_restored(), f"after a stop, q ended with status {status}")
+view.close()
+
+# Stopped while the terminal takes no output (nothing reads it, its buffer is full): the drawing
+# the signal came into goes on once the terminal reads again, and the view stops after it. A
+# write that has written part of its bytes when a signal comes returns that part, and the next
+# one finds no room at all: that one, the second signal's, is the one that would fail.
+def wait_for_full_terminal(view):
+    for _ in range(200):
+        time.sleep(0.05)
+        with open(f"/proc/{view.process.pid}/wchan") as wchan:
+            if wchan.read() == "wait_woken":  # waiting for room in the terminal
+                return True
+    return False
+
+
+view = View()
+for _ in range(2):
+    check(wait_for_full_terminal(view), "the view never waited for a full terminal")
+    view.process.send_signal(signal.SIGTSTP)
+    time.sleep(0.3)
+stopped = False
+for _ in range(100):
+    view.read_for(0.05)
+    with open(f"/proc/{view.process.pid}/stat") as stat:
+        if stat.read().rsplit(")", 1)[1].split()[0] == "T":
+            stopped = True
+            break
+check(stopped and b"cannot write" not in view.output,
+      f"SIGTSTP into a full terminal: not stopped: {view.output[-200:]!r}")
+view.process.send_signal(signal.SIGCONT)
+view.read_for(0.5)
+os.write(view.master, b"q")
+status = view.finish()
+check(status == 0, f"after a stop into a full terminal, q ended with status {status}")
 view.close()
 
 if FAILURES:

@@ -3,7 +3,7 @@
 # The tiko-sim command as a user runs it: repeatable listings, long fast runs, refused options,
 # the user's stored settings (in a temporary configuration folder), and outputs that fail.
 set -euo pipefail
-sim=$1
+sim=$(realpath "$1")
 config=$(mktemp -d)
 trap 'rm -rf "$config"' EXIT
 export XDG_CONFIG_HOME=$config
@@ -45,13 +45,30 @@ for args in "--traffic-n 21" "--frames abc" "--help-all" "--start-time nan" "--f
 done
 
 # Refused values are echoed with control characters escaped, so that a newline cannot break the
-# one-line answer and an escape sequence cannot reach the terminal (this one sets its title).
+# one-line answer and an escape sequence cannot reach the terminal (this one sets its title); so
+# are the characters that reorder or hide text (right-to-left override, zero-width space).
+rlo=$'\xe2\x80\xae' zwsp=$'\xe2\x80\x8b'
 for option in --clock --start-time --frames --traffic-n; do
     status=0
-    message=$("$sim" "$option" $'x\e]0;X\a\ny\x7f' 2>&1) || status=$?
-    [[ $status -eq 2 && $message == *'"x\e]0;X\x07\ny\x7f"'* ]] ||
+    message=$("$sim" "$option" $'x\e]0;X\a\ny\x7f'"$rlo"z"$zwsp" 2>&1) || status=$?
+    [[ $status -eq 2 && $message == *'"x\e]0;X\x07\ny\x7f\u202ez\u200b"'* ]] ||
         fail "$option echoed a value with control characters as: $message"
+    [[ $message != *"$rlo"* && $message != *"$zwsp"* ]] ||
+        fail "$option echoed a right-to-left override or a zero-width space raw"
 done
+
+# An argument that is not valid UTF-8 is refused, wherever its bad bytes are: a plot named by it
+# would get another name. A name that is, with a byte order mark at its start, is kept as it is.
+for args in "--plot $config/"$'\xe9t\xe9.png' "--plot $config/"$'\xe2\x80.png' $'--clock virtual\xe2\x80'; do
+    status=0
+    message=$("$sim" --frames 10 $args 2>&1) || status=$?
+    [[ $status -eq 2 && $(wc -l <<<"$message") -eq 1 && $message == *"is not valid UTF-8"* ]] ||
+        fail "'$args', not UTF-8, ended with status $status: $message"
+done
+[[ -z $(find "$config" -name '*.png') ]] || fail "a --plot name that is not UTF-8 wrote a file"
+(cd "$config" && "$sim" --frames 10 --plot $'\xef\xbb\xbfroad.png' >/dev/null)
+[[ -s $config/$'\xef\xbb\xbfroad.png' ]] || fail "a byte order mark was taken off a --plot name"
+rm "$config/"$'\xef\xbb\xbfroad.png'
 
 defaults=$("$sim" --frames 5000 --list-every 5000 | head -1)
 printf '[Options]\nTraffic%%20N=20\n' >"$config/Brenk Tiko.ini"
@@ -70,6 +87,68 @@ status=0
     status=$?
 grep -q "cannot write the output" "$config/pipe.err" ||
     fail "a closed pipe with SIGPIPE ignored did not end the run: $(cat "$config/pipe.err")"
+# With standard output closed, the run says so and writes nothing, not even into a file that took
+# the output's descriptor.
+for args in "--frames 10" "--frames 10 --plot $config/closed.png"; do
+    status=0
+    message=$("$sim" $args 2>&1 >&-) || status=$?
+    [[ $status -eq 1 && $message == "tiko-sim: cannot write the output: standard output is closed" ]] ||
+        fail "'$args' with the output closed ended with status $status: $message"
+done
+[[ ! -e $config/closed.png ]] || fail "a run with the output closed drew its plot"
+# A closed input or error output stays closed to the files the run opens (Qt's own, the plot being
+# drawn): none takes its descriptor, where messages would go.
+"$sim" --frames 100000000 --list-every 1000 --plot "$config/held.png" 0<&- 2>&- >"$config/held.out" &
+held=$!
+for ((i = 0; i < 200; ++i)); do
+    [[ -s $config/held.out ]] && break
+    sleep 0.05
+done
+descriptors=$(readlink "/proc/$held/fd/0" "/proc/$held/fd/2" || true)
+kill -TERM "$held"
+wait "$held" || true
+[[ $descriptors == $'/dev/null\n/dev/null' ]] ||
+    fail "closed standard descriptors were taken by: $descriptors"
+rm -f "$config/held.png"
+
+# A signal while the output pipe is full and nobody reads it: the write goes on once the reader
+# comes, and the run ends between two frames, every listing line whole, then the summary.
+rm -f "$config/go"
+{
+    "$sim" --frames 100000000 --list-every 1 2>"$config/full.err" &
+    echo $! >"$config/full.pid"
+    status=0
+    wait $! || status=$?
+    echo $status >"$config/full.status"
+} | {
+    # Gives up after 20 s, and the closed pipe then ends tiko-sim.
+    for ((j = 0; j < 400; ++j)); do [[ -e $config/go ]] && break; sleep 0.05; done
+    [[ -e $config/go ]] && cat >"$config/full.out"
+} &
+pipeline=$!
+# A write that has written part of its bytes when the signal comes returns that part, and the
+# next finds no room at all: the second signal's write is the one that would fail.
+for signal in TERM TERM; do
+    for ((i = 0; i < 200; ++i)); do
+        [[ -s $config/full.status ]] && break # ended by the signal before
+        wchan=$(cat "/proc/$(cat "$config/full.pid" 2>/dev/null)/wchan" 2>/dev/null || true)
+        [[ $wchan == *pipe_write ]] && break
+        sleep 0.05
+    done
+    ((i < 200)) || fail "tiko-sim never waited in a write to a full pipe"
+    kill -$signal "$(cat "$config/full.pid")" 2>/dev/null || true
+    sleep 0.3
+done
+touch "$config/go"
+wait "$pipeline" || true
+[[ $(cat "$config/full.status") == 0 && ! -s $config/full.err ]] ||
+    fail "a signal during a blocked write: status $(cat "$config/full.status"), $(cat "$config/full.err")"
+python3 - "$config/full.out" <<'PYTHON' || fail "a signal during a blocked write cut the output"
+import json, sys
+lines = [json.loads(line) for line in open(sys.argv[1])]
+assert [line["frame"] for line in lines[:-1]] == list(range(1, len(lines))), "listings missing"
+assert lines[-1]["summary"]["frames"] == len(lines) - 1, lines[-1]
+PYTHON
 
 # The view refuses an output that is no terminal, and writes nothing into it.
 status=0
@@ -78,16 +157,17 @@ status=0
 [[ $(wc -l <"$config/view.err") -eq 1 ]] || fail "--view into a file: $(cat "$config/view.err")"
 
 # A path from the environment is echoed escaped too: a settings folder whose name holds an escape
-# sequence, with a FIFO where the file should be, and a plot file in a folder that is not there.
-odd=$config/$'odd\e]0;X\a'
+# sequence and a right-to-left override, with a FIFO where the file should be, and a plot file in
+# a folder that is not there.
+odd=$config/$'odd\e]0;X\a'"$rlo"
 mkdir "$odd"
 mkfifo "$odd/Brenk Tiko.ini"
 message=$(XDG_CONFIG_HOME=$odd timeout 10 "$sim" --frames 10 2>&1 >/dev/null)
-[[ $message == *'odd\e]0;X\x07/Brenk Tiko.ini'* && $message != *$'\e'* ]] ||
+[[ $message == *'odd\e]0;X\x07\u202e/Brenk Tiko.ini'* && $message != *$'\e'* ]] ||
     fail "the settings folder was echoed with its control characters as: $message"
 status=0
 message=$("$sim" --frames 10 --plot "$odd/missing/road.png" 2>&1 >/dev/null) || status=$?
-[[ $status -eq 1 && $message == *'odd\e]0;X\x07/missing/road.png'* && $message != *$'\e'* ]] ||
+[[ $status -eq 1 && $message == *'odd\e]0;X\x07\u202e/missing/road.png'* && $message != *$'\e'* ]] ||
     fail "the plot's path was echoed with its control characters as: $message"
 rm -rf "$odd"
 
@@ -133,12 +213,15 @@ done <<EOF2
 2|--frames 10 --plot $plots/road.jpg|road.jpg
 2|--plot $plots/new.png|--frames
 2|--frames 10 --clock real --plot $plots/new.png|--clock real
+2|--frames 10 --plot $plots/.png|"$plots/.png"
+2|--frames 10 --plot $plots/.SVG|"$plots/.SVG"
 1|--frames 10 --plot $plots/missing/road.png|"$plots/missing/road.png": No such file or directory
 1|--frames 10 --plot $plots/folder.png|$plots/folder.png
 1|--frames 2000 --plot $full/road.png|"$full/road.png": No space left on device
 1|--frames 2000 --plot $full/road.svg|"$full/road.svg": No space left on device
 EOF2
-[[ ! -e $plots/new.png && ! -e $plots/road.jpg && ! -e $plots/missing ]] ||
+[[ ! -e $plots/new.png && ! -e $plots/road.jpg && ! -e $plots/missing && ! -e $plots/.png &&
+    ! -e $plots/.SVG ]] ||
     fail "a refused --plot left a file behind"
 if [[ $full_disk == yes ]]; then
     [[ $(ls "$full") == road.png && $(cat "$full/road.png") == "the old picture" ]] ||

@@ -445,6 +445,14 @@ sonst eine JSON-Zeile. „man tiko-sim“ erklärt jedes Feld und seine Einheit.
         <source>--plot draws runs on the virtual clock and cannot be used with --clock real or --view</source>
         <translation>--plot zeichnet Läufe mit virtueller Uhr und lässt sich nicht mit --clock real oder --view kombinieren</translation>
     </message>
+    <message>
+        <source>--plot needs a file name before the extension, not &quot;%1&quot;</source>
+        <translation>--plot braucht einen Dateinamen vor der Endung, nicht „%1“</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not valid UTF-8 text</source>
+        <translation>„%1“ ist kein gültiger UTF-8-Text</translation>
+    </message>
 </context>
 <context>
     <name>tiko::SimRun</name>
@@ -455,6 +463,10 @@ sonst eine JSON-Zeile. „man tiko-sim“ erklärt jedes Feld und seine Einheit.
     <message>
         <source>cannot write the plot &quot;%1&quot;: %2</source>
         <translation>das Diagramm „%1“ kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>standard output is closed</source>
+        <translation>die Standardausgabe ist geschlossen</translation>
     </message>
 </context>
 <context>

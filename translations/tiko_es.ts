@@ -446,6 +446,14 @@ explica cada campo y su unidad.</translation>
         <source>--plot draws runs on the virtual clock and cannot be used with --clock real or --view</source>
         <translation>--plot dibuja simulaciones con el reloj virtual y no se puede usar con --clock real ni --view</translation>
     </message>
+    <message>
+        <source>--plot needs a file name before the extension, not &quot;%1&quot;</source>
+        <translation>--plot necesita un nombre de archivo antes de la extensión, no «%1»</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not valid UTF-8 text</source>
+        <translation>«%1» no es texto UTF-8 válido</translation>
+    </message>
 </context>
 <context>
     <name>tiko::SimRun</name>
@@ -456,6 +464,10 @@ explica cada campo y su unidad.</translation>
     <message>
         <source>cannot write the plot &quot;%1&quot;: %2</source>
         <translation>no se puede escribir el diagrama «%1»: %2</translation>
+    </message>
+    <message>
+        <source>standard output is closed</source>
+        <translation>la salida estándar está cerrada</translation>
     </message>
 </context>
 <context>

@@ -446,6 +446,14 @@ man tiko-sim explique chaque champ et son unité.</translation>
         <source>--plot draws runs on the virtual clock and cannot be used with --clock real or --view</source>
         <translation>--plot ne dessine que des simulations à horloge virtuelle et ne s’emploie pas avec --clock real ni --view</translation>
     </message>
+    <message>
+        <source>--plot needs a file name before the extension, not &quot;%1&quot;</source>
+        <translation>--plot demande un nom de fichier avant l’extension, et non «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not valid UTF-8 text</source>
+        <translation>«&#xa0;%1&#xa0;» n’est pas un texte UTF-8 valide</translation>
+    </message>
 </context>
 <context>
     <name>tiko::SimRun</name>
@@ -456,6 +464,10 @@ man tiko-sim explique chaque champ et son unité.</translation>
     <message>
         <source>cannot write the plot &quot;%1&quot;: %2</source>
         <translation>impossible d’écrire le diagramme «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>standard output is closed</source>
+        <translation>la sortie standard est fermée</translation>
     </message>
 </context>
 <context>

@@ -180,6 +180,8 @@ void Road::OptionsUnloaded() {
         QMessageBox::Warning, tr("Tiko"),
         tr("The options could not be saved to \"%1\": %2.").arg(result.filePath, result.reason),
         QMessageBox::Ok, this);
+    // The path and the reason come from outside: shown as they are, never read as markup.
+    message->setTextFormat(Qt::PlainText);
     message->setAttribute(Qt::WA_DeleteOnClose);
     message->setModal(false);
     message->show();

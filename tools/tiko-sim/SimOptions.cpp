@@ -7,6 +7,8 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QFileInfo>
+#include <QStringDecoder>
 #include <cmath>
 
 namespace tiko {
@@ -176,6 +178,11 @@ void ReadPlot(const QCommandLineParser& parser, SimOptions& options) {
     if (!PlotFormatOf(path)) {
         throw OptionError(Text::tr("--plot writes a .png or .svg file, not \"%1\"").arg(path));
     }
+    // A name that is only the extension would make a hidden file.
+    if (QFileInfo(path).completeBaseName().isEmpty()) {
+        throw OptionError(
+            Text::tr("--plot needs a file name before the extension, not \"%1\"").arg(path));
+    }
     if (!options.frames) {
         throw OptionError(Text::tr("--plot needs --frames: the run's length is the diagram's "
                                    "time axis"));
@@ -219,6 +226,21 @@ ParsedOptions ParseSimOptions(const QStringList& arguments, const SimSurrounding
     } catch (const OptionError& error) {
         return {std::nullopt, Refusal(kSimProgram, error.message)};
     }
+}
+
+ParsedOptions ParseSimCommandLine(int argc, char* argv[], const SimSurroundings& surroundings) {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) {
+        // All of it at once, and a byte order mark at the start is part of the name.
+        QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless |
+                                                         QStringDecoder::Flag::ConvertInitialBom);
+        arguments << decoder(QByteArrayView(argv[i]));
+        if (i > 0 && decoder.hasError()) {
+            const QString message = Text::tr("\"%1\" is not valid UTF-8 text");
+            return {std::nullopt, Refusal(kSimProgram, message.arg(arguments.back()))};
+        }
+    }
+    return ParseSimOptions(arguments, surroundings);
 }
 
 } // namespace tiko

@@ -40,5 +40,8 @@ struct ParsedOptions {
 
 // Reads the command line; the first argument is the program's own name.
 ParsedOptions ParseSimOptions(const QStringList& arguments, const SimSurroundings& surroundings);
+// Reads the command line as the program was given it. An argument that is not valid UTF-8 is
+// refused: names are kept as text, and such a name would be written under other bytes.
+ParsedOptions ParseSimCommandLine(int argc, char* argv[], const SimSurroundings& surroundings);
 
 } // namespace tiko

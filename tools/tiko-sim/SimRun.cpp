@@ -42,10 +42,12 @@ bool WriteLine(std::FILE* out, std::string& line) {
     return std::fwrite(line.data(), 1, line.size(), out) == line.size() && !std::ferror(out);
 }
 
+int OutputFailed(const QString& reason) {
+    return Print("tiko-sim", {kOutputFailed, Text::tr("cannot write the output: %1").arg(reason)});
+}
+
 int OutputFailed(int error) {
-    return Print("tiko-sim",
-                 {kOutputFailed, Text::tr("cannot write the output: %1")
-                                     .arg(QString::fromLocal8Bit(std::strerror(error)))});
+    return OutputFailed(QString::fromLocal8Bit(std::strerror(error)));
 }
 
 int PlotFailed(const QString& path, const QString& reason) {
@@ -55,9 +57,9 @@ int PlotFailed(const QString& path, const QString& reason) {
 
 std::unique_ptr<TimeSpaceDiagram> StartDiagram(const SimOptions& options, const Globals& globals,
                                                QString& error) {
-    const PlotRun run{options.positions, *options.frames,
-                      static_cast<double>(*options.frames) * globals.FrameDelay};
-    return TimeSpaceDiagram::Start(*options.plot, *PlotFormatOf(*options.plot), run, error);
+    const PlotRun planned{options.positions, *options.frames,
+                          static_cast<double>(*options.frames) * globals.FrameDelay};
+    return TimeSpaceDiagram::Start(*options.plot, *PlotFormatOf(*options.plot), planned, error);
 }
 
 } // namespace
@@ -85,10 +87,12 @@ int RunSimulation(const SimOptions& options, std::FILE* out, const std::atomic<b
     std::uint64_t elapsedMs = 0;
     std::int32_t frameEnd = clock->Milliseconds();
     std::string line;
+    std::int64_t framesRun = 0;
     for (std::int64_t frame = 1; !options.frames || frame <= *options.frames; ++frame) {
         if (!traffic.loop().RunFrame()) {
             break;
         }
+        framesRun = frame;
         const std::int32_t now = clock->Milliseconds();
         lengths.Add(ClockElapsed(traffic.globals().FrameStart, now));
         // The figures and the diagram take the clock from one frame's end to the next, so that
@@ -118,7 +122,8 @@ int RunSimulation(const SimOptions& options, std::FILE* out, const std::atomic<b
     view.reset();
     if (diagram) {
         QString error;
-        if (!diagram->Finish(error)) {
+        if (!diagram->Finish({options.positions, framesRun, static_cast<double>(elapsedMs)},
+                             error)) {
             return PlotFailed(*options.plot, error);
         }
     }
@@ -132,6 +137,10 @@ int RunSimulation(const SimOptions& options, std::FILE* out, const std::atomic<b
         return OutputFailed(errno);
     }
     return 0;
+}
+
+int OutputClosed() {
+    return OutputFailed(Text::tr("standard output is closed"));
 }
 
 } // namespace tiko

@@ -30,9 +30,11 @@ bool TerminalHasColour() {
 }
 
 TerminalView::TerminalView(bool colour) : colour_(colour) {
-    // Ctrl-Z is answered between two frames, where the terminal can be given back first.
+    // Ctrl-Z is answered between two frames, where the terminal can be given back first; a
+    // drawing it comes into goes on.
     struct sigaction askToStop {};
     askToStop.sa_handler = AskToStop;
+    askToStop.sa_flags = SA_RESTART;
     sigemptyset(&askToStop.sa_mask);
     sigaction(SIGTSTP, &askToStop, &previousStopAction_);
     TakeTerminal();

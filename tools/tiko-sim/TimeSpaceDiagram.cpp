@@ -26,17 +26,19 @@ std::optional<PlotFormat> PlotFormatOf(const QString& path) {
     return std::nullopt;
 }
 
-TimeSpaceDiagram::TimeSpaceDiagram(const QString& path, PlotFormat format)
-    : format_(format), file_(path),
+TimeSpaceDiagram::TimeSpaceDiagram(const QString& path, PlotFormat format,
+                                   std::int64_t plannedFrames)
+    : format_(format), plannedFrames_(plannedFrames), file_(path),
       traces_([this](Lane lane, const std::vector<TracePoint>& line, std::optional<int> cell) {
           plot_->DrawCar(lane, line, cell);
+          sketch_.DrawCar(lane, line, cell);
       }) {}
 
 TimeSpaceDiagram::~TimeSpaceDiagram() = default;
 
 std::unique_ptr<TimeSpaceDiagram> TimeSpaceDiagram::Start(const QString& path, PlotFormat format,
-                                                          const PlotRun& run, QString& error) {
-    std::unique_ptr<TimeSpaceDiagram> diagram(new TimeSpaceDiagram(path, format));
+                                                          const PlotRun& planned, QString& error) {
+    std::unique_ptr<TimeSpaceDiagram> diagram(new TimeSpaceDiagram(path, format, planned.frames));
     if (QFileInfo(path).isDir()) {
         error = Text::tr("it is a folder");
         return nullptr;
@@ -45,20 +47,38 @@ std::unique_ptr<TimeSpaceDiagram> TimeSpaceDiagram::Start(const QString& path, P
         error = diagram->file_.errorString();
         return nullptr;
     }
-    const QSize size(PlotGeometry::kWidth, PlotGeometry::kHeight);
-    QPaintDevice* device = nullptr;
-    if (format == PlotFormat::Png) {
-        diagram->image_ = QImage(size, QImage::Format_RGB32);
-        device = &diagram->image_;
-    } else {
-        diagram->svg_.setOutputDevice(&diagram->svgText_);
-        diagram->svg_.setSize(size);
-        diagram->svg_.setViewBox(QRect(QPoint(0, 0), size));
-        diagram->svg_.setTitle(Text::tr("Tiko time-space diagram"));
-        device = &diagram->svg_;
-    }
-    diagram->plot_ = std::make_unique<TimeSpacePlot>(*device, run);
+    diagram->plot_ = std::make_unique<TimeSpacePlot>(diagram->NewPicture(), planned);
     return diagram;
+}
+
+QPaintDevice& TimeSpaceDiagram::NewPicture() {
+    const QSize size(PlotGeometry::kWidth, PlotGeometry::kHeight);
+    if (format_ == PlotFormat::Png) {
+        image_ = QImage(size, QImage::Format_RGB32);
+        return image_;
+    }
+    svgText_.close();
+    svgText_.setData(QByteArray());
+    svg_ = std::make_unique<QSvgGenerator>();
+    svg_->setOutputDevice(&svgText_);
+    svg_->setSize(size);
+    svg_->setViewBox(QRect(QPoint(0, 0), size));
+    svg_->setTitle(Text::tr("Tiko time-space diagram"));
+    return *svg_;
+}
+
+// The picture drawn as the run went holds the run that was planned. One that ended early is
+// drawn again over the frames it ran.
+bool TimeSpaceDiagram::Drawn(const PlotRun& run) {
+    if (!plot_->End()) {
+        return false;
+    }
+    if (run.frames == plannedFrames_) {
+        return true;
+    }
+    plot_ = std::make_unique<TimeSpacePlot>(NewPicture(), run);
+    plot_->DrawCarLayer(sketch_.Cars(plot_->Geometry().DurationMs()));
+    return plot_->End();
 }
 
 // The picture is made in memory and then written here, where every write is checked to its last
@@ -74,12 +94,11 @@ bool TimeSpaceDiagram::WriteAll(const QByteArray& bytes) {
     return true;
 }
 
-bool TimeSpaceDiagram::Finish(QString& error) {
+bool TimeSpaceDiagram::Finish(const PlotRun& run, QString& error) {
     traces_.Finish();
     QBuffer png;
-    const bool made =
-        plot_->End() && (format_ == PlotFormat::Svg ||
-                         (png.open(QIODevice::WriteOnly) && image_.save(&png, "PNG")));
+    const bool made = Drawn(run) && (format_ == PlotFormat::Svg ||
+                                     (png.open(QIODevice::WriteOnly) && image_.save(&png, "PNG")));
     if (!made) {
         error = Text::tr("the picture could not be made");
         file_.cancelWriting();

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "CarSketch.h"
 #include "CarTraces.h"
 #include "TimeSpacePlot.h"
 
@@ -20,13 +21,15 @@ enum class PlotFormat { Png, Svg };
 std::optional<PlotFormat> PlotFormatOf(const QString& path);
 
 // Draws the time-space diagram of a run into a file as the run goes: each car's line is drawn
-// when its car leaves the road, and the picture replaces the file only once it is whole.
+// when its car leaves the road, and the picture replaces the file only once it is whole. A run
+// that ends before its planned length is drawn afresh over the frames it ran, its cars taken
+// from a sketch kept beside the picture.
 class TimeSpaceDiagram {
   public:
-    // Ready to draw, with a temporary file beside `path`; empty with the reason when that
-    // file cannot be made.
+    // Ready to draw the planned run, with a temporary file beside `path`; empty with the reason
+    // when that file cannot be made.
     static std::unique_ptr<TimeSpaceDiagram> Start(const QString& path, PlotFormat format,
-                                                   const PlotRun& run, QString& error);
+                                                   const PlotRun& planned, QString& error);
     ~TimeSpaceDiagram();
     TimeSpaceDiagram(const TimeSpaceDiagram&) = delete;
     TimeSpaceDiagram& operator=(const TimeSpaceDiagram&) = delete;
@@ -35,20 +38,24 @@ class TimeSpaceDiagram {
     void AddFrame(double ms, const TrafficState& traffic, const CarImageTable& images) {
         traces_.AddFrame(ms, traffic, images);
     }
-    // Draws the cars still on the road and puts the picture in the file's place; false with
-    // the reason when it could not, and then the file is left as it was.
-    bool Finish(QString& error);
+    // Draws the cars still on the road and puts the picture of the run as it went in the file's
+    // place; false with the reason when it could not, and then the file is left as it was.
+    bool Finish(const PlotRun& run, QString& error);
 
   private:
-    TimeSpaceDiagram(const QString& path, PlotFormat format);
+    TimeSpaceDiagram(const QString& path, PlotFormat format, std::int64_t plannedFrames);
+    QPaintDevice& NewPicture();
+    bool Drawn(const PlotRun& run);
     bool WriteAll(const QByteArray& bytes);
 
     PlotFormat format_;
+    std::int64_t plannedFrames_;
     QSaveFile file_;
     QImage image_;
     QBuffer svgText_;
-    QSvgGenerator svg_;
+    std::unique_ptr<QSvgGenerator> svg_;
     std::unique_ptr<TimeSpacePlot> plot_;
+    CarSketch sketch_;
     CarTraces traces_;
 };
 

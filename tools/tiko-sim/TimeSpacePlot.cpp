@@ -43,14 +43,14 @@ QString Seconds(double seconds, double step) {
     return QLocale().toString(seconds, 'f', decimals);
 }
 
-QColor CarColour(Lane lane, std::optional<int> cell) {
+} // namespace
+
+QColor CarLineColour(Lane lane, std::optional<int> cell) {
     if (cell && *cell >= 0 && *cell < kColourCells) {
         return art::kCellColours[*cell];
     }
     return lane == Lane::North ? art::kNorthTemplateColour : art::kSouthTemplateColour;
 }
-
-} // namespace
 
 TimeSpacePlot::TimeSpacePlot(QPaintDevice& device, const PlotRun& run)
     : geometry_(run.durationMs), painter_(&device) {
@@ -181,7 +181,7 @@ void TimeSpacePlot::DrawCar(Lane lane, const std::vector<TracePoint>& line,
     }
     painter_.setBrush(Qt::NoBrush);
     painter_.setPen(
-        QPen(CarColour(lane, cell), kCarLineWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        QPen(CarLineColour(lane, cell), kCarLineWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     painter_.drawPath(path);
 }
 
@@ -198,8 +198,12 @@ bool TimeSpacePlot::DrawAsBar(Lane lane, const std::vector<TracePoint>& line,
     // Whole pixels, which the raster engine fills without working out any coverage.
     const double half = kCarLineWidth / 2;
     const QRect bar = QRectF(first, last).normalized().adjusted(-half, -half, half, half).toRect();
-    painter_.fillRect(bar, CarColour(lane, cell));
+    painter_.fillRect(bar, CarLineColour(lane, cell));
     return true;
+}
+
+void TimeSpacePlot::DrawCarLayer(const QImage& cars) {
+    painter_.drawImage(QPointF(PlotGeometry::Panel(Lane::North).left(), 0), cars);
 }
 
 bool TimeSpacePlot::End() {

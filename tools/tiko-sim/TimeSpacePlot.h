@@ -5,6 +5,7 @@
 #include "PlotGeometry.h"
 #include "SliderPositions.h"
 
+#include <QImage>
 #include <QPainter>
 #include <cstdint>
 
@@ -17,6 +18,9 @@ struct PlotRun {
     double durationMs = 0; // the run's clock at its end, the length of the time axis
 };
 
+// The colour of a car's line: its body's colour, or its lane's while it shows the lane's template.
+QColor CarLineColour(Lane lane, std::optional<int> cell);
+
 // Draws the time-space diagram on any paint device of PlotGeometry's size: the titles, the axes
 // and the panels at once, then each car's line as it comes. Every line but a car's is drawn
 // as a polyline, so a car is the only path in a vector picture.
@@ -25,6 +29,9 @@ class TimeSpacePlot {
     TimeSpacePlot(QPaintDevice& device, const PlotRun& run);
 
     void DrawCar(Lane lane, const std::vector<TracePoint>& line, std::optional<int> cell);
+    // Cars drawn elsewhere: a picture as wide as a panel and as high as the diagram, laid over
+    // the panels.
+    void DrawCarLayer(const QImage& cars);
     // Ends the drawing; false when the device could not be painted on.
     bool End();
 

@@ -9,9 +9,11 @@
 
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <fcntl.h>
 #include <memory>
 #include <unistd.h>
 
@@ -24,14 +26,32 @@ void Interrupt(int) {
 }
 
 // Every signal that ends a run ends it between two frames, so the terminal view is always
-// given back (echo, cursor, main screen) and the summary is written.
+// given back (echo, cursor, main screen) and the summary is written. A write the signal comes
+// into, to a pipe that is full, goes on, so that no line is cut off.
 void EndRunsOnSignals() {
     struct sigaction action {};
     action.sa_handler = Interrupt;
+    action.sa_flags = SA_RESTART;
     sigemptyset(&action.sa_mask);
     for (const int signal : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) {
         sigaction(signal, &action, nullptr);
     }
+}
+
+// A standard descriptor closed at the start would be taken by the next file opened, one of Qt's
+// among them, and the output would go there. /dev/null, open for reading only, holds each closed
+// one, so that writing there fails as it would on the closed descriptor. Returns whether the
+// output was closed.
+bool HoldClosedStandardDescriptors() {
+    bool outputClosed = false;
+    for (const int descriptor : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) {
+        if (fcntl(descriptor, F_GETFD) == -1 && errno == EBADF) {
+            outputClosed = outputClosed || descriptor == STDOUT_FILENO;
+            // The lowest free descriptor, this one, as those below it are open.
+            open("/dev/null", O_RDONLY | O_CLOEXEC);
+        }
+    }
+    return outputClosed;
 }
 
 bool WantsPlot(int argc, char* argv[]) {
@@ -69,17 +89,10 @@ std::unique_ptr<QCoreApplication> MakeApplication(int& argc, char* argv[]) {
     return app;
 }
 
-QStringList Arguments(int argc, char* argv[]) {
-    QStringList arguments;
-    for (int i = 0; i < argc; ++i) {
-        arguments << QString::fromLocal8Bit(argv[i]);
-    }
-    return arguments;
-}
-
 } // namespace
 
 int main(int argc, char* argv[]) {
+    const bool outputClosed = HoldClosedStandardDescriptors();
     const std::unique_ptr<QCoreApplication> app = MakeApplication(argc, argv);
     QCoreApplication::setApplicationName(tiko::kSimProgram);
     QCoreApplication::setApplicationVersion(kTikoVersion);
@@ -89,9 +102,12 @@ int main(int argc, char* argv[]) {
     tiko::SettingsStore().ReadPositions(surroundings.stored);
     surroundings.outputIsTerminal = isatty(STDOUT_FILENO) == 1;
     surroundings.terminalHasColour = tiko::TerminalHasColour();
-    const tiko::ParsedOptions parsed = tiko::ParseSimOptions(Arguments(argc, argv), surroundings);
+    const tiko::ParsedOptions parsed = tiko::ParseSimCommandLine(argc, argv, surroundings);
     if (!parsed.options) {
         return tiko::Print(tiko::kSimProgram, parsed.answer);
+    }
+    if (outputClosed) {
+        return tiko::OutputClosed();
     }
     EndRunsOnSignals();
     return tiko::RunSimulation(*parsed.options, stdout, interrupted);
