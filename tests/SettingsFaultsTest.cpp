@@ -18,6 +18,7 @@
 #include <grp.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <sys/sysmacros.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -83,10 +84,10 @@ class SmallDisk : public SettingsFaults {
     bool mounted_ = false;
 };
 
-// Room for the lock file but not for the new copy: the old file stays whole and the user learns
-// the real reason.
+// Room for the lock file, which takes no block while it is empty, but not for the new copy
+// written into it: the old file stays whole and the user learns the real reason.
 TEST_F(SmallDisk, filledLeavesTheOldFileWholeAndSaysSo) {
-    Write(folder.path() + "/filler", QByteArray(4096, 'x'));
+    Write(folder.path() + "/filler", QByteArray(8192, 'x'));
     const SaveResult saved = SettingsStore().WritePositions(NewPositions());
     EXPECT_FALSE(saved.ok);
     EXPECT_TRUE(saved.reason.contains("no space left")) << qPrintable(saved.reason);
@@ -96,13 +97,15 @@ TEST_F(SmallDisk, filledLeavesTheOldFileWholeAndSaysSo) {
               (QStringList{"Brenk Tiko.ini", "filler"})); // no copy left behind
 }
 
-// No room at all: not even the lock file can be made, and the user learns why.
-TEST_F(SmallDisk, filledToTheLastByteSaysTheDiskIsFullAtTheLock) {
-    QFile filler(folder.path() + "/filler");
-    ASSERT_TRUE(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
-    while (filler.write(QByteArray(512, 'x')) > 0) {
-    }
-    filler.close();
+// No room at all: not even the lock file can be made, for the disk has no file left to give
+// (every inode is used), and the user learns why.
+TEST_F(SmallDisk, withoutRoomForOneMoreFileSaysTheDiskIsFullAtTheLock) {
+    struct statvfs disk {};
+    ASSERT_EQ(statvfs(QFile::encodeName(folder.path()), &disk), 0);
+    const QByteArray inodes =
+        "size=12k,nr_inodes=" + QByteArray::number(quint64(disk.f_files - disk.f_ffree));
+    ASSERT_EQ(mount("tmpfs", QFile::encodeName(folder.path()), "tmpfs", MS_REMOUNT, inodes), 0)
+        << std::strerror(errno);
     const SaveResult saved = SettingsStore().WritePositions(NewPositions());
     EXPECT_FALSE(saved.ok);
     EXPECT_TRUE(saved.reason.contains("lock file")) << qPrintable(saved.reason);

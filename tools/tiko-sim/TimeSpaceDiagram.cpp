@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "TimeSpaceDiagram.h"
 
+#include "FileReplacement.h"
+
 #include <QCoreApplication>
+#include <QFile>
 #include <QFileInfo>
 
 namespace tiko {
@@ -27,7 +30,7 @@ std::optional<PlotFormat> PlotFormatOf(const QString& path) {
 }
 
 TimeSpaceDiagram::TimeSpaceDiagram(const QString& path, PlotFormat format)
-    : format_(format), file_(path),
+    : path_(path), format_(format),
       traces_([this](Lane lane, const std::vector<TracePoint>& line, std::optional<int> cell) {
           plot_->DrawCar(lane, line, cell);
       }) {}
@@ -37,12 +40,9 @@ TimeSpaceDiagram::~TimeSpaceDiagram() = default;
 std::unique_ptr<TimeSpaceDiagram> TimeSpaceDiagram::Start(const QString& path, PlotFormat format,
                                                           const PlotRun& run, QString& error) {
     std::unique_ptr<TimeSpaceDiagram> diagram(new TimeSpaceDiagram(path, format));
-    if (QFileInfo(path).isDir()) {
-        error = Text::tr("it is a folder");
-        return nullptr;
-    }
-    if (!diagram->file_.open(QIODevice::WriteOnly)) {
-        error = diagram->file_.errorString();
+    // Said before the run rather than after it; the file itself is written only at the end.
+    error = WhyNotReplaceable(QFile::encodeName(path));
+    if (!error.isEmpty()) {
         return nullptr;
     }
     const QSize size(PlotGeometry::kWidth, PlotGeometry::kHeight);
@@ -61,19 +61,6 @@ std::unique_ptr<TimeSpaceDiagram> TimeSpaceDiagram::Start(const QString& path, P
     return diagram;
 }
 
-// The picture is made in memory and then written here, where every write is checked to its last
-// byte: the image and SVG writers do not all notice a write that stops short on a full disk.
-bool TimeSpaceDiagram::WriteAll(const QByteArray& bytes) {
-    for (qint64 done = 0; done < bytes.size();) {
-        const qint64 written = file_.write(bytes.constData() + done, bytes.size() - done);
-        if (written <= 0) {
-            return false;
-        }
-        done += written;
-    }
-    return true;
-}
-
 bool TimeSpaceDiagram::Finish(QString& error) {
     traces_.Finish();
     QBuffer png;
@@ -82,15 +69,13 @@ bool TimeSpaceDiagram::Finish(QString& error) {
                          (png.open(QIODevice::WriteOnly) && image_.save(&png, "PNG")));
     if (!made) {
         error = Text::tr("the picture could not be made");
-        file_.cancelWriting();
         return false;
     }
-    if (!WriteAll(format_ == PlotFormat::Svg ? svgText_.data() : png.data()) || !file_.commit()) {
-        error = file_.errorString();
-        file_.cancelWriting();
-        return false;
-    }
-    return true;
+    // The picture is made in memory and then written whole, every write checked to its last
+    // byte: the image and SVG writers do not all notice a write that stops short on a full disk.
+    error = ReplaceFile(QFile::encodeName(path_),
+                        format_ == PlotFormat::Svg ? svgText_.data() : png.data());
+    return error.isEmpty();
 }
 
 } // namespace tiko

@@ -6,7 +6,6 @@
 
 #include <QBuffer>
 #include <QImage>
-#include <QSaveFile>
 #include <QString>
 #include <QSvgGenerator>
 #include <memory>
@@ -23,8 +22,9 @@ std::optional<PlotFormat> PlotFormatOf(const QString& path);
 // when its car leaves the road, and the picture replaces the file only once it is whole.
 class TimeSpaceDiagram {
   public:
-    // Ready to draw, with a temporary file beside `path`; empty with the reason when that
-    // file cannot be made.
+    // Ready to draw into `path`; empty with the reason where it cannot be written: where
+    // anything but a regular file or nothing stands there (through links, as the settings
+    // file's path is followed), or its folder is missing or read-only.
     static std::unique_ptr<TimeSpaceDiagram> Start(const QString& path, PlotFormat format,
                                                    const PlotRun& run, QString& error);
     ~TimeSpaceDiagram();
@@ -35,16 +35,15 @@ class TimeSpaceDiagram {
     void AddFrame(double ms, const TrafficState& traffic, const CarImageTable& images) {
         traces_.AddFrame(ms, traffic, images);
     }
-    // Draws the cars still on the road and puts the picture in the file's place; false with
-    // the reason when it could not, and then the file is left as it was.
+    // Draws the cars still on the road and puts the picture in the file's place as the settings
+    // file is replaced (FileReplacement.h); false with the reason when it could not, and then
+    // the file is left as it was.
     bool Finish(QString& error);
 
   private:
     TimeSpaceDiagram(const QString& path, PlotFormat format);
-    bool WriteAll(const QByteArray& bytes);
-
+    QString path_;
     PlotFormat format_;
-    QSaveFile file_;
     QImage image_;
     QBuffer svgText_;
     QSvgGenerator svg_;

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "CommandLineText.h"
+#include "FileSizeLimit.h"
 #include "Language.h"
 #include "SettingsStore.h"
 #include "SimOptions.h"
@@ -80,6 +81,7 @@ QStringList Arguments(int argc, char* argv[]) {
 } // namespace
 
 int main(int argc, char* argv[]) {
+    tiko::FailWritesPastTheFileSizeLimit();
     const std::unique_ptr<QCoreApplication> app = MakeApplication(argc, argv);
     QCoreApplication::setApplicationName(tiko::kSimProgram);
     QCoreApplication::setApplicationVersion(kTikoVersion);
