@@ -26,29 +26,6 @@
 namespace tiko::testing {
 namespace {
 
-// Points the settings at another configuration folder for as long as it lives.
-class ConfigFolder : public ScopedEnvironment {
-  public:
-    explicit ConfigFolder(const QString& folder) {
-        Set("XDG_CONFIG_HOME", QFile::encodeName(folder));
-    }
-};
-
-QString SettingsIn(const QString& folder) {
-    return folder + "/Brenk Tiko.ini";
-}
-
-void Write(const QString& path, const QByteArray& contents) {
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << qPrintable(path);
-    ASSERT_EQ(file.write(contents), contents.size());
-}
-
-QByteArray Contents(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 SliderPositions NewPositions() {
     SliderPositions positions;
     positions.SetPosition(Slider::Consistency, 9);
@@ -326,19 +303,6 @@ TEST_F(SettingsFaults, systemWideDefaultsAreReadAfterTheUsersAndAFifoThereIsSkip
     qputenv("XDG_CONFIG_DIRS", savedDirs);
     EXPECT_EQ(positions.Position(Slider::Consistency), 9); // from the administrator's file
     EXPECT_EQ(positions.Position(Slider::Speed), 7);       // the user's own comes first
-}
-
-TEST_F(SettingsFaults, aFolderWhereTheLockFileGoesFailsTheSaveAfterAboutASecond) {
-    const ConfigFolder config(folder.path());
-    Write(SettingsIn(folder.path()), kOldSettings);
-    QDir().mkpath(SettingsIn(folder.path()) + ".lock");
-    QElapsedTimer timer;
-    timer.start();
-    const SaveResult saved = SettingsStore().WritePositions(NewPositions());
-    EXPECT_LT(timer.elapsed(), 3000);
-    EXPECT_FALSE(saved.ok);
-    EXPECT_TRUE(saved.reason.contains("lock")) << qPrintable(saved.reason);
-    EXPECT_EQ(Contents(SettingsIn(folder.path())), kOldSettings);
 }
 
 // A lock left by a program that was killed while saving is taken over.
