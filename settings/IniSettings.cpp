@@ -120,6 +120,13 @@ QVariantMap ReadAll(QSettings& settings) {
     return values;
 }
 
+// QSettings says only that it could not open the file. Where no file descriptor is left, a try
+// to open another finds that out.
+QString WhyQSettingsCannotOpen() {
+    const Descriptor probe(::open("/", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    return probe.valid() ? Text::tr("QSettings cannot open it") : Because(errno);
+}
+
 void Tell(QString* problem, const QString& reason) {
     if (problem) {
         *problem = reason;
@@ -141,7 +148,7 @@ std::optional<QVariantMap> ReadIniFile(const QByteArray& name, QString* problem)
     QSettings settings(QFile::decodeName(name), QSettings::IniFormat);
     // A file that stands but cannot be opened (no descriptor left, say) reads as empty.
     if (settings.status() == QSettings::AccessError) {
-        Tell(problem, Text::tr("QSettings cannot open it"));
+        Tell(problem, WhyQSettingsCannotOpen());
         return std::nullopt;
     }
     return ReadAll(settings);

@@ -160,8 +160,8 @@ TEST(SettingsKills, leaveTheFileWholeAndNoFileButTheLockFile) {
                 SettingsStore().WritePositions(WithFrameRate(1 + save % 9));
             }
         }
-        // A save of this file takes about 20 ms here: some kills come between saves, most
-        // in the middle of one.
+        // A save of this file takes some milliseconds, most of them its flush to the disk: some
+        // kills come between two saves, most in the middle of one.
         ::usleep(QRandomGenerator::global()->bounded(500, 60000));
         ::kill(child, SIGKILL);
         ::waitpid(child, nullptr, 0);
