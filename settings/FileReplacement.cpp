@@ -57,8 +57,10 @@ QString GiveOwnerAndMode(const LockFile& lock, const struct stat* old) {
         return Text::tr("its owner and group cannot be kept: %1").arg(Because(error));
     }
     // After the owner: a change of owner clears the set-user-ID and set-group-ID bits.
+    // A file system that keeps no modes (FAT) refuses any change of one to the file's owner.
     const mode_t mode = old ? old->st_mode & 07777 : lock.NewFileMode();
-    return ::fchmod(lock.fd(), mode) == 0 ? QString() : Because(errno);
+    const bool kept = ::fchmod(lock.fd(), mode) == 0 || errno == EPERM || errno == EOPNOTSUPP;
+    return kept ? QString() : Because(errno);
 }
 
 QByteArray FolderOf(const QByteArray& file) {
@@ -99,8 +101,13 @@ QString WhyNotReplaceable(const QByteArray& path) {
         return final.problem;
     }
     struct stat status {};
-    if (::lstat(final.path.constData(), &status) == 0 && !S_ISREG(status.st_mode)) {
-        return WhatStandsThere(status.st_mode);
+    if (::lstat(final.path.constData(), &status) == 0) {
+        if (!S_ISREG(status.st_mode)) {
+            return WhatStandsThere(status.st_mode);
+        }
+        if (::faccessat(AT_FDCWD, final.path.constData(), W_OK, AT_EACCESS) != 0) {
+            return errno == EACCES ? Text::tr("the file is read-only") : Because(errno);
+        }
     }
     const QByteArray folder = FolderOf(final.path);
     if (::stat(folder.constData(), &status) != 0) {

@@ -131,6 +131,9 @@ class Walk {
 } // namespace
 
 FinalPath ResolveFinalPath(const QByteArray& path) {
+    if (!path.startsWith('/') && CurrentFolder().isEmpty()) {
+        return {{}, Because(errno)}; // the current folder is gone
+    }
     return Walk(path).Run();
 }
 

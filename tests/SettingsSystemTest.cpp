@@ -202,15 +202,19 @@ TEST_F(HostileSystem, withFewDescriptorsLeftReadAndSaveWorkOrSayWhy) {
         Write(SettingsIn(folder.path()), StoredSettings());
         const ChildResult child = RunInChild([spare](int out) {
             dup2(out, STDERR_FILENO);
+            // A store used once before the limit, for the sanitizers' check of a virtual call
+            // needs a descriptor of its own the first time.
+            SliderPositions read;
+            SettingsStore().ReadPositions(read);
+            read = SliderPositions();
+            // At most `spare` descriptors are free below the limit: the lowest free one and
+            // those after it.
             const int lowest = dup(0);
             close(lowest);
             const rlimit limit{rlim_t(lowest + spare), rlim_t(lowest + spare)};
-            // Descriptors above the lowest free one stay open; none below the limit is free
-            // but the spare ones.
             if (setrlimit(RLIMIT_NOFILE, &limit) != 0) {
                 return 2;
             }
-            SliderPositions read;
             SettingsStore().ReadPositions(read);
             const SaveResult saved = SettingsStore().WritePositions(NewPositions());
             Say(out, QString("read %1; saved: %2")
@@ -219,7 +223,7 @@ TEST_F(HostileSystem, withFewDescriptorsLeftReadAndSaveWorkOrSayWhy) {
             return 0;
         });
         ASSERT_TRUE(child.ended) << spare << " spare";
-        ASSERT_EQ(child.exitCode, 0) << spare << " spare";
+        ASSERT_EQ(child.exitCode, 0) << spare << " spare: " << child.said;
         const std::string& said = child.said;
         const bool readOk = said.find("read 3;") != std::string::npos;
         const bool readSaysWhy = said.find("too many files are open") != std::string::npos &&
