@@ -8,13 +8,18 @@
 #include "IniText.h"
 #include "SettingsFile.h"
 #include "SettingsStore.h"
+#include "SyscallFilter.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <csignal>
+#include <fcntl.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/sysmacros.h>
+#include <ucontext.h>
 
 namespace tiko::testing {
 namespace {
@@ -117,6 +122,61 @@ INSTANTIATE_TEST_SUITE_P(
                      },
                      "other names"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The other program of the next test, run in this one's flock(2): it writes its settings into
+// the lock file this program has just opened and renames it into place, as a save does, and then
+// lets this program's flock succeed on that file, now the settings file.
+QByteArray rivalLock;
+QByteArray rivalSettings;
+bool rivalDone = false;
+
+void RivalSavesDuringTheFlock(int, siginfo_t*, void* context) {
+    if (!rivalDone) {
+        rivalDone = true;
+        const int fd = ::open(rivalLock.constData(), O_WRONLY | O_TRUNC);
+        const char text[] = "[Options]\nFrame%20Rate=4\n[Rival]\nsaved=1\n";
+        [[maybe_unused]] const ssize_t written = ::write(fd, text, sizeof text - 1);
+        ::close(fd);
+        ::rename(rivalLock.constData(), rivalSettings.constData());
+    }
+#if defined(__x86_64__)
+    static_cast<ucontext_t*>(context)->uc_mcontext.gregs[REG_RAX] = 0;
+#elif defined(__aarch64__)
+    static_cast<ucontext_t*>(context)->uc_mcontext.regs[0] = 0;
+#endif
+}
+
+// A lock taken on a file its holder has just put in the settings' place is no lock of the
+// settings: the save takes the lock afresh, reads what the other program saved, and keeps it.
+TEST(LockPath, renamedIntoPlaceBetweenItsOpenAndItsLockIsTakenAfresh) {
+    QTemporaryDir folder;
+    const ConfigFolder config(folder.path());
+    Write(SettingsIn(folder.path()), kOldSettings);
+    rivalSettings = QFile::encodeName(SettingsIn(folder.path()));
+    rivalLock = rivalSettings + ".lock";
+    const ChildResult child = RunInChild([](int out) {
+        struct sigaction onTrap {};
+        onTrap.sa_sigaction = RivalSavesDuringTheFlock;
+        onTrap.sa_flags = SA_SIGINFO;
+        if (sigaction(SIGSYS, &onTrap, nullptr) != 0 ||
+            !FilterSyscalls({SYS_flock}, SECCOMP_RET_TRAP)) {
+            Say(out, "no seccomp filter here");
+            return 77;
+        }
+        const SaveResult saved = SettingsStore().WritePositions(WithFrameRate(9));
+        Say(out, saved.reason);
+        return saved.ok ? 0 : 1;
+    });
+    ASSERT_TRUE(child.ended);
+    if (child.exitCode == 77) {
+        GTEST_SKIP() << child.said;
+    }
+    EXPECT_EQ(child.exitCode, 0) << child.said;
+    const QVariantMap settings = ReadWithQSettings(Contents(SettingsIn(folder.path())));
+    EXPECT_EQ(settings.value("Options/Frame Rate"), "9");
+    EXPECT_EQ(settings.value("Rival/saved"), "1");
+    EXPECT_FALSE(QFile::exists(SettingsIn(folder.path()) + ".lock"));
+}
 
 // A large file, so that a save takes long enough to be killed in the middle of its writing.
 QByteArray LargeSettings() {

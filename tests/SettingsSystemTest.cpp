@@ -7,32 +7,20 @@
 #include "FileSizeLimit.h"
 #include "SettingsFile.h"
 #include "SettingsStore.h"
+#include "SyscallFilter.h"
 
 #include <QDir>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <cerrno>
-#include <cstddef>
 #include <fcntl.h>
-#include <linux/audit.h>
-#include <linux/filter.h>
-#include <linux/seccomp.h>
 #include <sched.h>
 #include <sys/mount.h>
-#include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/syscall.h>
 
 namespace tiko::testing {
 namespace {
-
-#if defined(__x86_64__)
-constexpr std::uint32_t kArchitecture = AUDIT_ARCH_X86_64;
-#elif defined(__aarch64__)
-constexpr std::uint32_t kArchitecture = AUDIT_ARCH_AARCH64;
-#else
-constexpr std::uint32_t kArchitecture = 0;
-#endif
 
 // A file of 3.7 KB, the program's keys among those of other programs.
 QByteArray StoredSettings() {
@@ -60,19 +48,8 @@ class HostileSystem : public ::testing::Test {
 
 // In the child: every fsync and fdatasync fails with `error` from now on, as on a failing disk.
 bool FailFlushesWith(int error) {
-    sock_filter filter[] = {
-        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, arch)),
-        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, kArchitecture, 1, 0),
-        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
-        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
-        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, SYS_fsync, 2, 0),
-        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, SYS_fdatasync, 1, 0),
-        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
-        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | (error & SECCOMP_RET_DATA)),
-    };
-    const sock_fprog program{static_cast<unsigned short>(std::size(filter)), filter};
-    return kArchitecture != 0 && prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0 &&
-           prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program) == 0;
+    return FilterSyscalls({SYS_fsync, SYS_fdatasync},
+                          SECCOMP_RET_ERRNO | (error & SECCOMP_RET_DATA));
 }
 
 struct FlushCase {
