@@ -10,7 +10,6 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
-#include <QLockFile>
 #include <QProcess>
 #include <QSysInfo>
 #include <QTemporaryDir>
@@ -305,7 +304,8 @@ TEST_F(SettingsFaults, systemWideDefaultsAreReadAfterTheUsersAndAFifoThereIsSkip
     EXPECT_EQ(positions.Position(Slider::Speed), 7);       // the user's own comes first
 }
 
-// A lock left by a program that was killed while saving is taken over.
+// A lock file left by a program that was killed while saving, here in the form earlier versions
+// wrote (its process, program and host), is taken over, and gone after the save.
 TEST_F(SettingsFaults, aLockLeftByAKilledProgramIsTakenOver) {
     const ConfigFolder config(folder.path());
     QProcess killed;
@@ -319,6 +319,7 @@ TEST_F(SettingsFaults, aLockLeftByAKilledProgramIsTakenOver) {
     const SaveResult saved = SettingsStore().WritePositions(NewPositions());
     EXPECT_TRUE(saved.ok) << qPrintable(saved.reason);
     EXPECT_TRUE(Contents(SettingsIn(folder.path())).contains("Frame%20Rate=9\n"));
+    EXPECT_FALSE(QFile::exists(SettingsIn(folder.path()) + ".lock"));
 }
 
 struct ForeignFile {
