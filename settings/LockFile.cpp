@@ -156,6 +156,8 @@ mode_t LockFile::NewFileMode() const {
         return *createdMode_;
     }
     // A lock file left behind has the mode its killed writer gave it: ask the umask instead.
+    // Reading it means setting it for a moment; 0077 can only keep a file made meanwhile more
+    // private.
     const mode_t umask = ::umask(0077);
     ::umask(umask);
     return 0666 & ~umask;
