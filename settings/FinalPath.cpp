@@ -50,11 +50,12 @@ QByteArray ReadLink(const QByteArray& link, qint64 size) {
 // Walks a path part by part as the system does, keeping the real folder reached so far.
 class Walk {
   public:
+    // A relative path is walked from the current folder, whose parts therefore come first.
     explicit Walk(const QByteArray& path) {
+        PutBefore(parts_, path);
         if (!path.startsWith('/')) {
             PutBefore(parts_, CurrentFolder());
         }
-        PutBefore(parts_, path);
     }
 
     FinalPath Run() {

@@ -91,6 +91,25 @@ TEST(PlotFile, goesThroughLinksWhereTheSystemOpensThePath) {
     EXPECT_TRUE(QFileInfo(root + "/real/pictures/latest.png").isSymLink());
 }
 
+// A name relative to the current folder, as a user types it: the picture goes there, also through
+// a link in it.
+TEST(PlotFile, aRelativeNameIsTakenFromTheCurrentFolder) {
+    QTemporaryDir folder;
+    const QString root = folder.path();
+    QDir().mkpath(root + "/real");
+    ASSERT_TRUE(QFile::link("real", root + "/linked"));
+    const QString before = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(root));
+    std::string said;
+    const int plain = Plot("road.png", said).status;
+    const int linked = Plot("linked/../real/road2.png", said).status;
+    QDir::setCurrent(before);
+    ASSERT_EQ(plain, 0) << said;
+    ASSERT_EQ(linked, 0) << said;
+    EXPECT_EQ(Start(root + "/road.png"), kPngStart);
+    EXPECT_EQ(Start(root + "/real/road2.png"), kPngStart);
+}
+
 class PlotMode : public ::testing::TestWithParam<mode_t> {};
 
 // Root replacing a picture keeps its mode, even one that forbids root's own write.
