@@ -154,7 +154,9 @@ QString UnescapedIniKey(QByteArrayView key) {
             continue;
         }
         if (text[i] == '%') {
-            const bool wide = text.sliced(i + 1).startsWith('U');
+            // Looks at the next character only: copying the rest of the key at every '%' made
+            // a long key cost the square of its length.
+            const bool wide = i + 1 < text.size() && text[i + 1] == 'U';
             const qsizetype from = i + (wide ? 2 : 1);
             const qsizetype digits = wide ? 4 : 2;
             bool ok = false;

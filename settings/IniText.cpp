@@ -29,13 +29,26 @@ bool IsBlank(char c) {
     return c == ' ' || c == '\t';
 }
 
-// The text's own line end, the first it has.
+// The line end at `at`, "\r\n" counted as one.
+QByteArrayView LineEndAt(QByteArrayView text, qsizetype at) {
+    return text.sliced(at).startsWith("\r\n") ? text.sliced(at, 2) : text.sliced(at, 1);
+}
+
+// The text's own line end where all its line ends are alike; "\n" where it has none, or several
+// kinds (a stray '\r' in a file of '\n' is no reason to end new lines with it).
 QByteArray LineEndOf(QByteArrayView text) {
-    const auto at = std::find_if(text.begin(), text.end(), IsBreak);
-    if (at == text.end() || *at == '\n') {
-        return "\n";
+    QByteArrayView style;
+    for (qsizetype at = 0; at < text.size(); ++at) {
+        if (IsBreak(text[at])) {
+            const QByteArrayView end = LineEndAt(text, at);
+            if (!style.isEmpty() && end != style) {
+                return "\n";
+            }
+            style = end;
+            at += end.size() - 1;
+        }
     }
-    return at + 1 != text.end() && at[1] == '\n' ? "\r\n" : "\r";
+    return style.isEmpty() ? QByteArray("\n") : style.toByteArray();
 }
 
 // What must come between the text and lines appended to it, so that its last line ends there
@@ -162,10 +175,13 @@ QByteArray WithIniValues(const QByteArray& text, const QString& section, const I
 
 ConfigEdit EditIniValues(const QByteArray& text, const QString& section, const IniValues& values) {
     const QByteArray edited = WithIniValues(text, section, values);
-    const auto before = ReadIniSettings(text);
-    const auto after = ReadIniSettings(edited);
+    QString problem;
+    const auto before = ReadIniSettings(text, &problem);
+    const auto after = before ? ReadIniSettings(edited, &problem) : std::nullopt;
     if (!before || !after) {
-        return {{}, Text::tr("its text cannot be handed to QSettings to check the change")};
+        return {{},
+                Text::tr("its text cannot be handed to QSettings to check the change: %1")
+                    .arg(problem)};
     }
     QVariantMap expected = *before;
     for (const auto& [key, value] : values) {

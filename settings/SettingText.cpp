@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "SettingText.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace tiko {
@@ -65,23 +66,18 @@ std::optional<std::int32_t> ParsePosition(std::string_view text) {
     if (!text.empty() || (whole.empty() && fraction.empty())) {
         return std::nullopt;
     }
+    // Past 32 bits the exact number no longer matters: it stays beyond every slider's end.
     constexpr std::int64_t kLimit = std::int64_t{std::numeric_limits<std::int32_t>::max()} + 1;
     std::int64_t magnitude = 0;
     for (const char digit : whole) {
-        magnitude = magnitude * 10 + (digit - '0');
-        if (magnitude > kLimit) {
-            return std::nullopt;
-        }
+        magnitude = std::min(magnitude * 10 + (digit - '0'), kLimit);
     }
-    if (RoundsUp(fraction, magnitude % 2 == 1)) {
+    if (magnitude < kLimit && RoundsUp(fraction, magnitude % 2 == 1)) {
         ++magnitude;
     }
     const std::int64_t value = negative ? -magnitude : magnitude;
-    if (value < std::numeric_limits<std::int32_t>::min() ||
-        value > std::numeric_limits<std::int32_t>::max()) {
-        return std::nullopt;
-    }
-    return static_cast<std::int32_t>(value);
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(
+        value, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
 }
 
 std::string FormatPosition(std::int32_t position) {

@@ -36,6 +36,15 @@ void ReportUnread(const QString& path, const QString& reason) {
                    .arg(QCoreApplication::applicationName(), path, reason));
 }
 
+// The settings of a file read, as QSettings reads them from a copy of the text read; where no
+// copy can be made, from the file itself, which is still the file that was checked.
+std::optional<QVariantMap> SettingsOf(const ConfigRead& file, QString& problem) {
+    if (auto settings = ReadIniSettings(file.contents, &problem)) {
+        return settings;
+    }
+    return StillAsRead(file) ? ReadIniFile(file.finalPath, &problem) : std::nullopt;
+}
+
 // Every file read, the user's first where it can be used, each read as QSettings reads it.
 std::vector<QVariantMap> ReadFiles(const UserSettingsFile& user) {
     QStringList paths;
@@ -53,10 +62,12 @@ std::vector<QVariantMap> ReadFiles(const UserSettingsFile& user) {
         if (file.outcome == ConfigRead::Outcome::Refused) {
             ReportUnread(path, file.reason);
         } else if (file.outcome == ConfigRead::Outcome::Read) {
-            if (const auto settings = ReadIniSettings(file.contents)) {
+            QString problem;
+            if (const auto settings = SettingsOf(file, problem)) {
                 files.push_back(*settings);
             } else {
-                ReportUnread(path, Text::tr("its text cannot be handed to QSettings"));
+                ReportUnread(path,
+                             Text::tr("its text cannot be handed to QSettings: %1").arg(problem));
             }
         }
     }

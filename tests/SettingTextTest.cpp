@@ -29,8 +29,10 @@ INSTANTIATE_TEST_SUITE_P(
         TextCase{"2.5000000000000000001", 3}, TextCase{"-0.5", 0}, TextCase{"-1.5", -2},
         TextCase{"-3", -3}, TextCase{"+4", 4}, TextCase{".5", 0}, TextCase{"6.", 6},
         TextCase{"007", 7}, TextCase{"2147483647", 2147483647}, TextCase{"-2147483648", INT32_MIN},
-        TextCase{"2147483647.5", std::nullopt}, // rounds past 32 bits
-        TextCase{"2147483648", std::nullopt}, TextCase{"99999999999999999999", std::nullopt},
+        // Beyond 32 bits, the nearer 32-bit limit: beyond every slider's end, as the number is.
+        TextCase{"2147483647.5", INT32_MAX}, TextCase{"2147483648", INT32_MAX},
+        TextCase{"99999999999", INT32_MAX}, TextCase{"99999999999999999999.9", INT32_MAX},
+        TextCase{"-2147483648.5", INT32_MIN}, TextCase{"-99999999999999999999", INT32_MIN},
         TextCase{"", std::nullopt}, TextCase{"   ", std::nullopt}, TextCase{"fast", std::nullopt},
         TextCase{"5x", std::nullopt}, TextCase{"5 5", std::nullopt}, TextCase{".", std::nullopt},
         TextCase{"-", std::nullopt}, TextCase{"1e3", std::nullopt}, TextCase{"5,5", std::nullopt}));

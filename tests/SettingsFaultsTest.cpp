@@ -10,7 +10,6 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
-#include <QLockFile>
 #include <QProcess>
 #include <QSysInfo>
 #include <QTemporaryDir>
@@ -18,35 +17,13 @@
 #include <grp.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <sys/sysmacros.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 namespace tiko::testing {
 namespace {
-
-// Points the settings at another configuration folder for as long as it lives.
-class ConfigFolder : public ScopedEnvironment {
-  public:
-    explicit ConfigFolder(const QString& folder) {
-        Set("XDG_CONFIG_HOME", QFile::encodeName(folder));
-    }
-};
-
-QString SettingsIn(const QString& folder) {
-    return folder + "/Brenk Tiko.ini";
-}
-
-void Write(const QString& path, const QByteArray& contents) {
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << qPrintable(path);
-    ASSERT_EQ(file.write(contents), contents.size());
-}
-
-QByteArray Contents(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 SliderPositions NewPositions() {
     SliderPositions positions;
@@ -83,10 +60,10 @@ class SmallDisk : public SettingsFaults {
     bool mounted_ = false;
 };
 
-// Room for the lock file but not for the new copy: the old file stays whole and the user learns
-// the real reason.
+// Room for the lock file, which takes no block while it is empty, but not for the new copy
+// written into it: the old file stays whole and the user learns the real reason.
 TEST_F(SmallDisk, filledLeavesTheOldFileWholeAndSaysSo) {
-    Write(folder.path() + "/filler", QByteArray(4096, 'x'));
+    Write(folder.path() + "/filler", QByteArray(8192, 'x'));
     const SaveResult saved = SettingsStore().WritePositions(NewPositions());
     EXPECT_FALSE(saved.ok);
     EXPECT_TRUE(saved.reason.contains("no space left")) << qPrintable(saved.reason);
@@ -96,13 +73,15 @@ TEST_F(SmallDisk, filledLeavesTheOldFileWholeAndSaysSo) {
               (QStringList{"Brenk Tiko.ini", "filler"})); // no copy left behind
 }
 
-// No room at all: not even the lock file can be made, and the user learns why.
-TEST_F(SmallDisk, filledToTheLastByteSaysTheDiskIsFullAtTheLock) {
-    QFile filler(folder.path() + "/filler");
-    ASSERT_TRUE(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
-    while (filler.write(QByteArray(512, 'x')) > 0) {
-    }
-    filler.close();
+// No room at all: not even the lock file can be made, for the disk has no file left to give
+// (every inode is used), and the user learns why.
+TEST_F(SmallDisk, withoutRoomForOneMoreFileSaysTheDiskIsFullAtTheLock) {
+    struct statvfs disk {};
+    ASSERT_EQ(statvfs(QFile::encodeName(folder.path()), &disk), 0);
+    const QByteArray inodes =
+        "size=12k,nr_inodes=" + QByteArray::number(quint64(disk.f_files - disk.f_ffree));
+    ASSERT_EQ(mount("tmpfs", QFile::encodeName(folder.path()), "tmpfs", MS_REMOUNT, inodes), 0)
+        << std::strerror(errno);
     const SaveResult saved = SettingsStore().WritePositions(NewPositions());
     EXPECT_FALSE(saved.ok);
     EXPECT_TRUE(saved.reason.contains("lock file")) << qPrintable(saved.reason);
@@ -325,20 +304,8 @@ TEST_F(SettingsFaults, systemWideDefaultsAreReadAfterTheUsersAndAFifoThereIsSkip
     EXPECT_EQ(positions.Position(Slider::Speed), 7);       // the user's own comes first
 }
 
-TEST_F(SettingsFaults, aFolderWhereTheLockFileGoesFailsTheSaveAfterAboutASecond) {
-    const ConfigFolder config(folder.path());
-    Write(SettingsIn(folder.path()), kOldSettings);
-    QDir().mkpath(SettingsIn(folder.path()) + ".lock");
-    QElapsedTimer timer;
-    timer.start();
-    const SaveResult saved = SettingsStore().WritePositions(NewPositions());
-    EXPECT_LT(timer.elapsed(), 3000);
-    EXPECT_FALSE(saved.ok);
-    EXPECT_TRUE(saved.reason.contains("lock")) << qPrintable(saved.reason);
-    EXPECT_EQ(Contents(SettingsIn(folder.path())), kOldSettings);
-}
-
-// A lock left by a program that was killed while saving is taken over.
+// A lock file left by a program that was killed while saving, here in the form earlier versions
+// wrote (its process, program and host), is taken over, and gone after the save.
 TEST_F(SettingsFaults, aLockLeftByAKilledProgramIsTakenOver) {
     const ConfigFolder config(folder.path());
     QProcess killed;
@@ -352,6 +319,7 @@ TEST_F(SettingsFaults, aLockLeftByAKilledProgramIsTakenOver) {
     const SaveResult saved = SettingsStore().WritePositions(NewPositions());
     EXPECT_TRUE(saved.ok) << qPrintable(saved.reason);
     EXPECT_TRUE(Contents(SettingsIn(folder.path())).contains("Frame%20Rate=9\n"));
+    EXPECT_FALSE(QFile::exists(SettingsIn(folder.path()) + ".lock"));
 }
 
 struct ForeignFile {

@@ -81,6 +81,29 @@ class ScopedEnvironment {
     std::vector<std::pair<const char*, std::optional<QByteArray>>> saved_;
 };
 
+// Points the settings at another configuration folder for as long as it lives.
+class ConfigFolder : public ScopedEnvironment {
+  public:
+    explicit ConfigFolder(const QString& folder) {
+        Set("XDG_CONFIG_HOME", QFile::encodeName(folder));
+    }
+};
+
+inline QString SettingsIn(const QString& folder) {
+    return folder + "/Brenk Tiko.ini";
+}
+
+inline void Write(const QString& path, const QByteArray& contents) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << qPrintable(path);
+    ASSERT_EQ(file.write(contents), contents.size());
+}
+
+inline QByteArray Contents(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 // A test that starts and ends with no settings file.
 class WithoutStoredSettings : public ::testing::Test {
   protected:

@@ -102,9 +102,13 @@ INSTANTIATE_TEST_SUITE_P(
         IniCase{"topLevelAndSection",
                 "[Options]\nFrame%20Rate=4\n[General]\nOptions\\Frame%20Rate=3\n", "4", 4},
         IniCase{"commentInHeader", "[Options;x]\nFrame%20Rate=3\n", "3", 3},
+        // Lines added end as the file's lines do where they all end alike, else in "\n".
         IniCase{"carriageReturnsOnly", "[Options]\rFrame%20Rate=3\r", "3", 3,
                 "[Options]\rFrame%20Rate=9\rCar%20Speed=2\rSafe%20Distance=3\rTraffic%20N=0\r"
                 "Traffic%20S=20\r"},
+        IniCase{"firstLineEndsInACarriageReturn", "a=1\r[Other]\nx=1\n", "-", 5,
+                "a=1\r[Other]\nx=1\n[Options]\n" + kAdded},
+        IniCase{"crLfThenLf", "[Other]\r\nx=1\n", "-", 5, "[Other]\r\nx=1\n[Options]\n" + kAdded},
         IniCase{"byteArray", "[Options]\nFrame%20Rate=@ByteArray(3)\n", "3", 3},
         IniCase{"list", "[Options]\nFrame%20Rate=3,4\n", "-", 5},
         IniCase{"otherType", "[Options]\nFrame%20Rate=@Variant(\\0\\0\\0\\x2\\0\\0\\0\\x3)\n", "-",

@@ -61,7 +61,10 @@ INSTANTIATE_TEST_SUITE_P(
         StoredCase{
             "halvesToEven", "[Options]\nTraffic%20N=2.5\nTraffic%20S=3.5\n", {5, 5, 5, 2, 4}},
         StoredCase{"fractionToNearest", "[Options]\nFrame%20Rate=7.6\n", {8, 5, 5, 5, 5}},
-        StoredCase{"beyond32Bits", "[Options]\nFrame%20Rate=4294967296\n", {5, 5, 5, 5, 5}},
+        // A number beyond 32 bits is beyond the slider's range too, and goes to its end.
+        StoredCase{"beyond32Bits",
+                   "[Options]\nFrame%20Rate=99999999999\nTraffic%20N=-4294967296\n",
+                   {9, 5, 5, 0, 5}},
         StoredCase{"outsideRangeClamped",
                    "[Options]\nTraffic%20N=25\nCar%20Speed=0\nSafe%20Distance=-3\nTraffic%20S=-3\n",
                    {5, 1, 1, 20, 0}},

@@ -92,4 +92,14 @@ CASES
 status=0
 no_display timeout 3 "$tiko" -platform offscreen >/dev/null 2>&1 || status=$?
 [[ $status -eq 124 ]] || fail "-platform offscreen ended with status $status instead of running"
+
+# Under a file-size limit (ulimit -f) smaller than the settings file: reading the settings writes
+# a copy of them in memory, which must not end the program with SIGXFSZ.
+{
+    printf '[Options]\nFrame%%20Rate=3\n[Mine]\n'
+    for line in $(seq 200); do echo "note$line=nnnnnnnnnnnnnnnn"; done
+} >"$config/Brenk Tiko.ini"
+status=0
+(ulimit -f 1 && no_display timeout 3 "$tiko" -platform offscreen >/dev/null 2>&1) || status=$?
+[[ $status -eq 124 ]] || fail "under ulimit -f 1, tiko ended with status $status instead of running"
 echo "tiko command line: all checks passed"

@@ -217,8 +217,8 @@ done <<EOF2
 2|--frames 10 --plot $plots/.SVG|"$plots/.SVG"
 1|--frames 10 --plot $plots/missing/road.png|"$plots/missing/road.png": No such file or directory
 1|--frames 10 --plot $plots/folder.png|$plots/folder.png
-1|--frames 2000 --plot $full/road.png|"$full/road.png": No space left on device
-1|--frames 2000 --plot $full/road.svg|"$full/road.svg": No space left on device
+1|--frames 2000 --plot $full/road.png|"$full/road.png": there is no space left on the disk
+1|--frames 2000 --plot $full/road.svg|"$full/road.svg": there is no space left on the disk
 EOF2
 [[ ! -e $plots/new.png && ! -e $plots/road.jpg && ! -e $plots/missing && ! -e $plots/.png &&
     ! -e $plots/.SVG ]] ||

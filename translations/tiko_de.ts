@@ -103,10 +103,6 @@ Bildschirms an. Qt-Optionen wie -platform und -display funktionieren ebenfalls.<
         <translation>ihre Sperrdatei „%1“ ist von einem anderen Programm belegt</translation>
     </message>
     <message>
-        <source>its lock file &quot;%1&quot; cannot be made</source>
-        <translation>ihre Sperrdatei „%1“ lässt sich nicht anlegen</translation>
-    </message>
-    <message>
         <source>its symbolic links go round in a circle</source>
         <translation>ihre symbolischen Verknüpfungen bilden eine Schleife</translation>
     </message>
@@ -130,16 +126,48 @@ Bildschirms an. Qt-Optionen wie -platform und -display funktionieren ebenfalls.<
         <source>the settings would make the file larger than 1 MiB, more than Tiko reads</source>
         <translation>mit den Einstellungen würde die Datei größer als 1 MiB, und mehr liest Tiko nicht ein</translation>
     </message>
+    <message>
+        <source>a symbolic link stands where the file should be</source>
+        <translation>wo die Datei sein sollte, steht eine symbolische Verknüpfung</translation>
+    </message>
+    <message>
+        <source>the file would be larger than the file-size limit Tiko runs under (ulimit -f)</source>
+        <translation>die Datei wäre größer als die Dateigrößengrenze, unter der Tiko läuft (ulimit -f)</translation>
+    </message>
+    <message>
+        <source>too many files are open (ulimit -n)</source>
+        <translation>es sind zu viele Dateien geöffnet (ulimit -n)</translation>
+    </message>
+    <message>
+        <source>its new copy cannot be flushed to the disk: %1</source>
+        <translation>ihre neue Fassung lässt sich nicht auf den Datenträger schreiben: %1</translation>
+    </message>
+    <message>
+        <source>it leads through more than %1 symbolic links</source>
+        <translation>ihr Pfad führt über mehr als %1 symbolische Verknüpfungen</translation>
+    </message>
+    <message>
+        <source>QSettings cannot open it</source>
+        <translation>QSettings kann ihn nicht öffnen</translation>
+    </message>
+    <message>
+        <source>its lock file &quot;%1&quot; has other names too (hard links), so Tiko does not write into it</source>
+        <translation>ihre Sperrdatei „%1“ hat noch andere Namen (harte Verknüpfungen), daher schreibt Tiko nicht hinein</translation>
+    </message>
+    <message>
+        <source>its lock file &quot;%1&quot; was moved away while Tiko held it</source>
+        <translation>ihre Sperrdatei „%1“ wurde verschoben, während Tiko sie hielt</translation>
+    </message>
 </context>
 <context>
     <name>tiko::IniText</name>
     <message>
-        <source>its text cannot be handed to QSettings to check the change</source>
-        <translation>ihr Text lässt sich zur Prüfung der Änderung nicht an QSettings übergeben</translation>
-    </message>
-    <message>
         <source>Tiko cannot set its options in it without changing how other settings in it read</source>
         <translation>Tiko kann seine Optionen darin nicht setzen, ohne zu ändern, wie andere Einstellungen darin gelesen werden</translation>
+    </message>
+    <message>
+        <source>its text cannot be handed to QSettings to check the change: %1</source>
+        <translation>ihr Text lässt sich zur Prüfung der Änderung nicht an QSettings übergeben: %1</translation>
     </message>
 </context>
 <context>
@@ -332,8 +360,8 @@ Bildschirms an. Qt-Optionen wie -platform und -display funktionieren ebenfalls.<
         <translation>%1: die Einstellungen lassen sich weder aus „%2“ lesen noch dort speichern: %3; an ihrer Stelle gelten die Vorgaben.</translation>
     </message>
     <message>
-        <source>its text cannot be handed to QSettings</source>
-        <translation>ihr Text lässt sich nicht an QSettings übergeben</translation>
+        <source>its text cannot be handed to QSettings: %1</source>
+        <translation>ihr Text lässt sich nicht an QSettings übergeben: %1</translation>
     </message>
 </context>
 <context>
@@ -537,10 +565,6 @@ sonst eine JSON-Zeile. „man tiko-sim“ erklärt jedes Feld und seine Einheit.
 </context>
 <context>
     <name>tiko::TimeSpaceDiagram</name>
-    <message>
-        <source>it is a folder</source>
-        <translation>es ist ein Ordner</translation>
-    </message>
     <message>
         <source>Tiko time-space diagram</source>
         <translation>Weg-Zeit-Diagramm von Tiko</translation>

@@ -104,10 +104,6 @@ también funcionan.</translation>
         <translation>otro programa está usando su archivo de bloqueo «%1»</translation>
     </message>
     <message>
-        <source>its lock file &quot;%1&quot; cannot be made</source>
-        <translation>no se puede crear su archivo de bloqueo «%1»</translation>
-    </message>
-    <message>
         <source>its symbolic links go round in a circle</source>
         <translation>sus enlaces simbólicos forman un bucle</translation>
     </message>
@@ -131,16 +127,48 @@ también funcionan.</translation>
         <source>the settings would make the file larger than 1 MiB, more than Tiko reads</source>
         <translation>con estos ajustes el archivo ocuparía más de 1 MiB, más de lo que Tiko puede leer</translation>
     </message>
+    <message>
+        <source>a symbolic link stands where the file should be</source>
+        <translation>hay un enlace simbólico donde debería estar el archivo</translation>
+    </message>
+    <message>
+        <source>the file would be larger than the file-size limit Tiko runs under (ulimit -f)</source>
+        <translation>el archivo superaría el límite de tamaño de archivo con el que se ejecuta Tiko (ulimit -f)</translation>
+    </message>
+    <message>
+        <source>too many files are open (ulimit -n)</source>
+        <translation>hay demasiados archivos abiertos (ulimit -n)</translation>
+    </message>
+    <message>
+        <source>its new copy cannot be flushed to the disk: %1</source>
+        <translation>su nueva copia no se puede volcar al disco: %1</translation>
+    </message>
+    <message>
+        <source>it leads through more than %1 symbolic links</source>
+        <translation>su ruta pasa por más de %1 enlaces simbólicos</translation>
+    </message>
+    <message>
+        <source>QSettings cannot open it</source>
+        <translation>QSettings no puede abrirlo</translation>
+    </message>
+    <message>
+        <source>its lock file &quot;%1&quot; has other names too (hard links), so Tiko does not write into it</source>
+        <translation>su archivo de bloqueo «%1» tiene también otros nombres (enlaces duros), así que Tiko no escribe en él</translation>
+    </message>
+    <message>
+        <source>its lock file &quot;%1&quot; was moved away while Tiko held it</source>
+        <translation>su archivo de bloqueo «%1» se movió mientras Tiko lo tenía</translation>
+    </message>
 </context>
 <context>
     <name>tiko::IniText</name>
     <message>
-        <source>its text cannot be handed to QSettings to check the change</source>
-        <translation>no se puede pasar su texto a QSettings para comprobar el cambio</translation>
-    </message>
-    <message>
         <source>Tiko cannot set its options in it without changing how other settings in it read</source>
         <translation>Tiko no puede guardar en él sus opciones sin cambiar cómo se leen otros ajustes del archivo</translation>
+    </message>
+    <message>
+        <source>its text cannot be handed to QSettings to check the change: %1</source>
+        <translation>su texto no se puede pasar a QSettings para comprobar el cambio: %1</translation>
     </message>
 </context>
 <context>
@@ -333,8 +361,8 @@ también funcionan.</translation>
         <translation>%1: los ajustes no se pueden leer de «%2» ni guardar en él: %3; se usan en su lugar los valores predeterminados.</translation>
     </message>
     <message>
-        <source>its text cannot be handed to QSettings</source>
-        <translation>no se puede pasar su texto a QSettings</translation>
+        <source>its text cannot be handed to QSettings: %1</source>
+        <translation>su texto no se puede pasar a QSettings: %1</translation>
     </message>
 </context>
 <context>
@@ -538,10 +566,6 @@ explica cada campo y su unidad.</translation>
 </context>
 <context>
     <name>tiko::TimeSpaceDiagram</name>
-    <message>
-        <source>it is a folder</source>
-        <translation>es una carpeta</translation>
-    </message>
     <message>
         <source>Tiko time-space diagram</source>
         <translation>Diagrama espacio-tiempo de Tiko</translation>

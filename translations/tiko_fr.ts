@@ -104,10 +104,6 @@ supérieur droit de l’écran. Les options propres à Qt, comme -platform et
         <translation>un autre programme détient son fichier de verrouillage «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
-        <source>its lock file &quot;%1&quot; cannot be made</source>
-        <translation>son fichier de verrouillage «&#xa0;%1&#xa0;» ne peut pas être créé</translation>
-    </message>
-    <message>
         <source>its symbolic links go round in a circle</source>
         <translation>ses liens symboliques forment une boucle</translation>
     </message>
@@ -131,16 +127,48 @@ supérieur droit de l’écran. Les options propres à Qt, comme -platform et
         <source>the settings would make the file larger than 1 MiB, more than Tiko reads</source>
         <translation>avec ces réglages, le fichier dépasserait 1&#xa0;Mio, la taille maximale que Tiko lit</translation>
     </message>
+    <message>
+        <source>a symbolic link stands where the file should be</source>
+        <translation>un lien symbolique se trouve à la place du fichier</translation>
+    </message>
+    <message>
+        <source>the file would be larger than the file-size limit Tiko runs under (ulimit -f)</source>
+        <translation>le fichier dépasserait la taille de fichier maximale imposée à Tiko (ulimit -f)</translation>
+    </message>
+    <message>
+        <source>too many files are open (ulimit -n)</source>
+        <translation>trop de fichiers sont ouverts (ulimit -n)</translation>
+    </message>
+    <message>
+        <source>its new copy cannot be flushed to the disk: %1</source>
+        <translation>sa nouvelle copie ne peut pas être écrite sur le disque&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>it leads through more than %1 symbolic links</source>
+        <translation>son chemin passe par plus de %1 liens symboliques</translation>
+    </message>
+    <message>
+        <source>QSettings cannot open it</source>
+        <translation>QSettings ne peut pas l’ouvrir</translation>
+    </message>
+    <message>
+        <source>its lock file &quot;%1&quot; has other names too (hard links), so Tiko does not write into it</source>
+        <translation>son fichier de verrouillage «&#xa0;%1&#xa0;» porte aussi d’autres noms (liens physiques), Tiko n’y écrit donc pas</translation>
+    </message>
+    <message>
+        <source>its lock file &quot;%1&quot; was moved away while Tiko held it</source>
+        <translation>son fichier de verrouillage «&#xa0;%1&#xa0;» a été déplacé pendant que Tiko le détenait</translation>
+    </message>
 </context>
 <context>
     <name>tiko::IniText</name>
     <message>
-        <source>its text cannot be handed to QSettings to check the change</source>
-        <translation>son texte ne peut pas être transmis à QSettings pour vérifier la modification</translation>
-    </message>
-    <message>
         <source>Tiko cannot set its options in it without changing how other settings in it read</source>
         <translation>Tiko ne peut pas y écrire ses options sans modifier la façon dont d’autres réglages du fichier sont lus</translation>
+    </message>
+    <message>
+        <source>its text cannot be handed to QSettings to check the change: %1</source>
+        <translation>son texte ne peut pas être transmis à QSettings pour vérifier la modification&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -333,8 +361,8 @@ supérieur droit de l’écran. Les options propres à Qt, comme -platform et
         <translation>%1&#xa0;: les réglages ne peuvent être ni lus ni enregistrés dans «&#xa0;%2&#xa0;»&#xa0;: %3&#xa0;; les valeurs par défaut les remplacent.</translation>
     </message>
     <message>
-        <source>its text cannot be handed to QSettings</source>
-        <translation>son texte ne peut pas être transmis à QSettings</translation>
+        <source>its text cannot be handed to QSettings: %1</source>
+        <translation>son texte ne peut pas être transmis à QSettings&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -538,10 +566,6 @@ man tiko-sim explique chaque champ et son unité.</translation>
 </context>
 <context>
     <name>tiko::TimeSpaceDiagram</name>
-    <message>
-        <source>it is a folder</source>
-        <translation>c’est un dossier</translation>
-    </message>
     <message>
         <source>Tiko time-space diagram</source>
         <translation>Diagramme espace-temps de Tiko</translation>

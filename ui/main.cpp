@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "ApplicationStart.h"
 #include "CommandLine.h"
+#include "FileSizeLimit.h"
 #include "Language.h"
 #include "Platform.h"
 #include "QtArguments.h"
@@ -38,6 +39,7 @@ std::variant<int, QString> Answered(int& argc, char* argv[], const tiko::Platfor
 } // namespace
 
 int main(int argc, char* argv[]) {
+    tiko::FailWritesPastTheFileSizeLimit();
     tiko::QtArguments arguments(argc, argv);
     const tiko::Platform platform(arguments.argc(), arguments.argv());
     const auto answered = Answered(arguments.argc(), arguments.argv(), platform);

@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "TimeSpaceDiagram.h"
 
+#include "FileReplacement.h"
+
 #include <QCoreApplication>
+#include <QFile>
 #include <QFileInfo>
 
 namespace tiko {
@@ -28,7 +31,7 @@ std::optional<PlotFormat> PlotFormatOf(const QString& path) {
 
 TimeSpaceDiagram::TimeSpaceDiagram(const QString& path, PlotFormat format,
                                    std::int64_t plannedFrames)
-    : format_(format), plannedFrames_(plannedFrames), file_(path),
+    : path_(path), format_(format), plannedFrames_(plannedFrames),
       traces_([this](Lane lane, const std::vector<TracePoint>& line, std::optional<int> cell) {
           plot_->DrawCar(lane, line, cell);
           sketch_.DrawCar(lane, line, cell);
@@ -39,12 +42,9 @@ TimeSpaceDiagram::~TimeSpaceDiagram() = default;
 std::unique_ptr<TimeSpaceDiagram> TimeSpaceDiagram::Start(const QString& path, PlotFormat format,
                                                           const PlotRun& planned, QString& error) {
     std::unique_ptr<TimeSpaceDiagram> diagram(new TimeSpaceDiagram(path, format, planned.frames));
-    if (QFileInfo(path).isDir()) {
-        error = Text::tr("it is a folder");
-        return nullptr;
-    }
-    if (!diagram->file_.open(QIODevice::WriteOnly)) {
-        error = diagram->file_.errorString();
+    // Said before the run rather than after it; the file itself is written only at the end.
+    error = WhyNotReplaceable(QFile::encodeName(path));
+    if (!error.isEmpty()) {
         return nullptr;
     }
     diagram->plot_ = std::make_unique<TimeSpacePlot>(diagram->NewPicture(), planned);
@@ -81,19 +81,6 @@ bool TimeSpaceDiagram::Drawn(const PlotRun& run) {
     return plot_->End();
 }
 
-// The picture is made in memory and then written here, where every write is checked to its last
-// byte: the image and SVG writers do not all notice a write that stops short on a full disk.
-bool TimeSpaceDiagram::WriteAll(const QByteArray& bytes) {
-    for (qint64 done = 0; done < bytes.size();) {
-        const qint64 written = file_.write(bytes.constData() + done, bytes.size() - done);
-        if (written <= 0) {
-            return false;
-        }
-        done += written;
-    }
-    return true;
-}
-
 bool TimeSpaceDiagram::Finish(const PlotRun& run, QString& error) {
     traces_.Finish();
     QBuffer png;
@@ -101,15 +88,13 @@ bool TimeSpaceDiagram::Finish(const PlotRun& run, QString& error) {
                                      (png.open(QIODevice::WriteOnly) && image_.save(&png, "PNG")));
     if (!made) {
         error = Text::tr("the picture could not be made");
-        file_.cancelWriting();
         return false;
     }
-    if (!WriteAll(format_ == PlotFormat::Svg ? svgText_.data() : png.data()) || !file_.commit()) {
-        error = file_.errorString();
-        file_.cancelWriting();
-        return false;
-    }
-    return true;
+    // The picture is made in memory and then written whole, every write checked to its last
+    // byte: the image and SVG writers do not all notice a write that stops short on a full disk.
+    error = ReplaceFile(QFile::encodeName(path_),
+                        format_ == PlotFormat::Svg ? svgText_.data() : png.data());
+    return error.isEmpty();
 }
 
 } // namespace tiko

@@ -7,7 +7,6 @@
 
 #include <QBuffer>
 #include <QImage>
-#include <QSaveFile>
 #include <QString>
 #include <QSvgGenerator>
 #include <memory>
@@ -26,8 +25,9 @@ std::optional<PlotFormat> PlotFormatOf(const QString& path);
 // from a sketch kept beside the picture.
 class TimeSpaceDiagram {
   public:
-    // Ready to draw the planned run, with a temporary file beside `path`; empty with the reason
-    // when that file cannot be made.
+    // Ready to draw the planned run into `path`; empty with the reason where it cannot be
+    // written: where anything but a regular file or nothing stands there (through links, as the
+    // settings file's path is followed), or its folder is missing or read-only.
     static std::unique_ptr<TimeSpaceDiagram> Start(const QString& path, PlotFormat format,
                                                    const PlotRun& planned, QString& error);
     ~TimeSpaceDiagram();
@@ -39,18 +39,18 @@ class TimeSpaceDiagram {
         traces_.AddFrame(ms, traffic, images);
     }
     // Draws the cars still on the road and puts the picture of the run as it went in the file's
-    // place; false with the reason when it could not, and then the file is left as it was.
+    // place as the settings file is replaced (FileReplacement.h); false with the reason when it
+    // could not, and then the file is left as it was.
     bool Finish(const PlotRun& run, QString& error);
 
   private:
     TimeSpaceDiagram(const QString& path, PlotFormat format, std::int64_t plannedFrames);
     QPaintDevice& NewPicture();
     bool Drawn(const PlotRun& run);
-    bool WriteAll(const QByteArray& bytes);
 
+    QString path_;
     PlotFormat format_;
     std::int64_t plannedFrames_;
-    QSaveFile file_;
     QImage image_;
     QBuffer svgText_;
     std::unique_ptr<QSvgGenerator> svg_;

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "CommandLineText.h"
+#include "FileSizeLimit.h"
 #include "Language.h"
 #include "SettingsStore.h"
 #include "SimOptions.h"
@@ -92,6 +93,7 @@ std::unique_ptr<QCoreApplication> MakeApplication(int& argc, char* argv[]) {
 } // namespace
 
 int main(int argc, char* argv[]) {
+    tiko::FailWritesPastTheFileSizeLimit();
     const bool outputClosed = HoldClosedStandardDescriptors();
     const std::unique_ptr<QCoreApplication> app = MakeApplication(argc, argv);
     QCoreApplication::setApplicationName(tiko::kSimProgram);

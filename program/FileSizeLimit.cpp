@@ -1,0 +1,12 @@
+// SPDX-License-Identifier: MIT
+#include "FileSizeLimit.h"
+
+#include <csignal>
+
+namespace tiko {
+
+void FailWritesPastTheFileSizeLimit() {
+    std::signal(SIGXFSZ, SIG_IGN);
+}
+
+} // namespace tiko

@@ -1,0 +1,132 @@
+// SPDX-License-Identifier: MIT
+#include "FileReplacement.h"
+
+#include "FileReasons.h"
+#include "FinalPath.h"
+
+#include <QCoreApplication>
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace tiko {
+
+namespace {
+
+// The texts of every file the settings read and write share one translation context.
+struct Text {
+    Q_DECLARE_TR_FUNCTIONS(tiko::ConfigFile)
+};
+
+// A new file is its writer's; one replacing another user's file is made that user's again. The
+// writer's own file keeps its group where the writer may give it that group, and is saved all the
+// same where not: a group is not worth the user's choice.
+int KeepOwner(int fd, const struct stat& old) {
+    struct stat now {};
+    if (::fstat(fd, &now) != 0) {
+        return errno;
+    }
+    if ((now.st_uid == old.st_uid && now.st_gid == old.st_gid) ||
+        ::fchown(fd, old.st_uid, old.st_gid) == 0 || now.st_uid == old.st_uid) {
+        return 0;
+    }
+    return errno;
+}
+
+// Writes the contents over whatever the file held; the system's error, 0 when all is written.
+int WriteWhole(int fd, const QByteArray& contents) {
+    if (::ftruncate(fd, 0) != 0) {
+        return errno;
+    }
+    for (qsizetype done = 0; done < contents.size();) {
+        const ssize_t written = ::pwrite(fd, contents.constData() + done, contents.size() - done,
+                                         static_cast<off_t>(done));
+        if (written < 0 && errno != EINTR) {
+            return errno;
+        }
+        done += std::max<ssize_t>(written, 0);
+    }
+    return 0;
+}
+
+// The new copy's owner and mode, set before anything is written into it, so that it never
+// shows its contents to more users than the old file did.
+QString GiveOwnerAndMode(const LockFile& lock, const struct stat* old) {
+    if (const int error = old ? KeepOwner(lock.fd(), *old) : 0) {
+        return Text::tr("its owner and group cannot be kept: %1").arg(Because(error));
+    }
+    // After the owner: a change of owner clears the set-user-ID and set-group-ID bits.
+    // A file system that keeps no modes (FAT) refuses any change of one to the file's owner.
+    const mode_t mode = old ? old->st_mode & 07777 : lock.NewFileMode();
+    const bool kept = ::fchmod(lock.fd(), mode) == 0 || errno == EPERM || errno == EOPNOTSUPP;
+    return kept ? QString() : Because(errno);
+}
+
+QByteArray FolderOf(const QByteArray& file) {
+    const qsizetype slash = file.lastIndexOf('/');
+    return slash > 0 ? file.first(slash) : QByteArray("/");
+}
+
+} // namespace
+
+QString ReplaceLocked(LockFile& lock, const QByteArray& file, const QByteArray& contents) {
+    struct stat old {};
+    const bool exists = ::lstat(file.constData(), &old) == 0;
+    if (!exists && errno != ENOENT) {
+        return Because(errno);
+    }
+    if (exists && !S_ISREG(old.st_mode)) {
+        return WhatStandsThere(old.st_mode);
+    }
+    if (exists && ::faccessat(AT_FDCWD, file.constData(), W_OK, AT_EACCESS) != 0) {
+        return errno == EACCES ? Text::tr("the file is read-only") : Because(errno);
+    }
+    if (const QString problem = GiveOwnerAndMode(lock, exists ? &old : nullptr);
+        !problem.isEmpty()) {
+        return problem;
+    }
+    if (const int error = WriteWhole(lock.fd(), contents)) {
+        return Because(error);
+    }
+    if (::fsync(lock.fd()) != 0) {
+        return Text::tr("its new copy cannot be flushed to the disk: %1").arg(Because(errno));
+    }
+    return lock.RenameOnto(file);
+}
+
+QString WhyNotReplaceable(const QByteArray& path) {
+    const FinalPath final = ResolveFinalPath(path);
+    if (!final.problem.isEmpty()) {
+        return final.problem;
+    }
+    struct stat status {};
+    if (::lstat(final.path.constData(), &status) == 0) {
+        if (!S_ISREG(status.st_mode)) {
+            return WhatStandsThere(status.st_mode);
+        }
+        if (::faccessat(AT_FDCWD, final.path.constData(), W_OK, AT_EACCESS) != 0) {
+            return errno == EACCES ? Text::tr("the file is read-only") : Because(errno);
+        }
+    }
+    const QByteArray folder = FolderOf(final.path);
+    if (::stat(folder.constData(), &status) != 0) {
+        return Because(errno);
+    }
+    if (::faccessat(AT_FDCWD, folder.constData(), W_OK | X_OK, AT_EACCESS) != 0) {
+        return errno == EACCES ? Text::tr("its folder is read-only") : Because(errno);
+    }
+    return {};
+}
+
+QString ReplaceFile(const QByteArray& path, const QByteArray& contents) {
+    const FinalPath final = ResolveFinalPath(path);
+    if (!final.problem.isEmpty()) {
+        return final.problem;
+    }
+    QString reason;
+    const auto lock = LockFile::Take(final.path, reason);
+    return lock ? ReplaceLocked(*lock, final.path, contents) : reason;
+}
+
+} // namespace tiko
