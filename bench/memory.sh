@@ -4,7 +4,7 @@
 # million and after one hundred million frames at the busiest settings.
 # Usage: bench/memory.sh [BUILD_DIR]
 set -euo pipefail
-sim=${1:-build-bench}/tools/tiko-sim/tiko-sim
+sim=${1:-build-bench}/tiko-sim/tiko-sim
 config=$(mktemp -d)
 trap 'rm -rf "$config"' EXIT
 peak_kib() { # frames

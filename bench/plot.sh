@@ -4,7 +4,7 @@
 # plot and with a PNG plot, after FRAMES and after ten times as many frames.
 # Usage: bench/plot.sh [BUILD_DIR] [FRAMES]
 set -euo pipefail
-sim=${1:-build-bench}/tools/tiko-sim/tiko-sim
+sim=${1:-build-bench}/tiko-sim/tiko-sim
 frames=${2:-1000000}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT

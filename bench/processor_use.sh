@@ -6,7 +6,7 @@
 # rounds, and a ratio is the median of each round's Tiko over the floor run next to it, so that
 # the two share whatever else the machine is doing. The floor runs twice a round: as Qt starts
 # any window, handing its pixels to the X server through shared memory, and sending them along
-# with its requests as Tiko does (see ui/Platform.cpp), so that the second ratio shows what
+# with its requests as Tiko does (see tiko/Platform.cpp), so that the second ratio shows what
 # Tiko's own work costs. Tiko's frame pacing comes from its opt-in frame log, in a run of its
 # own: writing the log costs about as much as the rest of a frame.
 # Usage: bench/processor_use.sh [BUILD_DIR] [SECONDS] [ROUNDS]
@@ -16,9 +16,9 @@ set -euo pipefail
 build=${1:-build-bench}
 seconds=${2:-10}
 rounds=${3:-3}
-tiko=$build/ui/tiko
+tiko=$build/tiko/tiko
 floor=$build/bench/window-floor
-sim=$build/tools/tiko-sim/tiko-sim
+sim=$build/tiko-sim/tiko-sim
 work=$(mktemp -d)
 cleanup() {
     kill "${program_pid:-}" 2>/dev/null || true

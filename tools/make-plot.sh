@@ -6,7 +6,7 @@
 #   tools/make-plot.sh [PATH/TO/tiko-sim]
 set -euo pipefail
 cd "$(dirname "$0")/.."
-sim=${1:-build/tools/tiko-sim/tiko-sim}
+sim=${1:-build/tiko-sim/tiko-sim}
 [[ -x $sim ]] || { echo "no $sim: build first (bash tools/run.sh or tools/test.sh)"; exit 1; }
 config=$(mktemp -d)
 trap 'rm -rf "$config"' EXIT

@@ -8,7 +8,7 @@ set -euo pipefail
 [[ -n ${TIKO_X11_SESSION:-} ]] ||
     exec bash "$(dirname "$0")/x11-session.sh" --no-window-manager --screen 800x700 bash "$0" "$@"
 cd "$(dirname "$0")/.."
-tiko=${1:-build/ui/tiko}
+tiko=${1:-build/tiko/tiko}
 [[ -x $tiko ]] || { echo "no $tiko: build first (bash tools/run.sh or tools/test.sh)"; exit 1; }
 work=$(mktemp -d)
 cleanup() {

@@ -10,13 +10,13 @@ cmake -S . -B build-run -G Ninja -DCMAKE_BUILD_TYPE=Release -DTIKO_BUILD_TESTS=O
     -DTIKO_BUILD_BENCHMARKS=OFF >/dev/null
 cmake --build build-run
 
-if [[ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]] && [[ -x build-run/ui/tiko ]]; then
-    exec build-run/ui/tiko
+if [[ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]] && [[ -x build-run/tiko/tiko ]]; then
+    exec build-run/tiko/tiko
 elif [[ -t 0 && -t 1 ]]; then
     echo "No display found: showing the traffic in this terminal instead (q quits)."
     sleep 1
-    exec build-run/tools/tiko-sim/tiko-sim --view
+    exec build-run/tiko-sim/tiko-sim --view
 else
     echo "No display and no terminal: making a short headless run instead."
-    exec build-run/tools/tiko-sim/tiko-sim --frames 2000
+    exec build-run/tiko-sim/tiko-sim --frames 2000
 fi

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "CarArt.h"
 
+#include "QtColour.h"
+
 #include <QPainter>
 #include <QVector>
 #include <algorithm>
@@ -105,7 +107,7 @@ QImage NorthSheet() {
     sheet.fill(Qt::black);
     QPainter painter(&sheet);
     for (int cell = 0; cell < 7; ++cell) {
-        painter.drawImage(cell * kCellWidth, 0, Car(kCellColours[cell]));
+        painter.drawImage(cell * kCellWidth, 0, Car(ToQColor(kCellColours[cell])));
     }
     painter.end();
     return ToPalette(sheet, 256);

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "CarColours.h"
+#include "Colours.h"
 
 #include <QColor>
 #include <QImage>

@@ -2,6 +2,7 @@
 // Draws Tiko's pictures into a folder: the sprite sheets, the lane templates and the icon in
 // every size. The output is the same at every run, so the committed assets can be checked.
 #include "CarArt.h"
+#include "QtColour.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -15,12 +16,13 @@ int main(int argc, char* argv[]) {
     }
     const QDir out(argv[1]);
     QDir().mkpath(out.path());
+    using namespace tiko;
     using namespace tiko::art;
     const QImage north = NorthSheet();
     bool ok = north.save(out.filePath("cars-north.png")) &&
               SouthSheet(north).save(out.filePath("cars-south.png")) &&
-              Car(kNorthTemplateColour).save(out.filePath("template-north.png")) &&
-              Car(kSouthTemplateColour).save(out.filePath("template-south.png"));
+              Car(ToQColor(kTemplateColours.north)).save(out.filePath("template-north.png")) &&
+              Car(ToQColor(kTemplateColours.south)).save(out.filePath("template-south.png"));
     for (const int size : {32, 48, 64, 128, 256}) {
         ok = ok && Icon(size).save(out.filePath(QString("icon-%1.png").arg(size)));
     }

@@ -7,7 +7,8 @@
 
 namespace tiko {
 
-// The simulation measures in twips; the window draws in pixels, 15 twips to the pixel.
+// The simulation measures in twips; every picture of the road draws in pixels of the window,
+// 15 twips to the pixel.
 inline constexpr int kTwipsPerPixel = 15;
 
 inline int ToPixels(float twips) {

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "TimeSpacePlot.h"
 
-#include "CarColours.h"
+#include "QtColour.h"
 
 #include <QCoreApplication>
 #include <QLocale>
@@ -47,9 +47,9 @@ QString Seconds(double seconds, double step) {
 
 QColor CarLineColour(Lane lane, std::optional<int> cell) {
     if (cell && *cell >= 0 && *cell < kColourCells) {
-        return art::kCellColours[*cell];
+        return ToQColor(kCellColours[*cell]);
     }
-    return lane == Lane::North ? art::kNorthTemplateColour : art::kSouthTemplateColour;
+    return ToQColor(kTemplateColours[lane]);
 }
 
 TimeSpacePlot::TimeSpacePlot(QPaintDevice& device, const PlotRun& run)

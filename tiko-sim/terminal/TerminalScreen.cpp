@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "TerminalScreen.h"
 
+#include "Colours.h"
+
 #include <QCoreApplication>
 #include <QStringList>
 #include <algorithm>
@@ -10,18 +12,18 @@ namespace tiko {
 namespace {
 
 struct Paint {
-    int r, g, b;
+    Rgb colour;
     char letter; // what stands for the colour where there is none
 };
 
-// The body colours of the seven sprite cells, and the templates' own blue and cyan.
-constexpr Paint kCellPaints[] = {{255, 0, 0, 'R'},    {255, 255, 0, 'Y'}, {0, 255, 0, 'G'},
-                                 {0, 255, 255, 'C'},  {0, 0, 255, 'B'},   {255, 0, 255, 'M'},
-                                 {222, 222, 222, 'W'}};
-constexpr Paint kNorthTemplate{0, 0, 255, 'b'};
-constexpr Paint kSouthTemplate{0, 255, 255, 'c'};
-constexpr Paint kEdge{255, 128, 0, '|'};
-constexpr Paint kCentre{255, 255, 255, ':'};
+// The car colours, and the letters that stand for them without colour.
+constexpr Paint kCellPaints[kColourCells] = {
+    {kCellColours[0], 'R'}, {kCellColours[1], 'Y'}, {kCellColours[2], 'G'}, {kCellColours[3], 'C'},
+    {kCellColours[4], 'B'}, {kCellColours[5], 'M'}, {kCellColours[6], 'W'}};
+constexpr PerLane<Paint> kTemplatePaints{{kTemplateColours.north, 'b'},
+                                         {kTemplateColours.south, 'c'}};
+constexpr Paint kEdge{kEdgeLineColour, '|'};
+constexpr Paint kCentre{kCentreLineColour, ':'};
 
 // The rows span the road from where south cars enter to the bottom of a north car at its entry.
 constexpr float kRoadTop = kSouthGeometry.entryTop;
@@ -34,7 +36,7 @@ const Paint& CarPaint(Lane lane, const CarRecord& car) {
     if (car.cell) {
         return kCellPaints[std::clamp(*car.cell, 0, kColourCells - 1)];
     }
-    return lane == Lane::North ? kNorthTemplate : kSouthTemplate;
+    return kTemplatePaints[lane];
 }
 
 // For one lane, the paint of the car covering each row, if any.
@@ -81,11 +83,11 @@ class Brush {
     void Dip(std::string& out, const Paint& with) const {
         if (colour_) {
             out += "\x1b[38;2;";
-            out += std::to_string(with.r);
+            out += std::to_string(with.colour.red);
             out += ';';
-            out += std::to_string(with.g);
+            out += std::to_string(with.colour.green);
             out += ';';
-            out += std::to_string(with.b);
+            out += std::to_string(with.colour.blue);
             out += 'm';
         }
     }

@@ -5,7 +5,7 @@
 #include "OptionsLayout.h"
 #include "ParameterDerivation.h"
 #include "Placement.h"
-#include "Twips.h"
+#include "PixelGrid.h"
 
 #include <QCloseEvent>
 #include <QGroupBox>

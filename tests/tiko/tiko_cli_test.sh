@@ -5,7 +5,7 @@
 # said in words, and Qt's own options left to Qt, in every form the command line accepts them.
 set -euo pipefail
 [[ -n ${TIKO_X11_SESSION:-} ]] ||
-    exec bash "$(dirname "$0")/../tools/x11-session.sh" --no-window-manager --screen 640x480 \
+    exec bash "$(dirname "$0")/../../tools/x11-session.sh" --no-window-manager --screen 640x480 \
         bash "$0" "$@"
 tiko=$1
 config=$(mktemp -d)

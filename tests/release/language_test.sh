@@ -18,7 +18,7 @@ for language in de fr es; do
     complete "$report" || fail "tiko_$language.ts has unfinished entries: $report"
     # A text added to the sources but not to the translation shows as unfinished here.
     cp "$ts" "$work/current_$language.ts"
-    (cd "$source_dir" && "$lupdate" settings program ui tools/tiko-sim -no-obsolete -locations none \
+    (cd "$source_dir" && "$lupdate" program files ini settings tiko tiko-sim -no-obsolete -locations none \
         -ts "$work/current_$language.ts" >/dev/null 2>&1)
     report=$("$lrelease" "$work/current_$language.ts" -qm "$work/current.qm")
     complete "$report" ||
@@ -28,9 +28,9 @@ done
 # Each text is filed under a context that the code looks its translation up in: a context of
 # lupdate's own making would leave those texts English in every language.
 looked_up=$(cd "$source_dir" && {
-    grep -rhoP 'Q_DECLARE_TR_FUNCTIONS\(\K[^)]+' settings program ui tools/tiko-sim
-    grep -rhoP 'translate\(\s*"\K[^"]+' settings program ui tools/tiko-sim
-    grep -rlZ Q_OBJECT settings program ui tools/tiko-sim |
+    grep -rhoP 'Q_DECLARE_TR_FUNCTIONS\(\K[^)]+' program files ini settings tiko tiko-sim
+    grep -rhoP 'translate\(\s*"\K[^"]+' program files ini settings tiko tiko-sim
+    grep -rlZ Q_OBJECT program files ini settings tiko tiko-sim |
         xargs -0 grep -hoP '^class \K\w+(?=\s*:\s*public)' | sed 's/^/tiko::/'
 } | sort -u)
 for language in de fr es; do

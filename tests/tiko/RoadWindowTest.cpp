@@ -7,7 +7,7 @@
 #include "SettingsFile.h"
 #include "SettingsStore.h"
 #include "SimFakes.h"
-#include "Twips.h"
+#include "PixelGrid.h"
 
 #include <QAccessible>
 #include <QElapsedTimer>

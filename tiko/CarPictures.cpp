@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "CarPictures.h"
 
-#include "Twips.h"
+#include "PixelGrid.h"
 
 #include <QPainter>
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "Lane.h"
+#include "PixelGrid.h"
 
 #include <QPointF>
 #include <QRectF>
@@ -20,9 +21,8 @@ class PlotGeometry {
     // road, where the left lane's cars enter, to above it, where they leave.
     static constexpr double kLowest = -60;
     static constexpr double kHighest = 520;
-    // The window's road in its pixels, 15 twips each.
-    static constexpr double kTwipsPerPixel = 15;
-    static constexpr double kRoadPixels = kRoadLengthTwips / kTwipsPerPixel;
+    // The window's road in its pixels.
+    static constexpr double kRoadPixels = kRoadHeight;
 
     explicit PlotGeometry(double durationMs) : durationMs_(durationMs > 0 ? durationMs : 1000) {}
 

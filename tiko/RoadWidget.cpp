@@ -3,7 +3,8 @@
 
 #include "ClockMath.h"
 #include "Markings.h"
-#include "Twips.h"
+#include "PixelGrid.h"
+#include "QtColour.h"
 
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -56,11 +57,11 @@ void RoadWidget::PaintMarkings(QPainter& painter) {
     for (const Marking& marking : kMarkings) {
         const int x = ToPixels(static_cast<float>(marking.xTwips));
         if (!marking.dashed) {
-            painter.fillRect(x, 0, 1, kRoadHeight, marking.colour);
+            painter.fillRect(x, 0, 1, kRoadHeight, ToQColor(marking.colour));
             continue;
         }
         for (int y = 0; y < kRoadHeight; y += kDashOn + kDashOff) {
-            painter.fillRect(x, y, 1, kDashOn, marking.colour);
+            painter.fillRect(x, y, 1, kDashOn, ToQColor(marking.colour));
         }
     }
 }

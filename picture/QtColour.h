@@ -1,0 +1,14 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "Colours.h"
+
+#include <QColor>
+
+namespace tiko {
+
+inline QColor ToQColor(Rgb colour) {
+    return QColor(colour.red, colour.green, colour.blue);
+}
+
+} // namespace tiko
