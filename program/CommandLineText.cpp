@@ -61,6 +61,10 @@ CommandLineAnswer Refusal(const char* program, QString reason) {
             Text::tr("%1. Try '%2 --help'.").arg(reason, QString::fromLatin1(program))};
 }
 
+void Warn(const QString& line) {
+    std::fprintf(stderr, "%s\n", qPrintable(WithControlsEscaped(line)));
+}
+
 int Print(const char* program, const CommandLineAnswer& answer) {
     const QString message = answer.message.trimmed();
     std::FILE* stream = answer.exitStatus == 0 ? stdout : stderr;

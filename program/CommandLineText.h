@@ -29,5 +29,8 @@ CommandLineAnswer Refusal(const char* program, QString reason);
 // characters shown escaped ("\n", "\e", "\x07", "\u202e"), since it may echo what the user gave;
 // returns the status to end with, 1 when the answer could not be printed.
 int Print(const char* program, const CommandLineAnswer& answer);
+// Prints a line about something the program goes on without on standard error, its control and
+// invisible characters shown escaped.
+void Warn(const QString& line);
 
 } // namespace tiko

@@ -9,7 +9,12 @@ bool PositionKeeper::Load() {
     }
     if (!saveFailed_) {
         SliderPositions stored;
-        store_.ReadPositions(stored);
+        for (const QString& problem : store_.ReadPositions(stored)) {
+            if (!told_.contains(problem)) {
+                told_.insert(problem);
+                tell_(problem);
+            }
+        }
         positions_ = stored;
     }
     loaded_ = true;

@@ -3,6 +3,9 @@
 
 #include "PositionStore.h"
 
+#include <QSet>
+#include <functional>
+
 namespace tiko {
 
 // The positions in force while the program runs, and their round trip through the store around
@@ -11,7 +14,10 @@ namespace tiko {
 // instead, and the next close tries again.
 class PositionKeeper {
   public:
-    explicit PositionKeeper(PositionStore& store) : store_(store) {}
+    // What a read ran into is told once per run, not at every read.
+    using Tell = std::function<void(const QString& problem)>;
+
+    PositionKeeper(PositionStore& store, Tell tell) : store_(store), tell_(std::move(tell)) {}
 
     // Reads the stored positions unless they are loaded already; true when it read them now.
     // They are read into a fresh set, so a setting that cannot be read stands at the design
@@ -25,6 +31,8 @@ class PositionKeeper {
 
   private:
     PositionStore& store_;
+    Tell tell_;
+    QSet<QString> told_;
     SliderPositions positions_;
     bool loaded_ = false;
     bool saveFailed_ = false; // the last save failed, so the user's choice stays in force

@@ -4,6 +4,7 @@
 #include "SliderPositions.h"
 
 #include <QString>
+#include <QStringList>
 
 namespace tiko {
 
@@ -19,8 +20,8 @@ class PositionStore {
     virtual ~PositionStore() = default;
 
     // Reads the stored positions into their sliders; a slider whose setting is unusable stays
-    // where it is.
-    virtual void ReadPositions(SliderPositions& positions) const = 0;
+    // where it is. Returns what got in the way, each a line for the user; none where nothing did.
+    virtual QStringList ReadPositions(SliderPositions& positions) const = 0;
     // Stores all five positions; a failure is reported with its reason, never thrown.
     virtual SaveResult WritePositions(const SliderPositions& positions) const = 0;
 };

@@ -2,15 +2,12 @@
 #include "SettingsStore.h"
 
 #include "ConfigFile.h"
-#include "EscapedText.h"
 #include "IniSettings.h"
 #include "IniText.h"
 #include "SettingText.h"
 #include "SettingsLocation.h"
 
 #include <QCoreApplication>
-#include <QSet>
-#include <cstdio>
 
 namespace tiko {
 
@@ -21,19 +18,10 @@ struct Text {
     Q_DECLARE_TR_FUNCTIONS(tiko::SettingsStore)
 };
 
-// Reported once per run, not at every load of the options.
-void ReportOnce(const QString& line) {
-    static QSet<QString> reported;
-    if (!reported.contains(line)) {
-        reported.insert(line);
-        std::fprintf(stderr, "%s\n", qPrintable(WithControlsEscaped(line)));
-    }
-}
-
-void ReportUnread(const QString& path, const QString& reason) {
-    ReportOnce(Text::tr("%1: the settings in \"%2\" are not read (%3); the defaults stand in for "
-                        "them.")
-                   .arg(QCoreApplication::applicationName(), path, reason));
+QString Unread(const QString& path, const QString& reason) {
+    return Text::tr("%1: the settings in \"%2\" are not read (%3); the defaults stand in for "
+                    "them.")
+        .arg(QCoreApplication::applicationName(), path, reason);
 }
 
 // The settings of a file read, as QSettings reads them from a copy of the text read; where no
@@ -46,7 +34,7 @@ std::optional<QVariantMap> SettingsOf(const ConfigRead& file, QString& problem) 
 }
 
 // Every file read, the user's first where it can be used, each read as QSettings reads it.
-std::vector<QVariantMap> ReadFiles(const UserSettingsFile& user) {
+std::vector<QVariantMap> ReadFiles(const UserSettingsFile& user, QStringList& problems) {
     QStringList paths;
     if (user.problem.isEmpty()) {
         paths << user.path;
@@ -60,14 +48,14 @@ std::vector<QVariantMap> ReadFiles(const UserSettingsFile& user) {
     for (const QString& path : paths) {
         const ConfigRead file = ReadConfigFile(path);
         if (file.outcome == ConfigRead::Outcome::Refused) {
-            ReportUnread(path, file.reason);
+            problems << Unread(path, file.reason);
         } else if (file.outcome == ConfigRead::Outcome::Read) {
             QString problem;
             if (const auto settings = SettingsOf(file, problem)) {
                 files.push_back(*settings);
             } else {
-                ReportUnread(path,
-                             Text::tr("its text cannot be handed to QSettings: %1").arg(problem));
+                problems << Unread(
+                    path, Text::tr("its text cannot be handed to QSettings: %1").arg(problem));
             }
         }
     }
@@ -94,20 +82,22 @@ QVariant StoredValue(const std::vector<QVariantMap>& files, const QString& key) 
 
 } // namespace
 
-void SettingsStore::ReadPositions(SliderPositions& positions) const {
+QStringList SettingsStore::ReadPositions(SliderPositions& positions) const {
+    QStringList problems;
     const UserSettingsFile user = LocateUserSettings();
     if (!user.problem.isEmpty()) {
-        ReportOnce(Text::tr("%1: the settings cannot be read from or saved to \"%2\": %3; the "
-                            "defaults stand in for them.")
-                       .arg(QCoreApplication::applicationName(), user.path, user.problem));
+        problems << Text::tr("%1: the settings cannot be read from or saved to \"%2\": %3; the "
+                             "defaults stand in for them.")
+                        .arg(QCoreApplication::applicationName(), user.path, user.problem);
     }
-    const std::vector<QVariantMap> files = ReadFiles(user);
+    const std::vector<QVariantMap> files = ReadFiles(user, problems);
     for (const SettingInfo& setting : kSettings) {
         const QString key = QString(kSettingsSection) + '/' + setting.key;
         if (const auto position = PositionOf(StoredValue(files, key))) {
             positions.SetPosition(setting.slider, *position);
         }
     }
+    return problems;
 }
 
 SaveResult SettingsStore::WritePositions(const SliderPositions& positions) const {

@@ -16,9 +16,9 @@ class SettingsStore : public PositionStore {
     // Reads the five settings into their sliders. A text that is no usable number, and a value
     // that QSettings reads as a list or any other type than text, leave the slider where it is;
     // a number outside the slider's range puts it at the nearer end. A file that is not a regular
-    // file of at most 1 MiB is not read, and says so once on stderr, as does a user's file that
-    // cannot be used at all.
-    void ReadPositions(SliderPositions& positions) const override;
+    // file of at most 1 MiB is not read, and is one of the problems returned, as is a user's file
+    // that cannot be used at all.
+    QStringList ReadPositions(SliderPositions& positions) const override;
 
     // Writes all five positions into the user's file, keeping every other byte of it. The file
     // is replaced whole, or not at all; a failure is reported with its reason, never thrown.

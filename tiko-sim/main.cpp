@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: MIT
+// tiko-sim: reads its command line, then the stored settings, runs the traffic and reports.
 #include "CommandLineText.h"
 #include "FileSizeLimit.h"
 #include "Language.h"
 #include "SettingsStore.h"
+#include "SignalFlag.h"
 #include "SimOptions.h"
 #include "SimRun.h"
 #include "TerminalView.h"
@@ -11,33 +13,12 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <cerrno>
-#include <csignal>
-#include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <memory>
 #include <unistd.h>
 
 namespace {
-
-std::atomic<bool> interrupted{false};
-
-void Interrupt(int) {
-    interrupted = true;
-}
-
-// Every signal that ends a run ends it between two frames, so the terminal view is always
-// given back (echo, cursor, main screen) and the summary is written. A write the signal comes
-// into, to a pipe that is full, goes on, so that no line is cut off.
-void EndRunsOnSignals() {
-    struct sigaction action {};
-    action.sa_handler = Interrupt;
-    action.sa_flags = SA_RESTART;
-    sigemptyset(&action.sa_mask);
-    for (const int signal : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) {
-        sigaction(signal, &action, nullptr);
-    }
-}
 
 // A standard descriptor closed at the start would be taken by the next file opened, one of Qt's
 // among them, and the output would go there. /dev/null, open for reading only, holds each closed
@@ -90,6 +71,15 @@ std::unique_ptr<QCoreApplication> MakeApplication(int& argc, char* argv[]) {
     return app;
 }
 
+// The stored settings, with what got in the way of reading them said on standard error.
+tiko::SliderPositions StoredPositions() {
+    tiko::SliderPositions stored;
+    for (const QString& problem : tiko::SettingsStore().ReadPositions(stored)) {
+        tiko::Warn(problem);
+    }
+    return stored;
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -100,17 +90,17 @@ int main(int argc, char* argv[]) {
     QCoreApplication::setApplicationVersion(kTikoVersion);
     tiko::InstallTranslations(*app);
 
-    tiko::SimSurroundings surroundings;
-    tiko::SettingsStore().ReadPositions(surroundings.stored);
-    surroundings.outputIsTerminal = isatty(STDOUT_FILENO) == 1;
-    surroundings.terminalHasColour = tiko::TerminalHasColour();
-    const tiko::ParsedOptions parsed = tiko::ParseSimCommandLine(argc, argv, surroundings);
+    const tiko::SimSurroundings surroundings{isatty(STDOUT_FILENO) == 1, tiko::TerminalHasColour()};
+    tiko::ParsedOptions parsed = tiko::ParseSimCommandLine(argc, argv, surroundings);
     if (!parsed.options) {
         return tiko::Print(tiko::kSimProgram, parsed.answer);
     }
+    tiko::TakeStoredPositions(*parsed.options, StoredPositions());
     if (outputClosed) {
         return tiko::OutputClosed();
     }
-    EndRunsOnSignals();
-    return tiko::RunSimulation(*parsed.options, stdout, interrupted);
+    // Every signal that ends a run ends it between two frames, so the terminal view is always
+    // given back (echo, cursor, main screen) and the summary is written.
+    const tiko::SignalFlag interrupted({SIGINT, SIGTERM, SIGHUP, SIGQUIT});
+    return tiko::RunSimulation(*parsed.options, stdout, interrupted.Raised());
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "Road.h"
 
+#include "CommandLineText.h"
 #include "Options.h"
 #include "ParameterDerivation.h"
 #include "Placement.h"
@@ -17,7 +18,7 @@
 namespace tiko {
 
 Road::Road(PositionStore& store, LoopStart start)
-    : loopStart_(start), positions_(store), traffic_(pump_, clock_, positions_.positions()) {
+    : loopStart_(start), positions_(store, Warn), traffic_(pump_, clock_, positions_.positions()) {
     setWindowTitle(tr("Tiko"));
     // A fixed single border: the close box and the system menu, nothing to minimise or maximise.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |

@@ -104,9 +104,7 @@ TEST_P(SettingsLinks, leadReadingAndSavingToTheFileTheSystemOpensOrRefuseBoth) {
     ASSERT_EQ(OpenedBySystem(path), layout.realFile) << "the case is not what it says";
 
     SliderPositions read;
-    ::testing::internal::CaptureStderr();
-    SettingsStore().ReadPositions(read);
-    const std::string warning = ::testing::internal::GetCapturedStderr();
+    const std::string warning = SettingsStore().ReadPositions(read).join('\n').toStdString();
     const SaveResult saved = SettingsStore().WritePositions(NewPositions());
 
     if (layout.realFile.isEmpty()) {

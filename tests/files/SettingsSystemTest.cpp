@@ -103,8 +103,9 @@ TEST_F(HostileSystem, aFileSizeLimitBelowTheFileLetsItBeReadAndFailsTheSaveWithI
             return 2;
         }
         SliderPositions read;
-        dup2(out, STDERR_FILENO);
-        SettingsStore().ReadPositions(read);
+        for (const QString& problem : SettingsStore().ReadPositions(read)) {
+            Say(out, problem);
+        }
         const SaveResult saved = SettingsStore().WritePositions(NewPositions());
         Say(out, QString("read %1; saved: %2")
                      .arg(read.Position(Slider::Consistency))
@@ -150,9 +151,10 @@ TEST_F(HostileSystem, withoutProcTheSettingsAreReadAndSaved) {
                          QString::fromLocal8Bit(std::strerror(errno)));
             return 77;
         }
-        dup2(out, STDERR_FILENO);
         SliderPositions read;
-        SettingsStore().ReadPositions(read);
+        for (const QString& problem : SettingsStore().ReadPositions(read)) {
+            Say(out, problem);
+        }
         const SaveResult saved = SettingsStore().WritePositions(NewPositions());
         Say(out, QString("read %1 %2; saved: %3")
                      .arg(read.Position(Slider::Consistency))
@@ -192,7 +194,9 @@ TEST_F(HostileSystem, withFewDescriptorsLeftReadAndSaveWorkOrSayWhy) {
             if (setrlimit(RLIMIT_NOFILE, &limit) != 0) {
                 return 2;
             }
-            SettingsStore().ReadPositions(read);
+            for (const QString& problem : SettingsStore().ReadPositions(read)) {
+                Say(out, problem);
+            }
             const SaveResult saved = SettingsStore().WritePositions(NewPositions());
             Say(out, QString("read %1; saved: %2")
                          .arg(read.Position(Slider::Consistency))

@@ -18,7 +18,7 @@ SliderPositions WithTrafficN(int level) {
 TEST(PositionKeeper, readsOnceUntilASaveAndAfreshAfterIt) {
     MemoryPositionStore store;
     store.stored = WithTrafficN(3);
-    PositionKeeper keeper(store);
+    PositionKeeper keeper(store, [](const QString&) {});
     EXPECT_TRUE(keeper.Load());
     EXPECT_FALSE(keeper.Load());
     EXPECT_EQ(store.reads, 1);
@@ -36,7 +36,7 @@ TEST(PositionKeeper, readsOnceUntilASaveAndAfreshAfterIt) {
 TEST(PositionKeeper, aFailedSaveKeepsTheUsersChoiceUntilASaveSucceeds) {
     MemoryPositionStore store;
     store.stored = WithTrafficN(3);
-    PositionKeeper keeper(store);
+    PositionKeeper keeper(store, [](const QString&) {});
     keeper.Load();
     keeper.positions().SetPosition(Slider::TrafficN, 20);
     store.refusal = "the disk is full";
@@ -59,21 +59,39 @@ TEST(PositionKeeper, aFailedSaveKeepsTheUsersChoiceUntilASaveSucceeds) {
 // whatever the positions were before, as in a dialog loaded anew.
 class PartialStore : public MemoryPositionStore {
   public:
-    void ReadPositions(SliderPositions& positions) const override {
+    QStringList ReadPositions(SliderPositions& positions) const override {
         ++reads;
         positions.SetPosition(Slider::Speed, 9);
+        return {};
     }
 };
 
 TEST(PositionKeeper, eachLoadStartsFromTheDesignPositions) {
     PartialStore store;
-    PositionKeeper keeper(store);
+    PositionKeeper keeper(store, [](const QString&) {});
     keeper.Load();
     keeper.positions().SetPosition(Slider::TrafficN, 20);
     keeper.Save();
     keeper.Load();
     EXPECT_EQ(keeper.positions().Position(Slider::Speed), 9);
     EXPECT_EQ(keeper.positions().Position(Slider::TrafficN), kDesignPosition);
+}
+
+// The window reads after every close of the dialog; a file that cannot be read is said once, and
+// a new problem when it comes.
+TEST(PositionKeeper, tellsEachProblemOfTheReadsOncePerRun) {
+    MemoryPositionStore store;
+    store.problems = {"the file is a folder"};
+    QStringList told;
+    PositionKeeper keeper(store, [&](const QString& problem) { told << problem; });
+    for (int close = 0; close < 3; ++close) {
+        keeper.Load();
+        keeper.Save();
+    }
+    EXPECT_EQ(told, QStringList{"the file is a folder"});
+    store.problems << "the disk is gone";
+    keeper.Load();
+    EXPECT_EQ(told, (QStringList{"the file is a folder", "the disk is gone"}));
 }
 
 } // namespace

@@ -231,9 +231,7 @@ TEST_P(NoRegularFile, readsAsDefaultsAtOnceAndIsNeverWritten) {
     timer.start();
     SliderPositions positions;
     positions.SetPosition(Slider::Speed, 7);
-    ::testing::internal::CaptureStderr();
-    SettingsStore().ReadPositions(positions);
-    const std::string warning = ::testing::internal::GetCapturedStderr();
+    const std::string warning = SettingsStore().ReadPositions(positions).join('\n').toStdString();
     EXPECT_EQ(positions.Position(Slider::Speed), 5);
     EXPECT_NE(warning.find("are not read"), std::string::npos) << warning;
     const SaveResult saved = SettingsStore().WritePositions(NewPositions());
@@ -296,9 +294,7 @@ TEST_F(SettingsFaults, systemWideDefaultsAreReadAfterTheUsersAndAFifoThereIsSkip
     Write(SettingsIn(folder.path() + "/etc"), "[Options]\nFrame%20Rate=9\nCar%20Speed=2\n");
     Write(SettingsIn(folder.path() + "/user"), "[Options]\nCar%20Speed=7\n");
     SliderPositions positions;
-    ::testing::internal::CaptureStderr();
     SettingsStore().ReadPositions(positions);
-    ::testing::internal::GetCapturedStderr();
     qputenv("XDG_CONFIG_DIRS", savedDirs);
     EXPECT_EQ(positions.Position(Slider::Consistency), 9); // from the administrator's file
     EXPECT_EQ(positions.Position(Slider::Speed), 7);       // the user's own comes first

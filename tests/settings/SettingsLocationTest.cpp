@@ -64,9 +64,8 @@ TEST_P(SettingsPlaces, areTheXdgFoldersOrNoneWithOneLineSayingWhy) {
         .Set("HOME", InFolder(c.home))
         .Set("XDG_CONFIG_DIRS", InFolder("%1/etc"));
     SliderPositions positions;
-    ::testing::internal::CaptureStderr();
-    SettingsStore().ReadPositions(positions);
-    const std::string said = ::testing::internal::GetCapturedStderr();
+    const QStringList problems = SettingsStore().ReadPositions(positions);
+    const std::string said = problems.join('\n').toStdString();
     const SaveResult saved = SettingsStore().WritePositions(SliderPositions());
 
     const bool ownsTheStoredFile = c.file && QByteArray(c.file) == kStored;
@@ -80,7 +79,7 @@ TEST_P(SettingsPlaces, areTheXdgFoldersOrNoneWithOneLineSayingWhy) {
         EXPECT_FALSE(saved.ok);
         EXPECT_TRUE(saved.reason.contains(c.problem)) << qPrintable(saved.reason);
         EXPECT_NE(said.find(c.problem), std::string::npos) << said;
-        EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+        EXPECT_EQ(problems.size(), 1) << said;
     }
     expectedFiles.removeDuplicates();
     expectedFiles.sort();

@@ -3,6 +3,7 @@
 
 #include "CarGenerator.h"
 #include "FrameLoop.h"
+#include "HandBuiltTraffic.h"
 #include "SimFakes.h"
 
 #include <gtest/gtest.h>
@@ -24,15 +25,7 @@ class TrafficFixture : public ::testing::Test {
 
     // Admits a car by hand at the given top and speed, as the generator would.
     CarIndex AddCar(Lane lane, float top, double speed) {
-        LaneState& state = traffic[lane];
-        ++state.Last;
-        EXPECT_EQ(images.CreateCar(lane, state.Last), CarImageError::None);
-        images.SetCarLeft(lane, state.Last, Geometry(lane).entryLeft);
-        images.SetCarTop(lane, state.Last, top);
-        images.ShowCar(lane, state.Last);
-        state.Speed.GrowTo(state.Last);
-        state.Speed[state.Last] = speed;
-        return state.Last;
+        return AdmitByHand(traffic, images, lane, {top, speed});
     }
 
     float Top(Lane lane, CarIndex k) {

@@ -16,12 +16,15 @@ class MemoryPositionStore : public PositionStore {
     mutable std::optional<SliderPositions> stored;
     // Why a save fails; saves succeed while it is empty.
     QString refusal;
+    // What every read says got in the way.
+    QStringList problems;
     mutable int reads = 0;
     mutable int writes = 0;
 
-    void ReadPositions(SliderPositions& positions) const override {
+    QStringList ReadPositions(SliderPositions& positions) const override {
         ++reads;
         positions = stored.value_or(SliderPositions());
+        return problems;
     }
 
     SaveResult WritePositions(const SliderPositions& positions) const override {

@@ -4,6 +4,9 @@
 // case runs in the C locale and in a German and a French one, generated where the system lacks
 // them: once within this process, with the C library's, the C++ library's and Qt's locale all
 // set, and once as the real program that a user starts in it.
+#include "FrameLengths.h"
+#include "HandBuiltTraffic.h"
+#include "SummaryJson.h"
 #include "TrafficFigures.h"
 #include "TrafficListing.h"
 
@@ -19,7 +22,7 @@
 #include <gtest/gtest.h>
 #include <locale>
 
-namespace tiko {
+namespace tiko::testing {
 namespace {
 
 const char* const kGeneratedLocales[][2] = {{"de_DE.UTF-8", "de_DE"}, {"fr_FR.UTF-8", "fr_FR"}};
@@ -120,24 +123,11 @@ struct Traffic {
     RunFigures figures;
 
     Traffic() {
-        state.N.Last = 2;
-        state.N.First = 2;
-        state.N.Speed.GrowTo(2);
-        state.N.Speed[2] = 60;
-        images.CreateCar(Lane::North, 2);
-        images.SetCarTop(Lane::North, 2, 6990.5f);
-        images.ShowCar(Lane::North, 2);
-        images.SetCarCell(Lane::North, 2, 4);
-        state.S.Last = 4000000;
-        state.S.First = 3999999;
-        state.S.Speed.DropBelow(3999999);
-        state.S.Speed.GrowTo(4000000);
-        state.S.Speed[3999999] = 129;
-        state.S.Speed[4000000] = 80;
-        images.CreateCar(Lane::South, 3999999);
-        images.SetCarTop(Lane::South, 3999999, 1234.25f);
-        images.CreateCar(Lane::South, 4000000);
-        images.SetCarTop(Lane::South, 4000000, -480000.0f);
+        StartLaneAt(state.N, 2);
+        AdmitByHand(state, images, Lane::North, {6990.5f, 60, 4});
+        StartLaneAt(state.S, 3999999);
+        AdmitByHand(state, images, Lane::South, {1234.25f, 129, std::nullopt, false});
+        AdmitByHand(state, images, Lane::South, {-480000.0f, 80, std::nullopt, false});
         for (int frame = 0; frame < 1500000; ++frame) {
             lengths.Add(frame % 1000 == 0 ? 1250 : 50);
         }
@@ -154,7 +144,7 @@ TEST_P(InLocale, listingAndSummaryAreTheCLocalesValidJson) {
         ListCars(line, 1500000, 2000000000, traffic.state, traffic.images);
         return line;
     };
-    const auto summarise = [&] { return Summary(traffic.lengths, traffic.figures); };
+    const auto summarise = [&] { return SummaryJson(traffic.lengths, traffic.figures); };
     const std::string listing = list();
     EXPECT_EQ(listing, InTheCLocale(list));
     EXPECT_NE(listing.find("\"top\":6990.5,"), std::string::npos) << listing;
@@ -202,4 +192,4 @@ INSTANTIATE_TEST_SUITE_P(Locales, InLocale, ::testing::Values("C", "de_DE.UTF-8"
                          });
 
 } // namespace
-} // namespace tiko
+} // namespace tiko::testing

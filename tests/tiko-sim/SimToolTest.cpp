@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: MIT
+#include "FrameLengths.h"
+#include "HandBuiltTraffic.h"
 #include "SimOptions.h"
+#include "SummaryJson.h"
 #include "TrafficListing.h"
 #include "Version.h"
 
 #include <gtest/gtest.h>
 
-namespace tiko {
+namespace tiko::testing {
 namespace {
 
 ParsedOptions Parse(QStringList arguments, SimSurroundings surroundings = {}) {
@@ -101,11 +104,12 @@ TEST(SimOptions, theViewDrawsInColourOnlyWhereTheTerminalAllowsIt) {
 }
 
 TEST(SimOptions, commandLineOverridesTheStoredSettingsOneByOne) {
-    SimSurroundings surroundings;
-    surroundings.stored.SetPosition(Slider::TrafficN, 20);
-    surroundings.stored.SetPosition(Slider::Speed, 9);
-    const ParsedOptions parsed = Parse({"--traffic-n", "0", "--frames", "10"}, surroundings);
+    SliderPositions stored;
+    stored.SetPosition(Slider::TrafficN, 20);
+    stored.SetPosition(Slider::Speed, 9);
+    ParsedOptions parsed = Parse({"--traffic-n", "0", "--frames", "10"});
     ASSERT_TRUE(parsed.options.has_value());
+    TakeStoredPositions(*parsed.options, stored);
     EXPECT_EQ(parsed.options->positions.Position(Slider::TrafficN), 0);
     EXPECT_EQ(parsed.options->positions.Position(Slider::Speed), 9);
     EXPECT_EQ(parsed.options->clock, ClockKind::Virtual);
@@ -122,15 +126,8 @@ TEST(SimOptions, runsInRealTimeWithoutAFrameCount) {
 TEST(TrafficListing, listsEveryCarOfBothLanesInIndexOrderWithoutTemplates) {
     TrafficState traffic;
     CarImageTable images;
-    traffic.N.Last = 2;
-    traffic.N.First = 2;
-    traffic.N.Speed.GrowTo(2);
-    traffic.N.Speed[1] = 45;
-    traffic.N.Speed[2] = 60;
-    images.CreateCar(Lane::North, 2);
-    images.SetCarTop(Lane::North, 2, 6990.5f);
-    images.ShowCar(Lane::North, 2);
-    images.SetCarCell(Lane::North, 2, 4);
+    StartLaneAt(traffic.N, 2);
+    AdmitByHand(traffic, images, Lane::North, {6990.5f, 60, 4});
     std::string line = "what the line held before";
     ListCars(line, 7, -20, traffic, images);
     EXPECT_EQ(
@@ -144,13 +141,8 @@ TEST(TrafficListing, listsEveryCarOfBothLanesInIndexOrderWithoutTemplates) {
 TEST(TrafficListing, wholeNumbersAreIntegersHoweverLarge) {
     TrafficState traffic;
     CarImageTable images;
-    traffic.S.Last = 4000000;
-    traffic.S.First = 4000000;
-    traffic.S.Speed.DropBelow(4000000);
-    traffic.S.Speed.GrowTo(4000000);
-    traffic.S.Speed[4000000] = 80;
-    images.CreateCar(Lane::South, 4000000);
-    images.SetCarTop(Lane::South, 4000000, -480000.0f);
+    StartLaneAt(traffic.S, 4000000);
+    AdmitByHand(traffic, images, Lane::South, {-480000.0f, 80, std::nullopt, false});
     std::string line;
     ListCars(line, 200000, 2000000000, traffic, images);
     EXPECT_NE(line.find("\"south\":{\"first\":4000000,\"last\":4000000,\"cars\":[{\"index\":"
@@ -161,9 +153,9 @@ TEST(TrafficListing, wholeNumbersAreIntegersHoweverLarge) {
     RunFigures figures;
     figures.north.admitted = 200000;
     figures.south.admitted = 4000000;
-    EXPECT_NE(
-        Summary(FrameLengths(), figures).find("\"admitted\":{\"north\":200000,\"south\":4000000}"),
-        std::string::npos);
+    EXPECT_NE(SummaryJson(FrameLengths(), figures)
+                  .find("\"admitted\":{\"north\":200000,\"south\":4000000}"),
+              std::string::npos);
 }
 
 TEST(FrameLengths, summaryGivesMedianP99AndLongest) {
@@ -180,4 +172,4 @@ TEST(FrameLengths, summaryGivesMedianP99AndLongest) {
 }
 
 } // namespace
-} // namespace tiko
+} // namespace tiko::testing

@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "TerminalScreen.h"
 
+#include "HandBuiltTraffic.h"
+
 #include <gtest/gtest.h>
 
-namespace tiko {
+namespace tiko::testing {
 namespace {
 
 // A road of ten rows: each row stands for 807 twips, from the south entry (-480) to the bottom of
@@ -14,17 +16,7 @@ class TerminalScreenTest : public ::testing::Test {
   protected:
     // Admits a visible car by hand at the given top, showing the given sprite cell.
     void Place(Lane lane, float top, std::optional<int> cell, bool visible = true) {
-        LaneState& state = traffic[lane];
-        state.Last += 1;
-        ASSERT_EQ(images.CreateCar(lane, state.Last), CarImageError::None);
-        images.SetCarLeft(lane, state.Last, Geometry(lane).entryLeft);
-        images.SetCarTop(lane, state.Last, top);
-        if (visible) {
-            images.ShowCar(lane, state.Last);
-        }
-        if (cell) {
-            images.SetCarCell(lane, state.Last, *cell);
-        }
+        AdmitByHand(traffic, images, lane, {top, std::nullopt, cell, visible});
     }
 
     std::vector<std::string> Lines(bool colour = false) const {
@@ -137,4 +129,4 @@ TEST_F(TerminalScreenTest, tellsATerminalTooSmallHowLargeItMustBe) {
 }
 
 } // namespace
-} // namespace tiko
+} // namespace tiko::testing

@@ -21,6 +21,16 @@ for language in en de fr es; do
     ((width <= 80)) || fail "LANGUAGE=$language: --help is $width columns wide"
 done
 
+# --help and --version answer before any settings are read: without a home folder they print
+# their text alone, and nothing about settings that cannot be found.
+for option in --help --version; do
+    said=$(env -u HOME -u XDG_CONFIG_HOME "$sim" "$option" 2>&1 >/dev/null) ||
+        fail "$option without a home folder failed"
+    [[ -z $said ]] || fail "$option without a home folder said on standard error: $said"
+done
+[[ $(env -u HOME -u XDG_CONFIG_HOME "$sim" --version) == "tiko-sim $(cd "$(dirname "$0")/../.." && bash tools/version.sh)" ]] ||
+    fail "--version without a home folder printed more than the version"
+
 # The generator is seeded from the time of day, noon unless --start-time says otherwise: another
 # start time gives another run.
 noon=$("$sim" --frames 2000 --list-every 100 | sha256sum)

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "FrameLengths.h"
 #include "TrafficFigures.h"
-#include "TrafficListing.h"
 
 #include <QString>
 

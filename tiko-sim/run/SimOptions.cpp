@@ -115,6 +115,7 @@ void ReadSliders(const QCommandLineParser& parser, SimOptions& options) {
             const QString range = Text::tr("from %1 to %2").arg(info.minimum).arg(info.maximum);
             options.positions.SetPosition(
                 option.slider, WholeNumber(parser, option.name, info.minimum, info.maximum, range));
+            options.positionGiven[static_cast<std::size_t>(option.slider)] = true;
         }
     }
 }
@@ -196,7 +197,6 @@ void ReadPlot(const QCommandLineParser& parser, SimOptions& options) {
 
 SimOptions Interpret(const QCommandLineParser& parser, const SimSurroundings& surroundings) {
     SimOptions options;
-    options.positions = surroundings.stored;
     ReadSliders(parser, options);
     if (parser.isSet("frames")) {
         options.frames = WholeNumber(parser, "frames", 0, INT64_MAX, Text::tr("of at least 0"));
@@ -214,6 +214,14 @@ SimOptions Interpret(const QCommandLineParser& parser, const SimSurroundings& su
 }
 
 } // namespace
+
+void TakeStoredPositions(SimOptions& options, const SliderPositions& stored) {
+    for (const SettingInfo& setting : kSettings) {
+        if (!options.positionGiven[static_cast<std::size_t>(setting.slider)]) {
+            options.positions.SetPosition(setting.slider, stored.Position(setting.slider));
+        }
+    }
+}
 
 ParsedOptions ParseSimOptions(const QStringList& arguments, const SimSurroundings& surroundings) {
     QCommandLineParser parser;

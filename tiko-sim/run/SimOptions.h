@@ -3,6 +3,7 @@
 
 #include "CommandLineText.h"
 #include "SliderPositions.h"
+#include "VirtualClock.h"
 
 #include <QStringList>
 #include <cstdint>
@@ -15,11 +16,13 @@ inline constexpr const char* kSimProgram = "tiko-sim";
 enum class ClockKind { Virtual, Real };
 
 struct SimOptions {
+    // The run's slider positions: those the command line gives, the stored ones for the rest.
     SliderPositions positions;
-    std::optional<std::int64_t> frames; // run until interrupted when empty
+    std::array<bool, kSettings.size()> positionGiven{}; // on the command line, by slider
+    std::optional<std::int64_t> frames;                 // run until interrupted when empty
     ClockKind clock = ClockKind::Real;
-    double startTime = 43200;   // seconds since midnight at the start of a virtual run
-    std::int64_t listEvery = 0; // 0: no listings
+    double startTime = kNoonSeconds; // seconds since midnight at the start of a virtual run
+    std::int64_t listEvery = 0;      // 0: no listings
     bool view = false;
     bool colour = true;            // whether the view draws in colour
     std::optional<QString> plot;   // where to draw the time-space diagram
@@ -28,7 +31,6 @@ struct SimOptions {
 
 // What the command line is read against, besides the arguments themselves.
 struct SimSurroundings {
-    SliderPositions stored; // the user's stored settings
     bool outputIsTerminal = true;
     bool terminalHasColour = true;
 };
@@ -38,7 +40,11 @@ struct ParsedOptions {
     CommandLineAnswer answer;          // what to say instead: help, the version, or an error
 };
 
-// Reads the command line; the first argument is the program's own name.
+// Takes the positions of the sliders the command line did not set from the stored settings.
+void TakeStoredPositions(SimOptions& options, const SliderPositions& stored);
+
+// Reads the command line; the first argument is the program's own name. It reads no settings, so
+// that --help and --version answer whatever state they are in.
 ParsedOptions ParseSimOptions(const QStringList& arguments, const SimSurroundings& surroundings);
 // Reads the command line as the program was given it. An argument that is not valid UTF-8 is
 // refused: names are kept as text, and such a name would be written under other bytes.

@@ -3,14 +3,13 @@
 
 #include "ClockMath.h"
 #include "CommandLineText.h"
+#include "FrameWatchers.h"
 #include "HeadlessTraffic.h"
 #include "ParameterDerivation.h"
 #include "SteadyClock.h"
+#include "SummaryJson.h"
 #include "SummaryTable.h"
 #include "TerminalView.h"
-#include "TimeSpaceDiagram.h"
-#include "TrafficFigures.h"
-#include "TrafficListing.h"
 #include "VirtualClock.h"
 
 #include <QCoreApplication>
@@ -29,21 +28,8 @@ struct Text {
 
 constexpr int kOutputFailed = 1;
 
-std::unique_ptr<HeadlessClock> MakeClock(const SimOptions& options) {
-    if (options.clock == ClockKind::Virtual) {
-        return std::make_unique<VirtualClock>(options.startTime);
-    }
-    return std::make_unique<SteadyClock>();
-}
-
-// Writes one line; false once the stream has failed, with errno saying why.
-bool WriteLine(std::FILE* out, std::string& line) {
-    line += '\n';
-    return std::fwrite(line.data(), 1, line.size(), out) == line.size() && !std::ferror(out);
-}
-
 int OutputFailed(const QString& reason) {
-    return Print("tiko-sim", {kOutputFailed, Text::tr("cannot write the output: %1").arg(reason)});
+    return Print(kSimProgram, {kOutputFailed, Text::tr("cannot write the output: %1").arg(reason)});
 }
 
 int OutputFailed(int error) {
@@ -51,92 +37,158 @@ int OutputFailed(int error) {
 }
 
 int PlotFailed(const QString& path, const QString& reason) {
-    return Print("tiko-sim",
+    return Print(kSimProgram,
                  {kOutputFailed, Text::tr("cannot write the plot \"%1\": %2").arg(path, reason)});
 }
 
-std::unique_ptr<TimeSpaceDiagram> StartDiagram(const SimOptions& options, const Globals& globals,
-                                               QString& error) {
-    const PlotRun planned{options.positions, *options.frames,
-                          static_cast<double>(*options.frames) * globals.FrameDelay};
-    return TimeSpaceDiagram::Start(*options.plot, *PlotFormatOf(*options.plot), planned, error);
+// How a run ended.
+struct RunEnd {
+    std::int64_t frames = 0;
+    std::uint64_t elapsedMs = 0;
+    int error = 0; // why the output could not be written; 0 where it could
+};
+
+// Runs frames until the options' end, an interrupt or a watcher's word, showing each frame to
+// every watcher. On the virtual clock, which is final, the pump after every car step reads the
+// clock without a call.
+template <typename ClockT>
+RunEnd RunFrames(ClockT& clock, const SimOptions& options,
+                 const std::vector<FrameWatcher*>& watchers, const std::atomic<bool>& interrupted) {
+    SliderPositions positions = options.positions;
+    Globals parameters;
+    DeriveAllParameters(positions, parameters);
+    HeadlessTraffic traffic(clock, positions, parameters);
+    RunEnd end;
+    std::int32_t frameEnd = clock.Milliseconds();
+    while ((!options.frames || end.frames < *options.frames) && traffic.loop().RunFrame()) {
+        const std::int32_t now = clock.Milliseconds();
+        const std::uint32_t sinceLast = ClockElapsed(frameEnd, now);
+        frameEnd = now;
+        end.elapsedMs += sinceLast;
+        const Frame frame{
+            ++end.frames,    now,           ClockElapsed(traffic.globals().FrameStart, now),
+            sinceLast,       end.elapsedMs, traffic.traffic(),
+            traffic.images()};
+        for (FrameWatcher* watcher : watchers) {
+            const Watched watched = watcher->Watch(frame);
+            if (watched == Watched::Failed) {
+                end.error = errno;
+            }
+            if (watched != Watched::GoOn) {
+                return end;
+            }
+        }
+        if (interrupted) {
+            break;
+        }
+    }
+    return end;
+}
+
+RunEnd RunFrames(const SimOptions& options, const std::vector<FrameWatcher*>& watchers,
+                 const std::atomic<bool>& interrupted) {
+    if (options.clock == ClockKind::Virtual) {
+        VirtualClock clock(options.startTime);
+        return RunFrames(clock, options, watchers, interrupted);
+    }
+    SteadyClock clock;
+    return RunFrames(clock, options, watchers, interrupted);
+}
+
+// The watchers the options ask for: the figures always, the listing, the diagram and the view.
+class Watchers {
+  public:
+    Watchers(const SimOptions& options, std::FILE* out) {
+        if (options.listEvery > 0) {
+            listing_.emplace(out, options.listEvery);
+        }
+        if (options.view) {
+            view_ = std::make_unique<TerminalView>(options.colour, out);
+            viewing_.emplace(*view_);
+        }
+    }
+
+    // Starts the diagram the options ask for; false with the reason where its file cannot be
+    // written.
+    bool StartDiagram(const SimOptions& options, QString& error) {
+        if (!options.plot) {
+            return true;
+        }
+        Globals parameters;
+        DeriveAllParameters(options.positions, parameters);
+        const PlotRun planned{options.positions, *options.frames,
+                              static_cast<double>(*options.frames) * parameters.FrameDelay};
+        diagram_ =
+            TimeSpaceDiagram::Start(*options.plot, *PlotFormatOf(*options.plot), planned, error);
+        if (diagram_) {
+            drawing_.emplace(*diagram_);
+        }
+        return diagram_ != nullptr;
+    }
+
+    std::vector<FrameWatcher*> All() {
+        std::vector<FrameWatcher*> all{&figures};
+        for (FrameWatcher* watcher : {Present(drawing_), Present(listing_), Present(viewing_)}) {
+            if (watcher) {
+                all.push_back(watcher);
+            }
+        }
+        return all;
+    }
+
+    // Gives the terminal back, before anything else is written.
+    void CloseView() {
+        viewing_.reset();
+        view_.reset();
+    }
+
+    // Draws the diagram of the run as it went into its file; true where there is none.
+    bool FinishDiagram(const SimOptions& options, const RunEnd& end, QString& error) {
+        return !diagram_ ||
+               diagram_->Finish({options.positions, end.frames, static_cast<double>(end.elapsedMs)},
+                                error);
+    }
+
+    FiguresWatcher figures;
+
+  private:
+    template <typename T> static FrameWatcher* Present(std::optional<T>& watcher) {
+        return watcher ? &*watcher : nullptr;
+    }
+
+    std::optional<ListingWatcher> listing_;
+    std::unique_ptr<TimeSpaceDiagram> diagram_;
+    std::optional<DiagramWatcher> drawing_;
+    std::unique_ptr<TerminalView> view_;
+    std::optional<ViewWatcher> viewing_;
+};
+
+// The closing summary: a table for a person at a terminal, else one JSON line.
+int Report(std::FILE* out, const SimOptions& options, const FiguresWatcher& figures) {
+    const std::string summary =
+        options.summaryForPeople ? SummaryTable(figures.Figures(), figures.lengths()).toStdString()
+                                 : SummaryJson(figures.lengths(), figures.Figures());
+    return WriteLine(out, summary) && std::fflush(out) == 0 ? 0 : OutputFailed(errno);
 }
 
 } // namespace
 
 int RunSimulation(const SimOptions& options, std::FILE* out, const std::atomic<bool>& interrupted) {
-    SliderPositions positions = options.positions;
-    Globals parameters;
-    DeriveAllParameters(positions, parameters);
-    const auto clock = MakeClock(options);
-    HeadlessTraffic traffic(*clock, positions, parameters);
-    std::unique_ptr<TimeSpaceDiagram> diagram;
-    if (options.plot) {
-        QString error;
-        diagram = StartDiagram(options, parameters, error);
-        if (!diagram) {
-            return PlotFailed(*options.plot, error);
-        }
+    QString error;
+    Watchers watchers(options, out);
+    if (!watchers.StartDiagram(options, error)) {
+        watchers.CloseView();
+        return PlotFailed(*options.plot, error);
     }
-    std::unique_ptr<TerminalView> view;
-    if (options.view) {
-        view = std::make_unique<TerminalView>(options.colour);
+    const RunEnd end = RunFrames(options, watchers.All(), interrupted);
+    watchers.CloseView();
+    if (end.error != 0) {
+        return OutputFailed(end.error);
     }
-    FrameLengths lengths;
-    TrafficFigures figures;
-    std::uint64_t elapsedMs = 0;
-    std::int32_t frameEnd = clock->Milliseconds();
-    std::string line;
-    std::int64_t framesRun = 0;
-    for (std::int64_t frame = 1; !options.frames || frame <= *options.frames; ++frame) {
-        if (!traffic.loop().RunFrame()) {
-            break;
-        }
-        framesRun = frame;
-        const std::int32_t now = clock->Milliseconds();
-        lengths.Add(ClockElapsed(traffic.globals().FrameStart, now));
-        // The figures and the diagram take the clock from one frame's end to the next, so that
-        // the time between frames (listing, drawing) is counted too.
-        const std::uint32_t sinceLastFrame = ClockElapsed(frameEnd, now);
-        frameEnd = now;
-        elapsedMs += sinceLastFrame;
-        figures.AddFrame(sinceLastFrame, traffic.traffic());
-        if (diagram) {
-            diagram->AddFrame(static_cast<double>(elapsedMs), traffic.traffic(), traffic.images());
-        }
-        if (options.listEvery > 0 && frame % options.listEvery == 0) {
-            ListCars(line, frame, now, traffic.traffic(), traffic.images());
-            if (!WriteLine(out, line)) {
-                return OutputFailed(errno);
-            }
-        }
-        if (view && !view->Draw(frame, traffic.traffic(), traffic.images())) {
-            const int error = errno;
-            view.reset();
-            return OutputFailed(error);
-        }
-        if (interrupted || (view && view->QuitPressed())) {
-            break;
-        }
+    if (!watchers.FinishDiagram(options, end, error)) {
+        return PlotFailed(*options.plot, error);
     }
-    view.reset();
-    if (diagram) {
-        QString error;
-        if (!diagram->Finish({options.positions, framesRun, static_cast<double>(elapsedMs)},
-                             error)) {
-            return PlotFailed(*options.plot, error);
-        }
-    }
-    const RunFigures run = figures.Figures();
-    if (options.summaryForPeople) {
-        line = SummaryTable(run, lengths).toStdString();
-    } else {
-        line = Summary(lengths, run);
-    }
-    if (!WriteLine(out, line) || std::fflush(out) != 0) {
-        return OutputFailed(errno);
-    }
-    return 0;
+    return Report(out, options, watchers.figures);
 }
 
 int OutputClosed() {

@@ -3,7 +3,6 @@
 
 #include "TerminalScreen.h"
 
-#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -13,36 +12,18 @@
 
 namespace tiko {
 
-namespace {
-
-std::atomic<bool> stopRequested{false};
-
-void AskToStop(int) {
-    stopRequested = true;
-}
-
-} // namespace
-
 bool TerminalHasColour() {
     const char* noColour = std::getenv("NO_COLOR");
     const char* term = std::getenv("TERM");
     return !(noColour && *noColour) && !(term && std::strcmp(term, "dumb") == 0);
 }
 
-TerminalView::TerminalView(bool colour) : colour_(colour) {
-    // Ctrl-Z is answered between two frames, where the terminal can be given back first; a
-    // drawing it comes into goes on.
-    struct sigaction askToStop {};
-    askToStop.sa_handler = AskToStop;
-    askToStop.sa_flags = SA_RESTART;
-    sigemptyset(&askToStop.sa_mask);
-    sigaction(SIGTSTP, &askToStop, &previousStopAction_);
+TerminalView::TerminalView(bool colour, std::FILE* out) : colour_(colour), out_(out) {
     TakeTerminal();
 }
 
 TerminalView::~TerminalView() {
     GiveTerminalBack();
-    sigaction(SIGTSTP, &previousStopAction_, nullptr);
 }
 
 // The terminal's modes are read afresh each time: the shell may have changed them while the
@@ -56,13 +37,13 @@ void TerminalView::TakeTerminal() {
         raw.c_cc[VTIME] = 0;
         restoreTerminal_ = tcsetattr(STDIN_FILENO, TCSANOW, &raw) == 0;
     }
-    std::fputs("\x1b[?1049h\x1b[?25l", stdout);
-    std::fflush(stdout);
+    std::fputs("\x1b[?1049h\x1b[?25l", out_);
+    std::fflush(out_);
 }
 
 void TerminalView::GiveTerminalBack() {
-    std::fputs(colour_ ? "\x1b[0m\x1b[?25h\x1b[?1049l" : "\x1b[?25h\x1b[?1049l", stdout);
-    std::fflush(stdout);
+    std::fputs(colour_ ? "\x1b[0m\x1b[?25h\x1b[?1049l" : "\x1b[?25h\x1b[?1049l", out_);
+    std::fflush(out_);
     if (restoreTerminal_) {
         tcsetattr(STDIN_FILENO, TCSANOW, &saved_);
     }
@@ -90,18 +71,18 @@ bool TerminalView::QuitPressed() {
 // back.
 bool TerminalView::Draw(std::int64_t frame, const TrafficState& traffic,
                         const CarImageTable& images) {
-    if (stopRequested.exchange(false)) {
+    if (stopAsked_.Take()) {
         Stop();
     }
     winsize size{};
-    if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) != 0) {
+    if (ioctl(fileno(out_), TIOCGWINSZ, &size) != 0) {
         size.ws_col = 80;
         size.ws_row = 24;
     }
     const std::string screen =
         TerminalScreen(size.ws_col, size.ws_row, colour_, frame, traffic, images);
-    return std::fwrite(screen.data(), 1, screen.size(), stdout) == screen.size() &&
-           std::fflush(stdout) == 0;
+    return std::fwrite(screen.data(), 1, screen.size(), out_) == screen.size() &&
+           std::fflush(out_) == 0;
 }
 
 } // namespace tiko

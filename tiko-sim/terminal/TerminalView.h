@@ -2,19 +2,20 @@
 #pragma once
 
 #include "CarImageTable.h"
+#include "SignalFlag.h"
 #include "TrafficState.h"
 
-#include <csignal>
+#include <cstdio>
 #include <termios.h>
 
 namespace tiko {
 
-// The road in the terminal, redrawn in place at every frame: owns the terminal while it lives
-// (its own screen, no echo, no cursor, keys read as pressed) and gives it back as it found it,
-// also while the program is stopped with Ctrl-Z.
+// The road in the terminal the output goes to, redrawn in place at every frame: owns the terminal
+// while it lives (its own screen, no echo, no cursor, keys read from standard input as pressed)
+// and gives it back as it found it, also while the program is stopped with Ctrl-Z.
 class TerminalView {
   public:
-    explicit TerminalView(bool colour);
+    TerminalView(bool colour, std::FILE* out);
     ~TerminalView();
     TerminalView(const TerminalView&) = delete;
     TerminalView& operator=(const TerminalView&) = delete;
@@ -31,9 +32,10 @@ class TerminalView {
     void Stop();
 
     bool colour_;
+    std::FILE* out_;
     termios saved_{};
     bool restoreTerminal_ = false;
-    struct sigaction previousStopAction_ {};
+    SignalFlag stopAsked_{SIGTSTP}; // Ctrl-Z, answered between two frames
 };
 
 // Whether the view may use colour: not where NO_COLOR is set or the terminal is dumb.

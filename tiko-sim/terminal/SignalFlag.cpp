@@ -1,0 +1,36 @@
+// SPDX-License-Identifier: MIT
+#include "SignalFlag.h"
+
+namespace tiko {
+
+namespace {
+
+// The flag each signal raises; set before its handler is, so the handler always finds it.
+std::atomic<bool>* flags[NSIG] = {};
+
+void Raise(int signal) {
+    flags[signal]->store(true);
+}
+
+} // namespace
+
+SignalFlag::SignalFlag(std::initializer_list<int> caught) {
+    struct sigaction action {};
+    action.sa_handler = Raise;
+    action.sa_flags = SA_RESTART;
+    sigemptyset(&action.sa_mask);
+    for (const int signal : caught) {
+        flags[signal] = &raised_;
+        struct sigaction previous {};
+        sigaction(signal, &action, &previous);
+        previous_.emplace_back(signal, previous);
+    }
+}
+
+SignalFlag::~SignalFlag() {
+    for (const auto& [signal, previous] : previous_) {
+        sigaction(signal, &previous, nullptr);
+    }
+}
+
+} // namespace tiko
