@@ -278,6 +278,13 @@ Bildschirms an. Qt-Optionen wie -platform und -display funktionieren ebenfalls.<
     </message>
 </context>
 <context>
+    <name>tiko::PictureFile</name>
+    <message>
+        <source>the picture could not be made</source>
+        <translation>die Grafik ließ sich nicht erzeugen</translation>
+    </message>
+</context>
+<context>
     <name>tiko::Platform</name>
     <message>
         <source>there is no display to open the window on (neither DISPLAY nor WAYLAND_DISPLAY is set); &apos;tiko-sim --view&apos; shows the traffic in a terminal</source>
@@ -575,7 +582,7 @@ sonst eine JSON-Zeile. „man tiko-sim“ erklärt jedes Feld und seine Einheit.
     </message>
 </context>
 <context>
-    <name>tiko::TimeSpacePlot</name>
+    <name>tiko::TimeSpacePainter</name>
     <message>
         <source>Time-space diagram of %1 frames, %2 s</source>
         <translation>Weg-Zeit-Diagramm von %1 Bildern, %2 s</translation>

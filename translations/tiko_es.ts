@@ -279,6 +279,13 @@ también funcionan.</translation>
     </message>
 </context>
 <context>
+    <name>tiko::PictureFile</name>
+    <message>
+        <source>the picture could not be made</source>
+        <translation>no se pudo crear la imagen</translation>
+    </message>
+</context>
+<context>
     <name>tiko::Platform</name>
     <message>
         <source>there is no display to open the window on (neither DISPLAY nor WAYLAND_DISPLAY is set); &apos;tiko-sim --view&apos; shows the traffic in a terminal</source>
@@ -576,7 +583,7 @@ explica cada campo y su unidad.</translation>
     </message>
 </context>
 <context>
-    <name>tiko::TimeSpacePlot</name>
+    <name>tiko::TimeSpacePainter</name>
     <message>
         <source>Time-space diagram of %1 frames, %2 s</source>
         <translation>Diagrama espacio-tiempo de %1 fotogramas, %2 s</translation>

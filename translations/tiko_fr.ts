@@ -279,6 +279,13 @@ supérieur droit de l’écran. Les options propres à Qt, comme -platform et
     </message>
 </context>
 <context>
+    <name>tiko::PictureFile</name>
+    <message>
+        <source>the picture could not be made</source>
+        <translation>l’image n’a pas pu être créée</translation>
+    </message>
+</context>
+<context>
     <name>tiko::Platform</name>
     <message>
         <source>there is no display to open the window on (neither DISPLAY nor WAYLAND_DISPLAY is set); &apos;tiko-sim --view&apos; shows the traffic in a terminal</source>
@@ -576,7 +583,7 @@ man tiko-sim explique chaque champ et son unité.</translation>
     </message>
 </context>
 <context>
-    <name>tiko::TimeSpacePlot</name>
+    <name>tiko::TimeSpacePainter</name>
     <message>
         <source>Time-space diagram of %1 frames, %2 s</source>
         <translation>Diagramme espace-temps de %1 images, %2&#xa0;s</translation>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "CarSketch.h"
 
-#include "PlotGeometry.h"
-#include "TimeSpacePlot.h"
+#include "TimeSpaceGeometry.h"
+#include "TimeSpacePainter.h"
 
 #include <algorithm>
 #include <cmath>
@@ -14,7 +14,7 @@ namespace {
 constexpr int kColumnsPerPixel = 2;
 
 int PanelWidth() {
-    return static_cast<int>(PlotGeometry::Panel(Lane::North).width());
+    return static_cast<int>(TimeSpaceGeometry::Panel(Lane::North).width());
 }
 
 // 1 + the index of a car's colour among the cell colours and then each lane's template colour.
@@ -52,9 +52,9 @@ void Squeeze(std::vector<std::uint8_t>& pixels, int width, int from, int to) {
 // so that a car that crossed the road within a pixel of time stands as one bar even where its
 // line passed from one column into the next.
 QImage Finished(const std::vector<std::uint8_t>& pixels, int width, int used) {
-    QImage cars(used, PlotGeometry::kHeight, QImage::Format_ARGB32_Premultiplied);
+    QImage cars(used, TimeSpaceGeometry::kHeight, QImage::Format_ARGB32_Premultiplied);
     const auto at = [&](int x, int y) {
-        const bool inside = x >= 0 && x < used && y < PlotGeometry::kHeight;
+        const bool inside = x >= 0 && x < used && y < TimeSpaceGeometry::kHeight;
         return inside ? pixels[static_cast<std::size_t>(y * width + x)] : std::uint8_t{0};
     };
     for (int y = 0; y < cars.height(); ++y) {
@@ -75,7 +75,7 @@ QImage Finished(const std::vector<std::uint8_t>& pixels, int width, int used) {
 
 CarSketch::CarSketch()
     : width_(kColumnsPerPixel * PanelWidth()),
-      pixels_(static_cast<std::size_t>(width_ * PlotGeometry::kHeight), 0) {}
+      pixels_(static_cast<std::size_t>(width_ * TimeSpaceGeometry::kHeight), 0) {}
 
 void CarSketch::DrawCar(Lane lane, const std::vector<TracePoint>& line, std::optional<int> cell) {
     if (line.empty()) {
@@ -85,8 +85,8 @@ void CarSketch::DrawCar(Lane lane, const std::vector<TracePoint>& line, std::opt
         Widen();
     }
     const std::uint8_t colour = ColourIndex(lane, cell);
-    const PlotGeometry geometry(spanMs_);
-    const double left = PlotGeometry::Panel(Lane::North).left();
+    const TimeSpaceGeometry geometry(spanMs_);
+    const double left = TimeSpaceGeometry::Panel(Lane::North).left();
     const auto sketched = [&](const TracePoint& point) {
         const QPointF at = geometry.Point(lane, point.ms, point.top);
         return QPointF((at.x() - left) * kColumnsPerPixel, at.y());
@@ -121,7 +121,7 @@ void CarSketch::Segment(QPointF from, QPointF to, std::uint8_t colour) {
 }
 
 void CarSketch::Set(int x, int y, std::uint8_t colour) {
-    if (x >= 0 && x < width_ && y >= 0 && y < PlotGeometry::kHeight) {
+    if (x >= 0 && x < width_ && y >= 0 && y < TimeSpaceGeometry::kHeight) {
         pixels_[static_cast<std::size_t>(y * width_ + x)] = colour;
     }
 }

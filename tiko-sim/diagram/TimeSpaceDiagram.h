@@ -3,21 +3,13 @@
 
 #include "CarSketch.h"
 #include "CarTraces.h"
-#include "TimeSpacePlot.h"
+#include "PictureFile.h"
+#include "TimeSpacePainter.h"
 
-#include <QBuffer>
-#include <QImage>
 #include <QString>
-#include <QSvgGenerator>
 #include <memory>
-#include <optional>
 
 namespace tiko {
-
-enum class PlotFormat { Png, Svg };
-
-// The format a file's name asks for, by its extension in any case; none for any other.
-std::optional<PlotFormat> PlotFormatOf(const QString& path);
 
 // Draws the time-space diagram of a run into a file as the run goes: each car's line is drawn
 // when its car leaves the road, and the picture replaces the file only once it is whole. A run
@@ -39,22 +31,16 @@ class TimeSpaceDiagram {
         traces_.AddFrame(ms, traffic, images);
     }
     // Draws the cars still on the road and puts the picture of the run as it went in the file's
-    // place as the settings file is replaced (FileReplacement.h); false with the reason when it
-    // could not, and then the file is left as it was.
+    // place; false with the reason when it could not, and then the file is left as it was.
     bool Finish(const PlotRun& run, QString& error);
 
   private:
     TimeSpaceDiagram(const QString& path, PlotFormat format, std::int64_t plannedFrames);
-    QPaintDevice& NewPicture();
     bool Drawn(const PlotRun& run);
 
-    QString path_;
-    PlotFormat format_;
+    PictureFile file_;
     std::int64_t plannedFrames_;
-    QImage image_;
-    QBuffer svgText_;
-    std::unique_ptr<QSvgGenerator> svg_;
-    std::unique_ptr<TimeSpacePlot> plot_;
+    std::unique_ptr<TimeSpacePainter> painter_;
     CarSketch sketch_;
     CarTraces traces_;
 };

@@ -3,7 +3,7 @@
 
 #include "CommandLineText.h"
 #include "ParameterDerivation.h"
-#include "TimeSpaceDiagram.h"
+#include "PictureFile.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>

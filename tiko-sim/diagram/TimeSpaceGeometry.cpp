@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "PlotGeometry.h"
+#include "TimeSpaceGeometry.h"
 
 #include <cmath>
 
@@ -8,38 +8,38 @@ namespace tiko {
 namespace {
 
 constexpr double kPanelLeft = 96;
-constexpr double kPanelRight = PlotGeometry::kWidth - 28;
+constexpr double kPanelRight = TimeSpaceGeometry::kWidth - 28;
 constexpr double kPanelHeight = 270;
 constexpr double kNorthTop = 134;
 constexpr double kSouthTop = 462;
 
 } // namespace
 
-QRectF PlotGeometry::Panel(Lane lane) {
+QRectF TimeSpaceGeometry::Panel(Lane lane) {
     const double top = lane == Lane::North ? kNorthTop : kSouthTop;
     return {kPanelLeft, top, kPanelRight - kPanelLeft, kPanelHeight};
 }
 
-double PlotGeometry::Position(float top) {
+double TimeSpaceGeometry::Position(float top) {
     const double centre = static_cast<double>(top) + kCarHeightTwips / 2;
     return kRoadPixels - centre / kTwipsPerPixel;
 }
 
-double PlotGeometry::X(double ms) const {
+double TimeSpaceGeometry::X(double ms) const {
     const QRectF panel = Panel(Lane::North);
     return panel.left() + ms / durationMs_ * panel.width();
 }
 
-double PlotGeometry::Y(Lane lane, double position) {
+double TimeSpaceGeometry::Y(Lane lane, double position) {
     const QRectF panel = Panel(lane);
     return panel.bottom() - (position - kLowest) / (kHighest - kLowest) * panel.height();
 }
 
-QPointF PlotGeometry::Point(Lane lane, double ms, float top) const {
+QPointF TimeSpaceGeometry::Point(Lane lane, double ms, float top) const {
     return {X(ms), Y(lane, Position(top))};
 }
 
-std::vector<double> PlotGeometry::Ticks(double low, double high, int count) {
+std::vector<double> TimeSpaceGeometry::Ticks(double low, double high, int count) {
     const double rough = (high - low) / count;
     const double power = std::pow(10.0, std::floor(std::log10(rough)));
     double step = 10 * power;

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "TimeSpacePlot.h"
+#include "TimeSpacePainter.h"
 
 #include "QtColour.h"
 
@@ -15,7 +15,7 @@ namespace {
 
 // Gives the texts of this file their translation context.
 struct Text {
-    Q_DECLARE_TR_FUNCTIONS(tiko::TimeSpacePlot)
+    Q_DECLARE_TR_FUNCTIONS(tiko::TimeSpacePainter)
 };
 
 // On black, as the road is: six of the seven car colours read best there, and the blue still
@@ -29,6 +29,26 @@ const QColor kText(235, 235, 235);
 const QColor kQuietText(170, 170, 170);
 constexpr double kCarLineWidth = 2;
 constexpr double kTickLength = 5;
+
+// The texts' sizes in pixels, and where they stand: the title's three lines from the top of the
+// picture; a lane's caption above its panel; the position labels left of the panel, in a column
+// of their own; the time labels under the lower panel, centred on their ticks, and the time
+// axis's title under them; the position axis's title, turned, at the picture's left edge.
+constexpr int kTitleSize = 20;
+constexpr int kSettingsSize = 15;
+constexpr int kCaptionSize = 15;
+constexpr int kSmallSize = 13;
+constexpr double kTitleTop = 18;
+constexpr double kSettingsTop = 46;
+constexpr double kLegendTop = 70;
+constexpr double kCaptionGap = 8;
+constexpr double kPositionLabelRight = 8; // from the panel's left edge
+constexpr double kPositionLabelWidth = 52;
+constexpr double kTimeLabelGap = 8;
+constexpr double kTimeLabelWidth = 80;
+constexpr double kLabelHeight = 20;
+constexpr double kTimeTitleGap = 34;
+constexpr double kPositionTitleCentre = 22;
 
 QFont Font(int pixels, bool bold = false) {
     QFont font(QStringLiteral("DejaVu Sans"));
@@ -52,38 +72,39 @@ QColor CarLineColour(Lane lane, std::optional<int> cell) {
     return ToQColor(kTemplateColours[lane]);
 }
 
-TimeSpacePlot::TimeSpacePlot(QPaintDevice& device, const PlotRun& run)
+TimeSpacePainter::TimeSpacePainter(QPaintDevice& device, const PlotRun& run)
     : geometry_(run.durationMs), painter_(&device) {
     painter_.setRenderHint(QPainter::Antialiasing);
-    painter_.fillRect(QRectF(0, 0, PlotGeometry::kWidth, PlotGeometry::kHeight), kBackground);
+    painter_.fillRect(QRectF(0, 0, TimeSpaceGeometry::kWidth, TimeSpaceGeometry::kHeight),
+                      kBackground);
     DrawTitles(run);
     DrawPanel(Lane::North);
     DrawPanel(Lane::South);
     DrawTimeAxis();
 }
 
-void TimeSpacePlot::Line(QPointF from, QPointF to) {
+void TimeSpacePainter::Line(QPointF from, QPointF to) {
     const QPointF points[] = {from, to};
     painter_.drawPolyline(points, 2);
 }
 
-void TimeSpacePlot::DrawTitles(const PlotRun& run) {
+void TimeSpacePainter::DrawTitles(const PlotRun& run) {
     const QLocale locale;
-    const QRectF line(PlotGeometry::Panel(Lane::North).left(), 0,
-                      PlotGeometry::Panel(Lane::North).width(), 0);
+    const QRectF line(TimeSpaceGeometry::Panel(Lane::North).left(), 0,
+                      TimeSpaceGeometry::Panel(Lane::North).width(), 0);
     // Each line from its top, never clipped, so that a text too long shows as such. The legend
     // may wrap onto a second line, which fits above the left lane's caption, since translations
     // run longer than the English.
     const auto flags = Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip;
     painter_.setPen(kText);
-    painter_.setFont(Font(20, true));
-    painter_.drawText(line.translated(0, 18), flags,
+    painter_.setFont(Font(kTitleSize, true));
+    painter_.drawText(line.translated(0, kTitleTop), flags,
                       Text::tr("Time-space diagram of %1 frames, %2 s")
                           .arg(locale.toString(static_cast<qlonglong>(run.frames)),
                                locale.toString(run.durationMs / 1000, 'f', 1)));
     const SliderPositions& p = run.positions;
-    painter_.setFont(Font(15));
-    painter_.drawText(line.translated(0, 46), flags,
+    painter_.setFont(Font(kSettingsSize));
+    painter_.drawText(line.translated(0, kSettingsTop), flags,
                       Text::tr("Frame Rate %1, Car Speed %2, Safe Distance %3, "
                                "Traffic: left lane %4, right lane %5")
                           .arg(p.Position(Slider::Consistency))
@@ -92,42 +113,43 @@ void TimeSpacePlot::DrawTitles(const PlotRun& run) {
                           .arg(p.Position(Slider::TrafficN))
                           .arg(p.Position(Slider::TrafficS)));
     painter_.setPen(kQuietText);
-    painter_.setFont(Font(13));
-    painter_.drawText(line.translated(0, 70), flags | Qt::TextWordWrap,
+    painter_.setFont(Font(kSmallSize));
+    painter_.drawText(line.translated(0, kLegendTop), flags | Qt::TextWordWrap,
                       Text::tr("One line per car, in its colour. Steep: fast; flat: slow or "
                                "standing; lines that bunch and flatten: a queue. Grey bands: "
                                "beyond the ends of the window's road."));
 }
 
-void TimeSpacePlot::DrawPanel(Lane lane) {
-    const QRectF panel = PlotGeometry::Panel(lane);
-    const double roadBottom = PlotGeometry::Y(lane, 0);
-    const double roadTop = PlotGeometry::Y(lane, PlotGeometry::kRoadPixels);
+void TimeSpacePainter::DrawPanel(Lane lane) {
+    const QRectF panel = TimeSpaceGeometry::Panel(lane);
+    const double roadBottom = TimeSpaceGeometry::Y(lane, 0);
+    const double roadTop = TimeSpaceGeometry::Y(lane, TimeSpaceGeometry::kRoadPixels);
     painter_.fillRect(panel, kOffRoad);
     painter_.fillRect(QRectF(panel.left(), roadTop, panel.width(), roadBottom - roadTop),
                       kPanelBackground);
 
-    painter_.setFont(Font(15, true));
+    painter_.setFont(Font(kCaptionSize, true));
     painter_.setPen(kText);
-    painter_.drawText(QRectF(panel.left(), panel.top() - 8, panel.width(), 0),
+    painter_.drawText(QRectF(panel.left(), panel.top() - kCaptionGap, panel.width(), 0),
                       Qt::AlignLeft | Qt::AlignBottom | Qt::TextDontClip,
                       lane == Lane::North ? Text::tr("Left lane: cars drive up")
                                           : Text::tr("Right lane: cars drive down"));
 
-    painter_.setFont(Font(13));
+    painter_.setFont(Font(kSmallSize));
     for (const double position :
-         PlotGeometry::Ticks(PlotGeometry::kLowest, PlotGeometry::kHighest, 6)) {
-        const double y = PlotGeometry::Y(lane, position);
+         TimeSpaceGeometry::Ticks(TimeSpaceGeometry::kLowest, TimeSpaceGeometry::kHighest, 6)) {
+        const double y = TimeSpaceGeometry::Y(lane, position);
         painter_.setPen(QPen(kGrid, 1));
         Line({panel.left(), y}, {panel.right(), y});
         painter_.setPen(QPen(kAxis, 1));
         Line({panel.left() - kTickLength, y}, {panel.left(), y});
         painter_.setPen(kText);
-        painter_.drawText(QRectF(panel.left() - 60, y, 52, 0),
+        painter_.drawText(QRectF(panel.left() - kPositionLabelRight - kPositionLabelWidth, y,
+                                 kPositionLabelWidth, 0),
                           Qt::AlignRight | Qt::AlignVCenter | Qt::TextDontClip,
                           QLocale().toString(position, 'f', 0));
     }
-    for (const double seconds : PlotGeometry::Ticks(0, geometry_.DurationMs() / 1000, 10)) {
+    for (const double seconds : TimeSpaceGeometry::Ticks(0, geometry_.DurationMs() / 1000, 10)) {
         const double x = geometry_.X(seconds * 1000);
         painter_.setPen(QPen(kGrid, 1));
         Line({x, panel.top()}, {x, panel.bottom()});
@@ -139,32 +161,33 @@ void TimeSpacePlot::DrawPanel(Lane lane) {
     painter_.drawRect(panel);
 
     painter_.save();
-    painter_.translate(22, panel.center().y());
+    painter_.translate(kPositionTitleCentre, panel.center().y());
     painter_.rotate(-90);
     painter_.setPen(kText);
-    painter_.drawText(QRectF(-panel.height() / 2, -10, panel.height(), 20),
+    painter_.drawText(QRectF(-panel.height() / 2, -kLabelHeight / 2, panel.height(), kLabelHeight),
                       Qt::AlignCenter | Qt::TextDontClip, Text::tr("Position on the road (px)"));
     painter_.restore();
 }
 
-void TimeSpacePlot::DrawTimeAxis() {
-    const QRectF panel = PlotGeometry::Panel(Lane::South);
+void TimeSpacePainter::DrawTimeAxis() {
+    const QRectF panel = TimeSpaceGeometry::Panel(Lane::South);
     const double seconds = geometry_.DurationMs() / 1000;
-    const std::vector<double> ticks = PlotGeometry::Ticks(0, seconds, 10);
+    const std::vector<double> ticks = TimeSpaceGeometry::Ticks(0, seconds, 10);
     const double step = ticks.size() > 1 ? ticks[1] - ticks[0] : seconds;
-    painter_.setFont(Font(13));
+    painter_.setFont(Font(kSmallSize));
     painter_.setPen(kText);
     for (const double tick : ticks) {
-        painter_.drawText(QRectF(geometry_.X(tick * 1000) - 40, panel.bottom() + 8, 80, 20),
+        painter_.drawText(QRectF(geometry_.X(tick * 1000) - kTimeLabelWidth / 2,
+                                 panel.bottom() + kTimeLabelGap, kTimeLabelWidth, kLabelHeight),
                           Qt::AlignHCenter | Qt::AlignTop | Qt::TextDontClip, Seconds(tick, step));
     }
-    painter_.drawText(QRectF(panel.left(), panel.bottom() + 34, panel.width(), 20),
-                      Qt::AlignHCenter | Qt::AlignTop | Qt::TextDontClip,
-                      Text::tr("Time of the run (s)"));
+    painter_.drawText(
+        QRectF(panel.left(), panel.bottom() + kTimeTitleGap, panel.width(), kLabelHeight),
+        Qt::AlignHCenter | Qt::AlignTop | Qt::TextDontClip, Text::tr("Time of the run (s)"));
 }
 
-void TimeSpacePlot::DrawCar(Lane lane, const std::vector<TracePoint>& line,
-                            std::optional<int> cell) {
+void TimeSpacePainter::DrawCar(Lane lane, const std::vector<TracePoint>& line,
+                               std::optional<int> cell) {
     if (line.empty()) {
         return;
     }
@@ -188,8 +211,8 @@ void TimeSpacePlot::DrawCar(Lane lane, const std::vector<TracePoint>& line,
 // In a long run a car crosses the road within one pixel of time, and its line is a bar: filled
 // as one, it costs a hundredth of a stroked path, which would make the picture cost many times
 // the run itself. A vector picture keeps its paths.
-bool TimeSpacePlot::DrawAsBar(Lane lane, const std::vector<TracePoint>& line,
-                              std::optional<int> cell) {
+bool TimeSpacePainter::DrawAsBar(Lane lane, const std::vector<TracePoint>& line,
+                                 std::optional<int> cell) {
     const QPointF first = geometry_.Point(lane, line.front().ms, line.front().top);
     const QPointF last = geometry_.Point(lane, line.back().ms, line.back().top);
     if (painter_.paintEngine()->type() != QPaintEngine::Raster || last.x() - first.x() >= 1) {
@@ -202,11 +225,11 @@ bool TimeSpacePlot::DrawAsBar(Lane lane, const std::vector<TracePoint>& line,
     return true;
 }
 
-void TimeSpacePlot::DrawCarLayer(const QImage& cars) {
-    painter_.drawImage(QPointF(PlotGeometry::Panel(Lane::North).left(), 0), cars);
+void TimeSpacePainter::DrawCarLayer(const QImage& cars) {
+    painter_.drawImage(QPointF(TimeSpaceGeometry::Panel(Lane::North).left(), 0), cars);
 }
 
-bool TimeSpacePlot::End() {
+bool TimeSpacePainter::End() {
     return painter_.end();
 }
 

@@ -13,7 +13,7 @@ namespace tiko {
 // Where things go in the time-space diagram: one panel per lane, the left lane above the right,
 // both with the run's time across and the position on the road up, so that the left lane's
 // cars rise and the right lane's fall, as they drive in the window.
-class PlotGeometry {
+class TimeSpaceGeometry {
   public:
     static constexpr int kWidth = 1200;
     static constexpr int kHeight = 820;
@@ -24,7 +24,8 @@ class PlotGeometry {
     // The window's road in its pixels.
     static constexpr double kRoadPixels = kRoadHeight;
 
-    explicit PlotGeometry(double durationMs) : durationMs_(durationMs > 0 ? durationMs : 1000) {}
+    explicit TimeSpaceGeometry(double durationMs)
+        : durationMs_(durationMs > 0 ? durationMs : 1000) {}
 
     double DurationMs() const { return durationMs_; }
     static QRectF Panel(Lane lane);

@@ -2,11 +2,10 @@
 // The time-space diagram against the listing of the same run: each car's line starts and ends
 // where the listing puts the car, the left lane's lines rise and the right lane's fall, a car
 // that stands draws a flat line, and a vector picture holds one path per car.
-#include "TimeSpacePlot.h"
-
 #include "CarSketch.h"
-#include "PlotGeometry.h"
 #include "SimRunOutput.h"
+#include "TimeSpaceGeometry.h"
+#include "TimeSpacePainter.h"
 
 #include <QByteArrayView>
 #include <QColor>
@@ -95,7 +94,7 @@ bool DrawnNear(const QImage& image, QPointF point, const QColor& colour) {
     return false;
 }
 
-class TimeSpacePlot : public ::testing::Test {
+class TimeSpaceDiagramOfARun : public ::testing::Test {
   protected:
     void SetUp() override { ASSERT_TRUE(folder.isValid()); }
 
@@ -122,8 +121,8 @@ class TimeSpacePlot : public ::testing::Test {
 // Each car's line starts and ends where the listing puts the car, and passes every place the
 // listing saw it in between, on a time axis of the given length.
 void ExpectEachCarWhereListed(const QImage& image, const SimOutput& run, double durationMs) {
-    ASSERT_EQ(image.size(), QSize(PlotGeometry::kWidth, PlotGeometry::kHeight));
-    const PlotGeometry geometry(durationMs);
+    ASSERT_EQ(image.size(), QSize(TimeSpaceGeometry::kWidth, TimeSpaceGeometry::kHeight));
+    const TimeSpaceGeometry geometry(durationMs);
     int checked[2] = {0, 0};
     for (const ListedCar& car : CarsOf(run)) {
         ASSERT_GE(car.cell, 0);
@@ -152,24 +151,24 @@ void ExpectEachCarWhereListed(const QImage& image, const SimOutput& run, double 
     EXPECT_GE(checked[1], 5);
 }
 
-TEST_F(TimeSpacePlot, eachCarsLineRunsWhereTheListingPutsTheCarFromStartToEnd) {
+TEST_F(TimeSpaceDiagramOfARun, eachCarsLineRunsWhereTheListingPutsTheCarFromStartToEnd) {
     const SimOutput run = Draw("road.png");
     ASSERT_EQ(run.status, 0);
     const QImage image(folder.filePath("road.png"));
     ExpectEachCarWhereListed(image, run, kFrames * 50.0);
     // Where no car was: the right lane's panel before its first car, high on the road.
-    const PlotGeometry geometry(kFrames * 50.0);
+    const TimeSpaceGeometry geometry(kFrames * 50.0);
     const QColor background = image.pixelColor(geometry.Point(Lane::South, 0, 5000).toPoint());
     for (const QColor& colour : kCellColours) {
         EXPECT_FALSE(Near(background, colour));
     }
 }
 
-TEST_F(TimeSpacePlot, aCarThatStandsDrawsAFlatLine) {
+TEST_F(TimeSpaceDiagramOfARun, aCarThatStandsDrawsAFlatLine) {
     const SimOutput run = Draw("road.png", WithAStandingCar());
     ASSERT_EQ(run.status, 0);
     const QImage image(folder.filePath("road.png"));
-    const PlotGeometry geometry(kFrames * 50.0);
+    const TimeSpaceGeometry geometry(kFrames * 50.0);
     int standing = 0;
     for (const ListedCar& car : CarsOf(run)) {
         if (car.first.top != car.last.top || car.last.ms - car.first.ms < 3000) {
@@ -191,15 +190,15 @@ TEST_F(TimeSpacePlot, aCarThatStandsDrawsAFlatLine) {
 
 // In a run of hours a car crosses the road within a pixel of time: its line is then one
 // upright bar from where it entered to where it left, and nothing beyond either end.
-TEST(TimeSpacePlotOfALongRun, aCarThatCrossesWithinAPixelOfTimeIsABarFromEntryToExit) {
+TEST(TimeSpaceDiagramOfALongRun, aCarThatCrossesWithinAPixelOfTimeIsABarFromEntryToExit) {
     PlotRun run;
     run.durationMs = 4.0e7; // about 11 hours: 37 seconds to the pixel
-    QImage image(PlotGeometry::kWidth, PlotGeometry::kHeight, QImage::Format_RGB32);
-    tiko::TimeSpacePlot plot(image, run);
+    QImage image(TimeSpaceGeometry::kWidth, TimeSpaceGeometry::kHeight, QImage::Format_RGB32);
+    tiko::TimeSpacePainter plot(image, run);
     const std::vector<TracePoint> trip{{2.0e7, 7080}, {2.0e7 + 3000, 1000}, {2.0e7 + 6000, -500}};
     plot.DrawCar(Lane::North, trip, 2);
     ASSERT_TRUE(plot.End());
-    const PlotGeometry& geometry = plot.Geometry();
+    const TimeSpaceGeometry& geometry = plot.Geometry();
     const QColor green = kCellColours[2];
     const QPointF entry = geometry.Point(Lane::North, trip.front().ms, trip.front().top);
     const QPointF exit = geometry.Point(Lane::North, trip.back().ms, trip.back().top);
@@ -214,13 +213,13 @@ TEST(TimeSpacePlotOfALongRun, aCarThatCrossesWithinAPixelOfTimeIsABarFromEntryTo
 // A run that ends early takes its cars from a sketch whose columns became one many times over
 // as the run went on: where two cars met in a column, the one drawn last shows over the whole of
 // its bar, as in the diagram drawn at once.
-TEST(TimeSpacePlotOfALongRun, aSketchNarrowedManyTimesShowsTheCarDrawnLastAsTheDiagramDoes) {
+TEST(TimeSpaceDiagramOfALongRun, aSketchNarrowedManyTimesShowsTheCarDrawnLastAsTheDiagramDoes) {
     const std::vector<TracePoint> first{{0, 7080}, {6000, -500}};
     const std::vector<TracePoint> last{{3000, 7080}, {9000, -500}};
     PlotRun run;
     run.durationMs = 4.0e7; // 37 seconds to the pixel: both cars in the first column
-    QImage drawn(PlotGeometry::kWidth, PlotGeometry::kHeight, QImage::Format_RGB32);
-    tiko::TimeSpacePlot plot(drawn, run);
+    QImage drawn(TimeSpaceGeometry::kWidth, TimeSpaceGeometry::kHeight, QImage::Format_RGB32);
+    tiko::TimeSpacePainter plot(drawn, run);
     CarSketch sketch;
     for (const auto& [line, cell] : {std::pair(first, 0), std::pair(last, 2)}) {
         plot.DrawCar(Lane::North, line, cell);
@@ -228,9 +227,9 @@ TEST(TimeSpacePlotOfALongRun, aSketchNarrowedManyTimesShowsTheCarDrawnLastAsTheD
     }
     ASSERT_TRUE(plot.End());
     const QImage sketched = sketch.Cars(run.durationMs);
-    const PlotGeometry& geometry = plot.Geometry();
+    const TimeSpaceGeometry& geometry = plot.Geometry();
     const int x = static_cast<int>(geometry.X(4500));
-    const int left = static_cast<int>(PlotGeometry::Panel(Lane::North).left());
+    const int left = static_cast<int>(TimeSpaceGeometry::Panel(Lane::North).left());
     for (double top = 7000; top > -400; top -= 500) {
         const int y = static_cast<int>(geometry.Point(Lane::North, 0, static_cast<float>(top)).y());
         EXPECT_TRUE(Near(drawn.pixelColor(x, y), kCellColours[2])) << "the diagram at " << top;
@@ -239,7 +238,7 @@ TEST(TimeSpacePlotOfALongRun, aSketchNarrowedManyTimesShowsTheCarDrawnLastAsTheD
     }
 }
 
-TEST_F(TimeSpacePlot, aVectorPictureIsXmlWithOnePathPerCarInItsColour) {
+TEST_F(TimeSpaceDiagramOfARun, aVectorPictureIsXmlWithOnePathPerCarInItsColour) {
     const SimOutput run = Draw("road.svg");
     ASSERT_EQ(run.status, 0);
     QFile file(folder.filePath("road.svg"));
@@ -274,7 +273,7 @@ TEST_F(TimeSpacePlot, aVectorPictureIsXmlWithOnePathPerCarInItsColour) {
 // The texts of a vector picture that stand under the lower panel, beside its axis: the time
 // axis' labels, by where they start. `title` is the picture's first text.
 QMap<double, QString> TimeAxisLabels(QFile& file, QString& title) {
-    const double axis = PlotGeometry::Panel(Lane::South).bottom();
+    const double axis = TimeSpaceGeometry::Panel(Lane::South).bottom();
     QMap<double, QString> labels;
     QXmlStreamReader xml(&file);
     while (!xml.atEnd()) {
@@ -295,7 +294,7 @@ QMap<double, QString> TimeAxisLabels(QFile& file, QString& title) {
 // A run that a signal ends is drawn over the frames it ran: its title names them, and its time
 // axis ends with them, labelled at each whole second of its 7.5 s. The picture planned would
 // have named 9,223,372,036,854,775,807 frames and labelled the axis in thousands of years.
-TEST_F(TimeSpacePlot, aRunEndedEarlyNamesTheFramesItRanInItsTitleAndOnItsTimeAxis) {
+TEST_F(TimeSpaceDiagramOfARun, aRunEndedEarlyNamesTheFramesItRanInItsTitleAndOnItsTimeAxis) {
     DrawEndedEarly("road.svg", kFrames);
     QFile file(folder.filePath("road.svg"));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
@@ -304,7 +303,7 @@ TEST_F(TimeSpacePlot, aRunEndedEarlyNamesTheFramesItRanInItsTitleAndOnItsTimeAxi
     EXPECT_EQ(title, "Time-space diagram of 150 frames, 7.5 s");
     EXPECT_EQ(labels.values(), QStringList({"0", "1", "2", "3", "4", "5", "6", "7"}));
     // Each label centred under its second: a digit is narrower than 10 pixels.
-    const QRectF panel = PlotGeometry::Panel(Lane::South);
+    const QRectF panel = TimeSpaceGeometry::Panel(Lane::South);
     int second = 0;
     for (const double x : labels.keys()) {
         const double tick = panel.left() + second++ / 7.5 * panel.width();
@@ -315,7 +314,7 @@ TEST_F(TimeSpacePlot, aRunEndedEarlyNamesTheFramesItRanInItsTitleAndOnItsTimeAxi
 
 // The cars of a run that a signal ends are drawn over the frames it ran: the few of a short run,
 // and the many of a longer one, whose cars were drawn while the run was far shorter.
-TEST_F(TimeSpacePlot, aRunEndedEarlyDrawsEachCarWhereTheListingPutsItOnTheFramesItRan) {
+TEST_F(TimeSpaceDiagramOfARun, aRunEndedEarlyDrawsEachCarWhereTheListingPutsItOnTheFramesItRan) {
     for (const std::int64_t frames : {kFrames, std::int64_t{3000}}) {
         const SimOutput run = DrawEndedEarly("road.png", frames);
         ExpectEachCarWhereListed(QImage(folder.filePath("road.png")), run, frames * 50.0);
@@ -347,11 +346,11 @@ class Language : public QTranslator {
 // The titles in each language, translations being longer than the English: no text runs off the
 // picture's right edge, and the legend, however many lines it takes, leaves the left lane's
 // caption as it is without it.
-class TimeSpacePlotTitles : public TimeSpacePlot,
-                            public ::testing::WithParamInterface<const char*> {
+class TimeSpaceDiagramTitles : public TimeSpaceDiagramOfARun,
+                               public ::testing::WithParamInterface<const char*> {
   protected:
     void SetUp() override {
-        TimeSpacePlot::SetUp();
+        TimeSpaceDiagramOfARun::SetUp();
         ASSERT_TRUE(language.Load()) << GetParam();
         QCoreApplication::installTranslator(&language);
     }
@@ -360,7 +359,7 @@ class TimeSpacePlotTitles : public TimeSpacePlot,
     Language language{GetParam()};
 };
 
-TEST_P(TimeSpacePlotTitles, standInsideThePictureAndClearOfTheLanesCaption) {
+TEST_P(TimeSpaceDiagramTitles, standInsideThePictureAndClearOfTheLanesCaption) {
     ASSERT_EQ(Draw("road.png").status, 0);
     language.withoutLegend = true;
     ASSERT_EQ(Draw("bare.png").status, 0);
@@ -368,7 +367,7 @@ TEST_P(TimeSpacePlotTitles, standInsideThePictureAndClearOfTheLanesCaption) {
     const QImage bare(folder.filePath("bare.png"));
     ASSERT_FALSE(image.isNull() || bare.isNull());
     const QColor background = image.pixelColor(0, 0);
-    const QRectF panel = PlotGeometry::Panel(Lane::North);
+    const QRectF panel = TimeSpaceGeometry::Panel(Lane::North);
     const auto blank = [&](const QImage& picture, int y, int fromX) {
         for (int x = fromX; x < picture.width(); ++x) {
             if (picture.pixelColor(x, y) != background) {
@@ -400,7 +399,8 @@ TEST_P(TimeSpacePlotTitles, standInsideThePictureAndClearOfTheLanesCaption) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, TimeSpacePlotTitles, ::testing::Values("en", "de", "fr", "es"));
+INSTANTIATE_TEST_SUITE_P(Languages, TimeSpaceDiagramTitles,
+                         ::testing::Values("en", "de", "fr", "es"));
 
 } // namespace
 } // namespace tiko::testing

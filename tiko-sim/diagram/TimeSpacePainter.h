@@ -2,8 +2,8 @@
 #pragma once
 
 #include "CarTraces.h"
-#include "PlotGeometry.h"
 #include "SliderPositions.h"
+#include "TimeSpaceGeometry.h"
 
 #include <QImage>
 #include <QPainter>
@@ -21,12 +21,12 @@ struct PlotRun {
 // The colour of a car's line: its body's colour, or its lane's while it shows the lane's template.
 QColor CarLineColour(Lane lane, std::optional<int> cell);
 
-// Draws the time-space diagram on any paint device of PlotGeometry's size: the titles, the axes
-// and the panels at once, then each car's line as it comes. Every line but a car's is drawn
-// as a polyline, so a car is the only path in a vector picture.
-class TimeSpacePlot {
+// Draws the time-space diagram on any paint device of TimeSpaceGeometry's size: the titles, the
+// axes and the panels at once, then each car's line as it comes. Every line but a car's is drawn as
+// a polyline, so a car is the only path in a vector picture.
+class TimeSpacePainter {
   public:
-    TimeSpacePlot(QPaintDevice& device, const PlotRun& run);
+    TimeSpacePainter(QPaintDevice& device, const PlotRun& run);
 
     void DrawCar(Lane lane, const std::vector<TracePoint>& line, std::optional<int> cell);
     // Cars drawn elsewhere: a picture as wide as a panel and as high as the diagram, laid over
@@ -35,7 +35,7 @@ class TimeSpacePlot {
     // Ends the drawing; false when the device could not be painted on.
     bool End();
 
-    const PlotGeometry& Geometry() const { return geometry_; }
+    const TimeSpaceGeometry& Geometry() const { return geometry_; }
 
   private:
     void DrawTitles(const PlotRun& run);
@@ -44,7 +44,7 @@ class TimeSpacePlot {
     void Line(QPointF from, QPointF to);
     bool DrawAsBar(Lane lane, const std::vector<TracePoint>& line, std::optional<int> cell);
 
-    PlotGeometry geometry_;
+    TimeSpaceGeometry geometry_;
     QPainter painter_;
 };
 

@@ -1,0 +1,63 @@
+// SPDX-License-Identifier: MIT
+#include "PictureFile.h"
+
+#include "FileReplacement.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+
+namespace tiko {
+
+namespace {
+
+// Gives the texts of this file their translation context.
+struct Text {
+    Q_DECLARE_TR_FUNCTIONS(tiko::PictureFile)
+};
+
+} // namespace
+
+std::optional<PlotFormat> PlotFormatOf(const QString& path) {
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    if (suffix == "png") {
+        return PlotFormat::Png;
+    }
+    if (suffix == "svg") {
+        return PlotFormat::Svg;
+    }
+    return std::nullopt;
+}
+
+QString PictureFile::WhyNotWritable() const {
+    return WhyNotReplaceable(QFile::encodeName(path_));
+}
+
+QPaintDevice& PictureFile::NewPicture() {
+    if (format_ == PlotFormat::Png) {
+        image_ = QImage(size_, QImage::Format_RGB32);
+        return image_;
+    }
+    svgText_.close();
+    svgText_.setData(QByteArray());
+    svg_ = std::make_unique<QSvgGenerator>();
+    svg_->setOutputDevice(&svgText_);
+    svg_->setSize(size_);
+    svg_->setViewBox(QRect(QPoint(0, 0), size_));
+    svg_->setTitle(title_);
+    return *svg_;
+}
+
+// The picture is made in memory and then written whole, every write checked to its last byte:
+// the image and SVG writers do not all notice a write that stops short on a full disk.
+QString PictureFile::Write() {
+    QBuffer png;
+    if (format_ == PlotFormat::Png &&
+        !(png.open(QIODevice::WriteOnly) && image_.save(&png, "PNG"))) {
+        return Text::tr("the picture could not be made");
+    }
+    return ReplaceFile(QFile::encodeName(path_),
+                       format_ == PlotFormat::Svg ? svgText_.data() : png.data());
+}
+
+} // namespace tiko
