@@ -7,17 +7,14 @@ namespace {
 
 const QByteArrayView kUtf8Mark("\xEF\xBB\xBF");
 
-bool IsBreak(char c) {
-    return c == '\n' || c == '\r';
-}
-
-bool IsBlank(char c) {
-    return c == ' ' || c == '\t' || IsBreak(c);
+// What is skipped before a line: blanks and empty lines.
+bool IsBlankOrLineEnd(char c) {
+    return IsIniSpace(c) || IsIniLineEnd(c);
 }
 
 // "\r\n" and "\n\r" are one line end where a backslash escapes them.
 bool ArePair(char first, char second) {
-    return IsBreak(first) && IsBreak(second) && first != second;
+    return IsIniLineEnd(first) && IsIniLineEnd(second) && first != second;
 }
 
 // "[Options]" opens "Options/"; "[General]" the top level. A header without its ']' still
@@ -56,7 +53,7 @@ class Splitter {
 
   private:
     void SkipBlanks(qsizetype& i) const {
-        while (i < text_.size() && IsBlank(text_[i])) {
+        while (i < text_.size() && IsBlankOrLineEnd(text_[i])) {
             ++i;
         }
     }
@@ -71,9 +68,9 @@ class Splitter {
             }
         }
         if (i == text_.size()) {
-            ending = escaped == i                                  ? IniEnding::Escape
-                     : i - escaped == 1 && IsBreak(text_[escaped]) ? IniEnding::EscapedBreak
-                                                                   : IniEnding::MidLine;
+            ending = escaped == i                                       ? IniEnding::Escape
+                     : i - escaped == 1 && IsIniLineEnd(text_[escaped]) ? IniEnding::EscapedBreak
+                                                                        : IniEnding::MidLine;
         }
         return i;
     }
@@ -96,7 +93,7 @@ class Splitter {
                 if (!quoted && equals < 0) {
                     equals = i - 1;
                 }
-            } else if (IsBreak(c)) {
+            } else if (IsIniLineEnd(c)) {
                 if (first) {
                     start = i;
                 } else if (!quoted) {
@@ -110,7 +107,7 @@ class Splitter {
                 quoted = !quoted;
             } else if (c == ';') {
                 if (first) {
-                    while (i < size && !IsBreak(text_[i])) {
+                    while (i < size && !IsIniLineEnd(text_[i])) {
                         ++i;
                     }
                     SkipBlanks(i);
@@ -123,9 +120,9 @@ class Splitter {
         }
         if (i == size && pos_ < size) {
             layout_.endsInQuote = quoted;
-            layout_.ending = escapedToEnd                          ? escapeAtEnd
-                             : quoted || !IsBreak(text_[size - 1]) ? IniEnding::MidLine
-                                                                   : IniEnding::LineEnd;
+            layout_.ending = escapedToEnd                               ? escapeAtEnd
+                             : quoted || !IsIniLineEnd(text_[size - 1]) ? IniEnding::MidLine
+                                                                        : IniEnding::LineEnd;
         }
         pos_ = i;
         line = {start, i, equals, false, {}};

@@ -13,6 +13,14 @@ namespace tiko {
 // end, and '#' starts none. Only the editor of the program's own keys needs this: reading is
 // left to QSettings itself.
 
+// A line end, and a blank within a line, as QSettings reads them.
+constexpr bool IsIniLineEnd(char c) {
+    return c == '\n' || c == '\r';
+}
+constexpr bool IsIniSpace(char c) {
+    return c == ' ' || c == '\t';
+}
+
 struct IniLine {
     qsizetype start = 0;
     qsizetype end = 0;     // the line is [start, end): up to its line end or comment

@@ -21,14 +21,6 @@ struct Text {
     Q_DECLARE_TR_FUNCTIONS(tiko::IniText)
 };
 
-bool IsBreak(char c) {
-    return c == '\n' || c == '\r';
-}
-
-bool IsBlank(char c) {
-    return c == ' ' || c == '\t';
-}
-
 // The line end at `at`, "\r\n" counted as one.
 QByteArrayView LineEndAt(QByteArrayView text, qsizetype at) {
     return text.sliced(at).startsWith("\r\n") ? text.sliced(at, 2) : text.sliced(at, 1);
@@ -39,7 +31,7 @@ QByteArrayView LineEndAt(QByteArrayView text, qsizetype at) {
 QByteArray LineEndOf(QByteArrayView text) {
     QByteArrayView style;
     for (qsizetype at = 0; at < text.size(); ++at) {
-        if (IsBreak(text[at])) {
+        if (IsIniLineEnd(text[at])) {
             const QByteArrayView end = LineEndAt(text, at);
             if (!style.isEmpty() && end != style) {
                 return "\n";
@@ -85,10 +77,10 @@ std::optional<QString> KeyOf(QByteArrayView text, const IniLine& line) {
 void ReplaceValue(QByteArray& text, const IniLine& line, const QString& value) {
     qsizetype from = line.equals + 1;
     qsizetype to = line.end;
-    while (from < to && IsBlank(text[from])) {
+    while (from < to && IsIniSpace(text[from])) {
         ++from;
     }
-    while (to > from && IsBlank(text[to - 1])) {
+    while (to > from && IsIniSpace(text[to - 1])) {
         --to;
     }
     text.replace(from, to - from, value.toUtf8());
@@ -121,7 +113,7 @@ std::optional<qsizetype> EndOfSection(QByteArrayView text, const IniLayout& layo
         return std::nullopt;
     }
     qsizetype at = last->end;
-    while (at < text.size() && !IsBreak(text[at])) {
+    while (at < text.size() && !IsIniLineEnd(text[at])) {
         ++at;
     }
     if (at < text.size()) {
