@@ -73,6 +73,16 @@ class View:
         os.close(self.slave)
 
 
+def wait_until_stopped(view):
+    """Reads the view's output until the process is stopped; False if it never stops."""
+    for _ in range(100):
+        view.read_for(0.05)
+        with open(f"/proc/{view.process.pid}/stat") as stat:
+            if stat.read().rsplit(")", 1)[1].split()[0] == "T":
+                return True
+    return False
+
+
 def colour_codes(data):
     return b"\x1b[38;2;" in data
 
@@ -162,14 +172,7 @@ for _ in range(100):
         break
 view.output = b""
 view.process.send_signal(signal.SIGTSTP)
-stopped = False
-for _ in range(100):
-    view.read_for(0.05)
-    with open(f"/proc/{view.process.pid}/stat") as stat:
-        if stat.read().rsplit(")", 1)[1].split()[0] == "T":
-            stopped = True
-            break
-check(stopped, "SIGTSTP: the view did not stop")
+check(wait_until_stopped(view), "SIGTSTP: the view did not stop")
 view.read_for(0.2)  # what it wrote before stopping
 check(view.terminal_restored(), "SIGTSTP: echo and line editing not given back while stopped")
 check(b"\x1b[?1049l" in view.output and b"\x1b[?25h" in view.output,
@@ -202,13 +205,7 @@ for _ in range(2):
     check(wait_for_full_terminal(view), "the view never waited for a full terminal")
     view.process.send_signal(signal.SIGTSTP)
     time.sleep(0.3)
-stopped = False
-for _ in range(100):
-    view.read_for(0.05)
-    with open(f"/proc/{view.process.pid}/stat") as stat:
-        if stat.read().rsplit(")", 1)[1].split()[0] == "T":
-            stopped = True
-            break
+stopped = wait_until_stopped(view)
 check(stopped and b"cannot write" not in view.output,
       f"SIGTSTP into a full terminal: not stopped: {view.output[-200:]!r}")
 view.process.send_signal(signal.SIGCONT)
