@@ -26,7 +26,7 @@ def tiko_once():
     if os.path.exists(log):
         os.remove(log)
     started = time.perf_counter()
-    program = subprocess.Popen([os.path.join(build, "ui", "tiko")], env=dict(env, TIKO_FRAME_LOG=log),
+    program = subprocess.Popen([os.path.join(build, "tiko", "tiko")], env=dict(env, TIKO_FRAME_LOG=log),
                                stderr=subprocess.DEVNULL)
     while not (os.path.exists(log) and os.path.getsize(log) > 0):
         time.sleep(0.0005)
