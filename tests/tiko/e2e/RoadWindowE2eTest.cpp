@@ -30,6 +30,19 @@ TEST_F(RoadWindowE2e, opensCentredWithAnUnresizableRoadOf81By472Pixels) {
     const QString size = QString("%1 by %2").arg(client.width()).arg(client.height());
     EXPECT_TRUE(hints.contains("program specified minimum size: " + size)) << qPrintable(hints);
     EXPECT_TRUE(hints.contains("program specified maximum size: " + size)) << qPrintable(hints);
+    // The window manager is told that the window can be closed and moved, but neither minimised
+    // nor maximised (the Motif hints' functions and decorations, which Qt sets from the window's
+    // flags). openbox draws no such buttons; its own window menu still offers to iconify, as it
+    // reads these functions for resizing only.
+    const QStringList motif = x_->Property(window_, "_MOTIF_WM_HINTS").section('=', 1).split(',');
+    ASSERT_GE(motif.size(), 3) << qPrintable(motif.join(','));
+    const uint functions = motif[1].trimmed().toUInt(nullptr, 16);
+    const uint decorations = motif[2].trimmed().toUInt(nullptr, 16);
+    constexpr uint kMinimise = 0x08, kMaximise = 0x10, kClose = 0x20;
+    constexpr uint kMinimiseButton = 0x20, kMaximiseButton = 0x40;
+    EXPECT_EQ(functions & (kMinimise | kMaximise), 0u) << std::hex << functions;
+    EXPECT_NE(functions & kClose, 0u) << std::hex << functions;
+    EXPECT_EQ(decorations & (kMinimiseButton | kMaximiseButton), 0u) << std::hex << decorations;
 }
 
 TEST_F(RoadWindowE2e, screenshotShowsTheBlackRoadWithItsMarkings) {
