@@ -25,7 +25,7 @@ class TrafficFixture : public ::testing::Test {
 
     // Admits a car by hand at the given top and speed, as the generator would.
     CarIndex AddCar(Lane lane, float top, double speed) {
-        return AdmitByHand(traffic, images, lane, {.top = top, .speed = speed});
+        return AdmitByHand(traffic, images, lane, {top, speed});
     }
 
     float Top(Lane lane, CarIndex k) {

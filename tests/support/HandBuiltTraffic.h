@@ -14,8 +14,8 @@ namespace tiko::testing {
 
 struct CarByHand {
     float top = 0;
-    std::optional<double> speed; // no speed slot where empty
-    std::optional<int> cell;     // the template's own picture where empty
+    std::optional<double> speed = std::nullopt; // no speed slot where empty
+    std::optional<int> cell = std::nullopt;     // the template's own picture where empty
     bool visible = true;
 };
 
