@@ -342,6 +342,13 @@ Bildschirms an. Qt-Optionen wie -platform und -display funktionieren ebenfalls.<
     </message>
 </context>
 <context>
+    <name>tiko::RunSetup</name>
+    <message>
+        <source>Frame Rate %1, Car Speed %2, Safe Distance %3, Traffic: left lane %4, right lane %5</source>
+        <translation>Bildrate %1, Tempo %2, Sicherheitsabstand %3, Verkehr: linke Spur %4, rechte Spur %5</translation>
+    </message>
+</context>
+<context>
     <name>tiko::SettingsLocation</name>
     <message>
         <source>there is no home folder: HOME is not set</source>
@@ -438,25 +445,6 @@ Bildschirms an. Qt-Optionen wie -platform und -display funktionieren ebenfalls.<
         <translation>--%1 muss eine ganze Zahl %2 sein, nicht „%3“</translation>
     </message>
     <message>
-        <source>Runs the Tiko traffic without a window.
-
-Run alone in a terminal, or with none of --frames, --list-every, --plot and
---clock, it draws the road there as --view does. Slider positions default to
-the user&apos;s stored settings (5 where none are stored). With --list-every, it
-prints the cars every N frames as one JSON object per line. At the end of every
-run it prints a summary of the traffic: a table on a terminal, else one JSON
-line. man tiko-sim explains every field and its unit.</source>
-        <translation>Lässt den Tiko-Verkehr ohne Fenster laufen.
-
-Ohne Argumente in einem Terminal aufgerufen oder mit keiner der Optionen
---frames, --list-every, --plot und --clock, zeichnet tiko-sim die Straße dort
-wie --view. Nicht angegebene Reglerpositionen kommen aus den gespeicherten
-Einstellungen des Benutzers (5, wo keine gespeichert sind). Mit --list-every
-werden die Autos alle N Bilder ausgegeben, ein JSON-Objekt pro Zeile. Am Ende
-jedes Laufs folgt eine Zusammenfassung des Verkehrs: im Terminal eine Tabelle,
-sonst eine JSON-Zeile. „man tiko-sim“ erklärt jedes Feld und seine Einheit.</translation>
-    </message>
-    <message>
         <source>virtual (the default with --frames): as fast as possible, repeatable; real (the default without --frames): in real time.</source>
         <translation>virtual (Vorgabe mit --frames): so schnell wie möglich, wiederholbar; real (Vorgabe ohne --frames): in Echtzeit.</translation>
     </message>
@@ -487,6 +475,32 @@ sonst eine JSON-Zeile. „man tiko-sim“ erklärt jedes Feld und seine Einheit.
     <message>
         <source>&quot;%1&quot; is not valid UTF-8 text</source>
         <translation>„%1“ ist kein gültiger UTF-8-Text</translation>
+    </message>
+    <message>
+        <source>Runs the Tiko traffic without a window.
+
+Run alone in a terminal, or with none of --frames, --list-every, --plot and
+--clock, it draws the road there as --view does. A run into a pipe or a file
+needs an end (--frames) or a listing (--list-every). Slider positions default to
+the user&apos;s stored settings (5 where none are stored). With --list-every, it
+prints the cars every N frames as one JSON object per line. At the end of every
+run it prints a summary of the traffic: a table on a terminal, else one JSON
+line. man tiko-sim explains every field and its unit.</source>
+        <translation>Lässt den Tiko-Verkehr ohne Fenster laufen.
+
+Ohne Argumente in einem Terminal aufgerufen oder mit keiner der Optionen
+--frames, --list-every, --plot und --clock, zeichnet tiko-sim die Straße dort
+wie --view. Ein Lauf in eine Pipe oder Datei braucht ein Ende (--frames) oder
+eine Auflistung (--list-every). Nicht angegebene Reglerpositionen kommen aus den
+gespeicherten Einstellungen des Benutzers (5, wo keine gespeichert sind). Mit
+--list-every werden die Autos alle N Bilder ausgegeben, ein JSON-Objekt pro
+Zeile. Am Ende jedes Laufs folgt eine Zusammenfassung des Verkehrs: im Terminal
+eine Tabelle, sonst eine JSON-Zeile. „man tiko-sim“ erklärt jedes Feld und seine
+Einheit.</translation>
+    </message>
+    <message>
+        <source>a run without --frames goes on until it is interrupted: give it an end with --frames N, or follow it with --list-every N</source>
+        <translation>ein Lauf ohne --frames geht weiter, bis er unterbrochen wird: Geben Sie ihm mit --frames N ein Ende, oder verfolgen Sie ihn mit --list-every N</translation>
     </message>
 </context>
 <context>
@@ -553,6 +567,16 @@ sonst eine JSON-Zeile. „man tiko-sim“ erklärt jedes Feld und seine Einheit.
     <message>
         <source>Frame length: median %1 ms, 99% within %2 ms, longest %3 ms</source>
         <translation>Bilddauer: Median %1 ms, 99 % bis %2 ms, Maximum %3 ms</translation>
+    </message>
+    <message>
+        <source>On the real clock, which cannot be run again alike.</source>
+        <translation>Nach der echten Uhr, also nicht genauso wiederholbar.</translation>
+    </message>
+    <message>
+        <source>On the virtual clock from %1 s after midnight. To run it again:
+%2</source>
+        <translation>Nach der virtuellen Uhr ab %1 s nach Mitternacht. Derselbe Lauf noch einmal:
+%2</translation>
     </message>
 </context>
 <context>

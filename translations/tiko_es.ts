@@ -343,6 +343,13 @@ también funcionan.</translation>
     </message>
 </context>
 <context>
+    <name>tiko::RunSetup</name>
+    <message>
+        <source>Frame Rate %1, Car Speed %2, Safe Distance %3, Traffic: left lane %4, right lane %5</source>
+        <translation>Tasa de fotogramas %1, Velocidad %2, Distancia de seguridad %3, Tráfico: carril izquierdo %4, carril derecho %5</translation>
+    </message>
+</context>
+<context>
     <name>tiko::SettingsLocation</name>
     <message>
         <source>there is no home folder: HOME is not set</source>
@@ -439,25 +446,6 @@ también funcionan.</translation>
         <translation>--%1 debe ser un número entero %2, no «%3»</translation>
     </message>
     <message>
-        <source>Runs the Tiko traffic without a window.
-
-Run alone in a terminal, or with none of --frames, --list-every, --plot and
---clock, it draws the road there as --view does. Slider positions default to
-the user&apos;s stored settings (5 where none are stored). With --list-every, it
-prints the cars every N frames as one JSON object per line. At the end of every
-run it prints a summary of the traffic: a table on a terminal, else one JSON
-line. man tiko-sim explains every field and its unit.</source>
-        <translation>Simula el tráfico de Tiko sin ventana.
-
-Ejecutado en una terminal sin opciones, o sin --frames, --list-every, --plot ni
---clock, dibuja allí la carretera como --view. Por defecto, las posiciones de
-los controles deslizantes son las guardadas en los ajustes del usuario (5 si no
-hay ninguna guardada). Con --list-every, muestra los coches cada N fotogramas,
-un objeto JSON por línea. Al final de cada simulación muestra un resumen del
-tráfico: una tabla en una terminal o, si no, una línea JSON. «man tiko-sim»
-explica cada campo y su unidad.</translation>
-    </message>
-    <message>
         <source>virtual (the default with --frames): as fast as possible, repeatable; real (the default without --frames): in real time.</source>
         <translation>virtual (por defecto con --frames): lo más rápido posible, reproducible; real (por defecto sin --frames): en tiempo real.</translation>
     </message>
@@ -488,6 +476,31 @@ explica cada campo y su unidad.</translation>
     <message>
         <source>&quot;%1&quot; is not valid UTF-8 text</source>
         <translation>«%1» no es texto UTF-8 válido</translation>
+    </message>
+    <message>
+        <source>Runs the Tiko traffic without a window.
+
+Run alone in a terminal, or with none of --frames, --list-every, --plot and
+--clock, it draws the road there as --view does. A run into a pipe or a file
+needs an end (--frames) or a listing (--list-every). Slider positions default to
+the user&apos;s stored settings (5 where none are stored). With --list-every, it
+prints the cars every N frames as one JSON object per line. At the end of every
+run it prints a summary of the traffic: a table on a terminal, else one JSON
+line. man tiko-sim explains every field and its unit.</source>
+        <translation>Simula el tráfico de Tiko sin ventana.
+
+Ejecutado en una terminal sin opciones, o sin --frames, --list-every, --plot ni
+--clock, dibuja allí la carretera como --view. Una simulación dirigida a una
+tubería o a un archivo necesita un final (--frames) o un listado (--list-every).
+Por defecto, las posiciones de los controles deslizantes son las guardadas en
+los ajustes del usuario (5 si no hay ninguna guardada). Con --list-every,
+muestra los coches cada N fotogramas, un objeto JSON por línea. Al final de cada
+simulación muestra un resumen del tráfico: una tabla en una terminal o, si no,
+una línea JSON. «man tiko-sim» explica cada campo y su unidad.</translation>
+    </message>
+    <message>
+        <source>a run without --frames goes on until it is interrupted: give it an end with --frames N, or follow it with --list-every N</source>
+        <translation>una simulación sin --frames sigue hasta que se interrumpe: póngale un final con --frames N, o sígala con --list-every N</translation>
     </message>
 </context>
 <context>
@@ -554,6 +567,16 @@ explica cada campo y su unidad.</translation>
     <message>
         <source>Frame length: median %1 ms, 99% within %2 ms, longest %3 ms</source>
         <translation>Duración de los fotogramas: mediana %1 ms, el 99 % en %2 ms como mucho, el más largo %3 ms</translation>
+    </message>
+    <message>
+        <source>On the real clock, which cannot be run again alike.</source>
+        <translation>Con el reloj real, así que no se puede repetir igual.</translation>
+    </message>
+    <message>
+        <source>On the virtual clock from %1 s after midnight. To run it again:
+%2</source>
+        <translation>Con el reloj virtual desde %1 s después de medianoche. Para repetirla:
+%2</translation>
     </message>
 </context>
 <context>

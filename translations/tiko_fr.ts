@@ -343,6 +343,13 @@ supérieur droit de l’écran. Les options propres à Qt, comme -platform et
     </message>
 </context>
 <context>
+    <name>tiko::RunSetup</name>
+    <message>
+        <source>Frame Rate %1, Car Speed %2, Safe Distance %3, Traffic: left lane %4, right lane %5</source>
+        <translation>Cadence %1, Vitesse %2, Distance de sécurité %3, Trafic&#xa0;: voie de gauche %4, voie de droite %5</translation>
+    </message>
+</context>
+<context>
     <name>tiko::SettingsLocation</name>
     <message>
         <source>there is no home folder: HOME is not set</source>
@@ -439,25 +446,6 @@ supérieur droit de l’écran. Les options propres à Qt, comme -platform et
         <translation>--%1 doit être un nombre entier %2, et non «&#xa0;%3&#xa0;»</translation>
     </message>
     <message>
-        <source>Runs the Tiko traffic without a window.
-
-Run alone in a terminal, or with none of --frames, --list-every, --plot and
---clock, it draws the road there as --view does. Slider positions default to
-the user&apos;s stored settings (5 where none are stored). With --list-every, it
-prints the cars every N frames as one JSON object per line. At the end of every
-run it prints a summary of the traffic: a table on a terminal, else one JSON
-line. man tiko-sim explains every field and its unit.</source>
-        <translation>Fait tourner le trafic de Tiko sans fenêtre.
-
-Lancé sans option dans un terminal, ou sans --frames, --list-every, --plot ni
---clock, il y dessine la route comme le fait --view. Par défaut, les curseurs
-prennent les positions enregistrées dans les réglages de l’utilisateur (5 pour
-ceux qui n’en ont pas). Avec --list-every, il affiche les voitures toutes les N
-images, un objet JSON par ligne. À la fin de chaque simulation, il affiche un
-résumé du trafic&#xa0;: un tableau dans un terminal, sinon une ligne JSON.
-man tiko-sim explique chaque champ et son unité.</translation>
-    </message>
-    <message>
         <source>virtual (the default with --frames): as fast as possible, repeatable; real (the default without --frames): in real time.</source>
         <translation>virtual (par défaut avec --frames)&#xa0;: aussi vite que possible, reproductible&#xa0;; real (par défaut sans --frames)&#xa0;: en temps réel.</translation>
     </message>
@@ -488,6 +476,32 @@ man tiko-sim explique chaque champ et son unité.</translation>
     <message>
         <source>&quot;%1&quot; is not valid UTF-8 text</source>
         <translation>«&#xa0;%1&#xa0;» n’est pas un texte UTF-8 valide</translation>
+    </message>
+    <message>
+        <source>Runs the Tiko traffic without a window.
+
+Run alone in a terminal, or with none of --frames, --list-every, --plot and
+--clock, it draws the road there as --view does. A run into a pipe or a file
+needs an end (--frames) or a listing (--list-every). Slider positions default to
+the user&apos;s stored settings (5 where none are stored). With --list-every, it
+prints the cars every N frames as one JSON object per line. At the end of every
+run it prints a summary of the traffic: a table on a terminal, else one JSON
+line. man tiko-sim explains every field and its unit.</source>
+        <translation>Fait tourner le trafic de Tiko sans fenêtre.
+
+Lancé sans option dans un terminal, ou sans --frames, --list-every, --plot ni
+--clock, il y dessine la route comme le fait --view. Une simulation dirigée vers
+un tube ou un fichier a besoin d’une fin (--frames) ou d’un relevé
+(--list-every). Par défaut, les curseurs prennent les positions enregistrées
+dans les réglages de l’utilisateur (5 pour ceux qui n’en ont pas). Avec
+--list-every, il affiche les voitures toutes les N images, un objet JSON par
+ligne. À la fin de chaque simulation, il affiche un résumé du trafic&#xa0;: un
+tableau dans un terminal, sinon une ligne JSON. man tiko-sim explique chaque
+champ et son unité.</translation>
+    </message>
+    <message>
+        <source>a run without --frames goes on until it is interrupted: give it an end with --frames N, or follow it with --list-every N</source>
+        <translation>une simulation sans --frames continue jusqu’à ce qu’on l’interrompe&#xa0;: donnez-lui une fin avec --frames N, ou suivez-la avec --list-every N</translation>
     </message>
 </context>
 <context>
@@ -554,6 +568,16 @@ man tiko-sim explique chaque champ et son unité.</translation>
     <message>
         <source>Frame length: median %1 ms, 99% within %2 ms, longest %3 ms</source>
         <translation>Durée des images&#xa0;: médiane %1&#xa0;ms, 99&#xa0;% en %2&#xa0;ms ou moins, maximum %3&#xa0;ms</translation>
+    </message>
+    <message>
+        <source>On the real clock, which cannot be run again alike.</source>
+        <translation>Sur l’horloge réelle, donc impossible à refaire à l’identique.</translation>
+    </message>
+    <message>
+        <source>On the virtual clock from %1 s after midnight. To run it again:
+%2</source>
+        <translation>Sur l’horloge virtuelle, à partir de %1&#xa0;s après minuit. Pour la refaire&#xa0;:
+%2</translation>
     </message>
 </context>
 <context>

@@ -59,7 +59,10 @@ INSTANTIATE_TEST_SUITE_P(
         BadArguments{{"--frames", "10", "--plot", "road.jpg"}, ".png or .svg file"},
         // Only an extension would make a hidden file.
         BadArguments{{"--frames", "10", "--plot", ".png"}, "file name before the extension"},
-        BadArguments{{"--frames", "10", "--plot", "plots/.SVG"}, "\"plots/.SVG\""}));
+        BadArguments{{"--frames", "10", "--plot", "plots/.SVG"}, "\"plots/.SVG\""},
+        // Into a pipe, with no end and nothing to print until then, a run would be silent.
+        BadArguments{{}, "--frames N"}, BadArguments{{"--clock", "real"}, "--frames N"},
+        BadArguments{{"--clock", "virtual", "--start-time", "100"}, "--frames N"}));
 
 TEST(SimOptions, helpNamesTheProgramAndListsOnlyItsOwnOptions) {
     const ParsedOptions parsed = Parse({"--help"});
@@ -153,7 +156,7 @@ TEST(TrafficListing, wholeNumbersAreIntegersHoweverLarge) {
     RunFigures figures;
     figures.north.admitted = 200000;
     figures.south.admitted = 4000000;
-    EXPECT_NE(SummaryJson(FrameLengths(), figures)
+    EXPECT_NE(SummaryJson(RunSetup(), FrameLengths(), figures)
                   .find("\"admitted\":{\"north\":200000,\"south\":4000000}"),
               std::string::npos);
 }

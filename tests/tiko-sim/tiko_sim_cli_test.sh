@@ -31,6 +31,18 @@ done
 [[ $(env -u HOME -u XDG_CONFIG_HOME "$sim" --version) == "tiko-sim $(cd "$(dirname "$0")/../.." && bash tools/version.sh)" ]] ||
     fail "--version without a home folder printed more than the version"
 
+# Into a pipe, a run with no end and nothing to print until its end would leave its user waiting
+# in silence: it is refused at once, naming --frames.
+for args in "" "--clock real" "--clock virtual"; do
+    set +e
+    timeout 10 "$sim" $args 2>"$config/said" | cat >/dev/null
+    status=${PIPESTATUS[0]}
+    set -e
+    said=$(<"$config/said")
+    [[ $status -eq 2 && $said == *"--frames N"* ]] ||
+        fail "'tiko-sim $args | cat' did not end at once naming --frames (status $status): $said"
+done
+
 # The generator is seeded from the time of day, noon unless --start-time says otherwise: another
 # start time gives another run.
 noon=$("$sim" --frames 2000 --list-every 100 | sha256sum)

@@ -67,6 +67,30 @@ for name, (options, frame_ms) in SETTINGS.items():
         if name != "left lane closed" or lane == "south":
             check(len(seen - on_road) > 5, f"{where}: only {len(seen - on_road)} cars left the road")
 
+
+def run_summary(arguments, config):
+    output = subprocess.run([SIM, *arguments], env=dict(os.environ, XDG_CONFIG_HOME=config),
+                            capture_output=True, text=True, timeout=120, check=True).stdout
+    return json.loads(output.splitlines()[-1])["summary"]
+
+
+# A summary alone is enough to run its run again: a run that takes some of its settings from the
+# user's stored file and some from its command line, at another start time, is run a second time
+# by another user (no settings stored) from what its summary says, and the two summaries agree.
+stored = tempfile.mkdtemp()
+with open(os.path.join(stored, "Brenk Tiko.ini"), "w") as file:
+    file.write("[Options]\nFrame%20Rate=3\nCar%20Speed=2\nTraffic%20S=1\n")
+first = run_summary(["--frames", "3000", "--traffic-n", "4", "--start-time", "1234.5"], stored)
+check(first["clock"] == "virtual" and first["start_time_s"] == 1234.5,
+      f"the summary names clock {first['clock']}, start {first['start_time_s']}")
+check(first["positions"] == {"frame_rate": 3, "car_speed": 2, "safe_distance": 5,
+                             "traffic_n": 4, "traffic_s": 1},
+      f"the summary names positions {first['positions']}")
+again = [f"--{name.replace('_', '-')}={value}" for name, value in first["positions"].items()]
+again += ["--frames", str(first["frames"]), "--start-time", str(first["start_time_s"])]
+second = run_summary(again, tempfile.mkdtemp())
+check(second == first, f"run again from its summary, it differs:\n{first}\n{second}")
+
 if failures:
     sys.exit(1)
 print("tiko-sim summary: all checks passed")

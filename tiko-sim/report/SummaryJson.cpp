@@ -3,6 +3,8 @@
 
 #include "JsonNumbers.h"
 
+#include <algorithm>
+
 namespace tiko {
 
 namespace {
@@ -19,11 +21,30 @@ void AppendPerLane(std::string& out, const char* name, const RunFigures& figures
     out += '}';
 }
 
+// "positions":{"frame_rate":5,...},"clock":"virtual","start_time_s":43200
+void AppendSetup(std::string& out, const RunSetup& setup) {
+    out += ",\"positions\":{";
+    for (const SettingInfo& setting : kSettings) {
+        std::string name = OptionName(setting);
+        std::replace(name.begin(), name.end(), '-', '_');
+        out += setting.slider == kSettings.front().slider ? "\"" : ",\"";
+        out += name + "\":";
+        AppendNumber(out, setup.positions.Position(setting.slider));
+    }
+    out += setup.virtualStartSeconds ? "},\"clock\":\"virtual\",\"start_time_s\":"
+                                     : "},\"clock\":\"real\",\"start_time_s\":null";
+    if (setup.virtualStartSeconds) {
+        AppendReal(out, *setup.virtualStartSeconds);
+    }
+}
+
 } // namespace
 
-std::string SummaryJson(const FrameLengths& lengths, const RunFigures& figures) {
+std::string SummaryJson(const RunSetup& setup, const FrameLengths& lengths,
+                        const RunFigures& figures) {
     std::string out = "{\"summary\":{\"frames\":";
     AppendNumber(out, lengths.Count());
+    AppendSetup(out, setup);
     AppendPerLane(out, "admitted", figures,
                   [](std::string& o, const LaneFigures& f) { AppendNumber(o, f.admitted); });
     AppendPerLane(out, "retired", figures,

@@ -2,13 +2,16 @@
 #pragma once
 
 #include "FrameLengths.h"
+#include "RunSetup.h"
 #include "TrafficFigures.h"
 
 #include <string>
 
 namespace tiko {
 
-// The closing summary line: the frames' lengths and the figures of the run.
-std::string SummaryJson(const FrameLengths& lengths, const RunFigures& figures);
+// The closing summary line: what the run was given, the frames' lengths and the figures of the
+// run.
+std::string SummaryJson(const RunSetup& setup, const FrameLengths& lengths,
+                        const RunFigures& figures);
 
 } // namespace tiko

@@ -33,9 +33,20 @@ QString Count(std::int64_t value) {
     return QLocale().toString(static_cast<qlonglong>(value));
 }
 
+// Which clock the run went by, and how to run it again where it can be.
+QString ClockInWords(const RunSetup& setup, const FrameLengths& lengths) {
+    if (!setup.virtualStartSeconds) {
+        return Text::tr("On the real clock, which cannot be run again alike.");
+    }
+    return Text::tr("On the virtual clock from %1 s after midnight. To run it again:\n%2")
+        .arg(QLocale().toString(*setup.virtualStartSeconds, 'f', QLocale::FloatingPointShortest),
+             CommandToRepeat(setup, static_cast<std::int64_t>(lengths.Count())));
+}
+
 } // namespace
 
-QString SummaryTable(const RunFigures& figures, const FrameLengths& lengths) {
+QString SummaryTable(const RunSetup& setup, const RunFigures& figures,
+                     const FrameLengths& lengths) {
     const std::vector<Row> rows = {
         {Text::tr("Cars admitted"), [](const LaneFigures& f) { return Count(f.admitted); }},
         {Text::tr("Cars that left"), [](const LaneFigures& f) { return Count(f.left); }},
@@ -73,7 +84,7 @@ QString SummaryTable(const RunFigures& figures, const FrameLengths& lengths) {
     QString out =
         Text::tr("Frames: %1, the run's clock: %2 s")
             .arg(Count(static_cast<std::int64_t>(lengths.Count())), Decimal(figures.seconds, 1)) +
-        '\n';
+        '\n' + PositionsInWords(setup.positions) + '\n' + ClockInWords(setup, lengths) + '\n';
     out += line(QString(), left, right);
     for (const Row& row : rows) {
         out += line(row.label, row.value(figures.north), row.value(figures.south));

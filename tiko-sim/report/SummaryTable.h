@@ -2,14 +2,16 @@
 #pragma once
 
 #include "FrameLengths.h"
+#include "RunSetup.h"
 #include "TrafficFigures.h"
 
 #include <QString>
 
 namespace tiko {
 
-// The run's figures for a person at a terminal: a short table, one column per lane, in the
-// user's language and number format; its last line ends without a newline.
-QString SummaryTable(const RunFigures& figures, const FrameLengths& lengths);
+// The run's figures for a person at a terminal: what the run was given and how to run it again,
+// then a short table, one column per lane, in the user's language and number format; its last
+// line ends without a newline.
+QString SummaryTable(const RunSetup& setup, const RunFigures& figures, const FrameLengths& lengths);
 
 } // namespace tiko

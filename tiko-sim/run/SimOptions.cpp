@@ -77,14 +77,15 @@ qint64 WholeNumber(const QCommandLineParser& parser, const QString& name, qint64
 }
 
 void AddOptions(QCommandLineParser& parser) {
-    parser.setApplicationDescription(
-        Text::tr("Runs the Tiko traffic without a window.\n\n"
-                 "Run alone in a terminal, or with none of --frames, --list-every, --plot and\n"
-                 "--clock, it draws the road there as --view does. Slider positions default to\n"
-                 "the user's stored settings (5 where none are stored). With --list-every, it\n"
-                 "prints the cars every N frames as one JSON object per line. At the end of every\n"
-                 "run it prints a summary of the traffic: a table on a terminal, else one JSON\n"
-                 "line. man tiko-sim explains every field and its unit."));
+    parser.setApplicationDescription(Text::tr(
+        "Runs the Tiko traffic without a window.\n\n"
+        "Run alone in a terminal, or with none of --frames, --list-every, --plot and\n"
+        "--clock, it draws the road there as --view does. A run into a pipe or a file\n"
+        "needs an end (--frames) or a listing (--list-every). Slider positions default to\n"
+        "the user's stored settings (5 where none are stored). With --list-every, it\n"
+        "prints the cars every N frames as one JSON object per line. At the end of every\n"
+        "run it prints a summary of the traffic: a table on a terminal, else one JSON\n"
+        "line. man tiko-sim explains every field and its unit."));
     parser.addOptions(HelpAndVersionOptions());
     for (const SliderOption& option : kSliderOptions) {
         parser.addOption({option.name, SliderHelp(option), option.valueName});
@@ -209,6 +210,11 @@ SimOptions Interpret(const QCommandLineParser& parser, const SimSurroundings& su
     ReadClock(parser, options);
     ReadView(parser, surroundings, options);
     ReadPlot(parser, options);
+    // Without an end, a listing or the view, a run would go on in silence until interrupted.
+    if (!options.frames && options.listEvery == 0 && !options.view) {
+        throw OptionError(Text::tr("a run without --frames goes on until it is interrupted: give "
+                                   "it an end with --frames N, or follow it with --list-every N"));
+    }
     options.summaryForPeople = surroundings.outputIsTerminal;
     return options;
 }

@@ -165,9 +165,14 @@ class Watchers {
 
 // The closing summary: a table for a person at a terminal, else one JSON line.
 int Report(std::FILE* out, const SimOptions& options, const FiguresWatcher& figures) {
+    RunSetup setup{options.positions, std::nullopt};
+    if (options.clock == ClockKind::Virtual) {
+        setup.virtualStartSeconds = options.startTime;
+    }
     const std::string summary =
-        options.summaryForPeople ? SummaryTable(figures.Figures(), figures.lengths()).toStdString()
-                                 : SummaryJson(figures.lengths(), figures.Figures());
+        options.summaryForPeople
+            ? SummaryTable(setup, figures.Figures(), figures.lengths()).toStdString()
+            : SummaryJson(setup, figures.lengths(), figures.Figures());
     return WriteLine(out, summary) && std::fflush(out) == 0 ? 0 : OutputFailed(errno);
 }
 
