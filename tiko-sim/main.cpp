@@ -13,6 +13,7 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 #include <fcntl.h>
 #include <memory>
@@ -84,6 +85,8 @@ tiko::SliderPositions StoredPositions() {
 
 int main(int argc, char* argv[]) {
     tiko::FailWritesPastTheFileSizeLimit();
+    // A closed pipe ends a filter quietly, even where its caller ignored the signal.
+    std::signal(SIGPIPE, SIG_DFL);
     const bool outputClosed = HoldClosedStandardDescriptors();
     const std::unique_ptr<QCoreApplication> app = MakeApplication(argc, argv);
     QCoreApplication::setApplicationName(tiko::kSimProgram);

@@ -104,11 +104,17 @@ status=0
 message=$("$sim" --frames 1000 --list-every 1 2>&1 >/dev/full) || status=$?
 ((status != 0)) || fail "writing to /dev/full ended with status 0"
 grep -q "No space left" <<<"$message" || fail "no reason given for /dev/full: $message"
-status=0
-(trap '' PIPE && timeout 20 "$sim" --list-every 1 2>"$config/pipe.err" | head -1 >/dev/null) ||
+# A closed pipe ends it as it ends any filter: at once, quietly, by SIGPIPE (status 141), also
+# where the caller ignores SIGPIPE.
+for caller in "" "trap '' PIPE;"; do
+    set +e
+    bash -c "$caller"' timeout 20 "$0" --list-every 1 2>"$1" | head -1 >/dev/null; exit ${PIPESTATUS[0]}' \
+        "$sim" "$config/pipe.err"
     status=$?
-grep -q "cannot write the output" "$config/pipe.err" ||
-    fail "a closed pipe with SIGPIPE ignored did not end the run: $(cat "$config/pipe.err")"
+    set -e
+    [[ $status -eq 141 && ! -s $config/pipe.err ]] ||
+        fail "${caller:-a caller}: a closed pipe ended the run with status $status: $(cat "$config/pipe.err")"
+done
 # With standard output closed, the run says so and writes nothing, not even into a file that took
 # the output's descriptor.
 for args in "--frames 10" "--frames 10 --plot $config/closed.png"; do
