@@ -18,6 +18,9 @@ fail() { echo "FAIL: $*"; exit 1; }
 
 export XDG_RUNTIME_DIR=$work XDG_CONFIG_HOME=$work
 unset DISPLAY
+# Under the sanitizers, a leak is told apart from the system libraries' own (Mesa's, loaded for
+# the Wayland window) only by its whole stack, which the fast unwinder cuts short in them.
+[[ -n ${ASAN_OPTIONS:-} ]] && export ASAN_OPTIONS=$ASAN_OPTIONS:fast_unwind_on_malloc=0
 weston --backend=headless-backend.so --use-pixman --socket=wayland-tiko --width=1024 \
     --height=768 --debug --idle-time=0 --xwayland >"$work/weston.log" 2>&1 &
 weston_pid=$!
