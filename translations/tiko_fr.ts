@@ -466,10 +466,6 @@ man tiko-sim explique chaque champ et son unité.</translation>
         <translation>Heure de départ d’une simulation virtuelle, en secondes depuis minuit&#xa0;; 43200 (midi) par défaut. Elle sert de graine aléatoire au trafic.</translation>
     </message>
     <message>
-        <source>Draw the run&apos;s time-space diagram into FILE, a .png or .svg picture; needs --frames.</source>
-        <translation>Dessine le diagramme espace-temps de la simulation dans FILE, au format .png ou .svg&#xa0;; nécessite --frames.</translation>
-    </message>
-    <message>
         <source>--plot writes a .png or .svg file, not &quot;%1&quot;</source>
         <translation>--plot écrit un fichier .png ou .svg, et non «&#xa0;%1&#xa0;»</translation>
     </message>
@@ -489,6 +485,30 @@ man tiko-sim explique chaque champ et son unité.</translation>
         <source>&quot;%1&quot; is not valid UTF-8 text</source>
         <translation>«&#xa0;%1&#xa0;» n’est pas un texte UTF-8 valide</translation>
     </message>
+    <message>
+        <source>Draw the run&apos;s time-space diagram into FILE, a .png or .svg picture; needs --frames. A run longer than a minute is drawn over its last minute.</source>
+        <translation>Dessine le diagramme espace-temps de la simulation dans FILE, au format .png ou .svg&#xa0;; nécessite --frames. Une simulation de plus d’une minute est dessinée sur sa dernière minute.</translation>
+    </message>
+    <message>
+        <source>Draw the diagram from this second of the run on (0: from its start).</source>
+        <translation>Dessine le diagramme à partir de cette seconde de la simulation (0&#xa0;: depuis son début).</translation>
+    </message>
+    <message>
+        <source>Draw the diagram up to this second of the run.</source>
+        <translation>Dessine le diagramme jusqu’à cette seconde de la simulation.</translation>
+    </message>
+    <message>
+        <source>--%1 must be a number of seconds of at least 0, not &quot;%2&quot;</source>
+        <translation>--%1 doit être un nombre de secondes d’au moins 0, et non «&#xa0;%2&#xa0;»</translation>
+    </message>
+    <message>
+        <source>--%1 chooses what --plot draws and needs it</source>
+        <translation>--%1 choisit ce que dessine --plot et le nécessite</translation>
+    </message>
+    <message>
+        <source>--plot-to must be later than --plot-from</source>
+        <translation>--plot-to doit être postérieur à --plot-from</translation>
+    </message>
 </context>
 <context>
     <name>tiko::SimRun</name>
@@ -503,6 +523,14 @@ man tiko-sim explique chaque champ et son unité.</translation>
     <message>
         <source>standard output is closed</source>
         <translation>la sortie standard est fermée</translation>
+    </message>
+    <message>
+        <source>--plot-from %1 is not within the run&apos;s %2 s</source>
+        <translation>--plot-from %1 n’est pas dans les %2&#xa0;s de la simulation</translation>
+    </message>
+    <message>
+        <source>%1: the run ended at %2 s, before the stretch to plot began; no plot was drawn</source>
+        <translation>%1&#xa0;: la simulation s’est terminée à %2&#xa0;s, avant le début de la période à dessiner&#xa0;; aucun diagramme n’a été dessiné</translation>
     </message>
 </context>
 <context>
@@ -611,6 +639,34 @@ man tiko-sim explique chaque champ et son unité.</translation>
     <message>
         <source>Time of the run (s)</source>
         <translation>Temps de la simulation (s)</translation>
+    </message>
+    <message>
+        <source>Time-space diagram of seconds %1 to %2 of a %3 s run</source>
+        <translation>Diagramme espace-temps des secondes %1 à %2 d’une simulation de %3&#xa0;s</translation>
+    </message>
+    <message>
+        <source>flow %1 cars/min</source>
+        <translation>débit %1 voitures/min</translation>
+    </message>
+    <message>
+        <source>mean travel time %1 s</source>
+        <translation>temps de parcours moyen %1&#xa0;s</translation>
+    </message>
+    <message>
+        <source>mean delay %1 s</source>
+        <translation>retard moyen %1&#xa0;s</translation>
+    </message>
+    <message>
+        <source>%1 cars on the road on average</source>
+        <translation>%1 voitures sur la route en moyenne</translation>
+    </message>
+    <message>
+        <source>%1 at the end</source>
+        <translation>%1 à la fin</translation>
+    </message>
+    <message>
+        <source>Whole run: %1</source>
+        <translation>Toute la simulation&#xa0;: %1</translation>
     </message>
 </context>
 </TS>

@@ -57,8 +57,8 @@ void CarTraces::Hand(Lane lane, CarTrace& trace) {
     if (trace.moved) {
         trace.corners.push_back(trace.last);
     }
-    finished_(lane, trace.corners, trace.cell);
-    trace.corners.clear();
+    finished_(lane, std::move(trace.corners), trace.cell);
+    trace.corners = {};
 }
 
 } // namespace tiko

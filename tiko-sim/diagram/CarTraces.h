@@ -32,8 +32,8 @@ struct CarTrace {
 // on when its car has left the road, and at the end for the cars still on it.
 class CarTraces {
   public:
-    // The whole line of a car, from where it entered to where it was last seen.
-    using Finished = std::function<void(Lane, const std::vector<TracePoint>&, std::optional<int>)>;
+    // The whole line of a car, from where it was first seen to where it was last seen.
+    using Finished = std::function<void(Lane, std::vector<TracePoint>, std::optional<int>)>;
 
     explicit CarTraces(Finished finished) : finished_(std::move(finished)) {}
 
