@@ -22,10 +22,25 @@ int LaneOffset(Lane lane) {
     return lane == Lane::North ? 0 : kLaneRows;
 }
 
+// A car's row in its lane's panel, from its top: a straight line, worked out once per lane.
+struct Rows {
+    double atZero;
+    double perTwip;
+};
+
+Rows RowsOf(Lane lane) {
+    const auto row = [lane](float top) {
+        return TimeSpaceGeometry::Y(lane, TimeSpaceGeometry::Position(top)) -
+               TimeSpaceGeometry::Panel(lane).top();
+    };
+    return {row(0), (row(10000) - row(0)) / 10000};
+}
+
+const PerLane<Rows> kRows{RowsOf(Lane::North), RowsOf(Lane::South)};
+
 int RowOf(Lane lane, float top) {
-    const double y = TimeSpaceGeometry::Y(lane, TimeSpaceGeometry::Position(top)) -
-                     TimeSpaceGeometry::Panel(lane).top();
-    return std::clamp(static_cast<int>(std::floor(y)), 0, kLaneRows - 1);
+    const double row = kRows[lane].atZero + kRows[lane].perTwip * top;
+    return std::clamp(static_cast<int>(std::floor(row)), 0, kLaneRows - 1);
 }
 
 // 1 + the index of a car's colour among the cell colours and then each lane's template colour.
@@ -49,9 +64,11 @@ std::array<QRgb, 1 + kColourCells + 2> Palette() {
 }
 
 // Narrows the first `from` columns to `to`: each pixel then holds the car of the latest column
-// it covers that has one. Column x reads columns from x on only, so it works in place.
-void Narrow(std::vector<std::uint8_t>& pixels, int from, int to) {
-    for (int x = 0; x < to; ++x) {
+// it covers that has one. Column x reads columns from x on only, so it works in place. Columns
+// from `used` on are empty, and so are those they become.
+void Narrow(std::vector<std::uint8_t>& pixels, int from, int to, int used) {
+    const int filled = std::min(to, (used * to + from - 1) / from);
+    for (int x = 0; x < filled; ++x) {
         std::uint8_t* out = &pixels[static_cast<std::size_t>(x) * kColumnRows];
         const int first = x * from / to;
         const int end = std::max(first + 1, (x + 1) * from / to);
@@ -65,7 +82,7 @@ void Narrow(std::vector<std::uint8_t>& pixels, int from, int to) {
             out[row] = latest;
         }
     }
-    std::fill(pixels.begin() + static_cast<std::ptrdiff_t>(to) * kColumnRows, pixels.end(), 0);
+    std::fill(pixels.begin() + static_cast<std::ptrdiff_t>(filled) * kColumnRows, pixels.end(), 0);
 }
 
 } // namespace
@@ -132,7 +149,7 @@ void CarColumns::Cover(Lane lane, int column, float fromTop, float toTop, std::u
 }
 
 void CarColumns::Widen() {
-    Narrow(pixels_, kColumns, kPanelWidth);
+    Narrow(pixels_, kColumns, kPanelWidth, column_ + 1);
     spanMs_ *= 2;
     column_ /= 2;
 }
@@ -153,7 +170,7 @@ QImage CarColumns::Cars(double toMs) {
     }
     std::vector<std::uint8_t> pixels = pixels_;
     const auto used = static_cast<int>(std::ceil((toMs - fromMs_) / spanMs_ * kColumns));
-    Narrow(pixels, std::clamp(used, 1, kColumns), kPanelWidth);
+    Narrow(pixels, std::clamp(used, 1, kColumns), kPanelWidth, kColumns);
     const auto at = [&](int x, int row) {
         const bool inside = x >= 0 && x < kPanelWidth;
         return inside ? pixels[static_cast<std::size_t>(x) * kColumnRows + row] : std::uint8_t{0};

@@ -39,11 +39,14 @@ class CarTraces {
 
     // After each frame: the run's clock and the cars at the frame's end.
     void AddFrame(double ms, const TrafficState& traffic, const CarImageTable& images);
+    // The same, a lane at a time: first the cars that have left, those below the lane's first
+    // index, then each car on the road, in the order of their indices.
+    void Left(Lane lane, CarIndex first);
+    void Seen(Lane lane, CarIndex k, TracePoint at, std::optional<int> cell);
     // Hands on the lines of the cars still on the road.
     void Finish();
 
   private:
-    void AddLaneFrame(Lane lane, double ms, const LaneState& state, const CarImageTable& images);
     void Hand(Lane lane, CarTrace& trace);
 
     Finished finished_;

@@ -19,8 +19,9 @@ struct Text {
 TimeSpaceDiagram::TimeSpaceDiagram(const QString& path, PlotFormat format, const PlotPlan& plan)
     : file_(path, format, QSize(TimeSpaceGeometry::kWidth, TimeSpaceGeometry::kHeight),
             Text::tr("Tiko time-space diagram")),
-      plan_(plan), followed_{-std::numeric_limits<double>::infinity(),
-                             std::numeric_limits<double>::infinity()},
+      plan_(plan),
+      recent_(kReadableMs + plan.frameMs), followed_{-std::numeric_limits<double>::infinity(),
+                                                     std::numeric_limits<double>::infinity()},
       traces_([this](Lane lane, std::vector<TracePoint> line, std::optional<int> cell) {
           lines_.push_back({lane, std::move(line), cell});
       }) {
@@ -49,15 +50,12 @@ void TimeSpaceDiagram::AddFrame(double ms, const TrafficState& traffic,
     if (ms < followed_.fromMs || ms > followed_.toMs) {
         return;
     }
-    if (columns_) {
+    if (!Asked()) {
+        recent_.Add(ms, traffic, images);
+    } else if (columns_) {
         columns_->AddFrame(ms, traffic, images);
-        return;
-    }
-    traces_.AddFrame(ms, traffic, images);
-    // The cars left before the last minute began cannot show in it.
-    while (!Asked() && !lines_.empty() &&
-           lines_.front().line.back().ms < ms - kReadableMs - plan_.frameMs) {
-        lines_.pop_front();
+    } else {
+        traces_.AddFrame(ms, traffic, images);
     }
 }
 
@@ -77,6 +75,10 @@ void TimeSpaceDiagram::DrawCars(TimeSpacePainter& painter, const Stretch& shown)
         columns_->Finish();
         painter.DrawCarLayer(columns_->Cars(shown.toMs));
         return;
+    }
+    if (!Asked()) {
+        // From the frame before the stretch on, so that the lines reach its start.
+        recent_.Replay(shown.fromMs - plan_.frameMs, traces_);
     }
     traces_.Finish();
     for (const KeptLine& kept : lines_) {

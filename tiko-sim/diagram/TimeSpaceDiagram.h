@@ -4,6 +4,7 @@
 #include "CarColumns.h"
 #include "CarTraces.h"
 #include "PictureFile.h"
+#include "RecentFrames.h"
 #include "TimeSpacePainter.h"
 
 #include <QString>
@@ -29,9 +30,10 @@ struct PlotPlan {
 // Unless a stretch is asked for, a run is drawn over its last minute at most, which a run that
 // a signal ends early also has: a lane admits at most a car a quarter of a second, and over 60 s
 // across the panel's 1,076 pixels such cars stand 4.5 pixels apart, so that lines two pixels
-// wide keep a gap between them. Only the lines of the last minute are kept. A stretch asked for
-// is followed from its start to its end; one longer than a second a pixel is drawn column by
-// column (CarColumns), since its cars cross the road within a pixel or two of time.
+// wide keep a gap between them. Only the frames of the last minute are kept (RecentFrames), and
+// the cars' lines are followed through them at the end. A stretch asked for is followed from its
+// start to its end as the run goes; one longer than a second a pixel is drawn column by column
+// (CarColumns), since its cars cross the road within a pixel or two of time.
 class TimeSpaceDiagram {
   public:
     static constexpr double kReadableMs = 60000;
@@ -68,6 +70,7 @@ class TimeSpaceDiagram {
 
     PictureFile file_;
     PlotPlan plan_;
+    RecentFrames recent_;
     Stretch followed_; // the frames the cars are followed in
     std::unique_ptr<CarColumns> columns_;
     CarTraces traces_;
