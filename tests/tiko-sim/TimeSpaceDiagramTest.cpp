@@ -407,11 +407,63 @@ void ExpectLabelsUnderTheirSeconds(const QMap<double, QString>& labels, Stretch 
     }
 }
 
-// A run that a signal ends is drawn over the frames it ran: its title names them, and its time
-// axis ends with them, labelled at each whole second of its 7.5 s. The picture planned would
-// have named 9,223,372,036,854,775,807 frames and labelled the axis in thousands of years.
+// The numbers a lane's figures line holds, in the order drawn, read in the user's number format.
+QList<double> FiguresDrawn(const QString& svg, Lane lane) {
+    QFile file(svg);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+    const double panelTop = TimeSpaceGeometry::Panel(lane).top();
+    QString line;
+    QXmlStreamReader xml(&file);
+    while (!xml.atEnd()) {
+        if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == u"text") {
+            const double y = xml.attributes().value("y").toDouble();
+            const QString text = xml.readElementText();
+            if (y > panelTop - 20 && y < panelTop) {
+                line += text;
+            }
+        }
+    }
+    QList<double> numbers;
+    const QRegularExpression number(QStringLiteral("\\d[\\d.,\\x{a0}\\x{202f}]*\\d|\\d"));
+    for (const QRegularExpressionMatch& match : number.globalMatch(line)) {
+        bool ok = false;
+        numbers.append(QLocale().toDouble(match.captured(), &ok));
+        EXPECT_TRUE(ok) << qPrintable(match.captured()) << " in " << qPrintable(line);
+    }
+    return numbers;
+}
+
+// Each lane's panel carries the figures the summary gives for the whole run, rounded as the
+// summary's table rounds them: the flow, the mean travel time and delay once a car has left,
+// the mean cars on the road and the cars on it at the end.
+void ExpectTheSummarysFigures(const QString& svg, const SimOutput& run) {
+    for (const Lane lane : kLanes) {
+        const auto figure = [&](const char* name) { return run.summary[name][kLaneNames[lane]]; };
+        QList<std::pair<double, int>> expected{{figure("flow_per_min").toDouble(), 1}};
+        if (!figure("mean_travel_s").isNull()) {
+            expected.append(
+                {{figure("mean_travel_s").toDouble(), 2}, {figure("mean_delay_s").toDouble(), 2}});
+        }
+        expected.append({{figure("mean_on_road").toDouble(), 2},
+                         {static_cast<double>(figure("on_road").toInteger()), 0}});
+        const QList<double> drawn = FiguresDrawn(svg, lane);
+        ASSERT_EQ(drawn.size(), expected.size()) << kLaneNames[lane];
+        for (qsizetype i = 0; i < drawn.size(); ++i) {
+            // The summary's three decimals, rounded to those drawn.
+            EXPECT_NEAR(drawn[i], expected[i].first,
+                        0.5 * std::pow(10, -expected[i].second) + 0.001)
+                << kLaneNames[lane] << " figure " << i;
+        }
+    }
+}
+
+// A run that a signal ends is drawn over the frames it ran: its title names them, its figures
+// are theirs, and its time axis ends with them, labelled at each whole second of its 7.5 s. The
+// picture planned would have named 9,223,372,036,854,775,807 frames and labelled the axis in
+// thousands of years.
 TEST_F(TimeSpaceDiagramOfARun, aRunEndedEarlyNamesTheFramesItRanInItsTitleAndOnItsTimeAxis) {
-    DrawEndedEarly("road.svg", kFrames);
+    const SimOutput run = DrawEndedEarly("road.svg", kFrames);
+    ExpectTheSummarysFigures(folder.filePath("road.svg"), run);
     QFile file(folder.filePath("road.svg"));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     QString title;
@@ -664,6 +716,9 @@ TEST_P(TimeSpaceDiagramTitles, standInsideThePictureAndClearOfTheLanesCaption) {
     // Without the legend, up from the panel's frame: a gap, the lane's figures, a gap and the
     // caption's rows, then the gap the legend must leave.
     int y = static_cast<int>(north.top()) - 1;
+    while (y > 0 && !blank(bare, y, 0)) {
+        --y;
+    }
     for (int line = 0; line < 2; ++line) {
         while (y > 0 && blank(bare, y, 0)) {
             --y;
@@ -680,56 +735,13 @@ TEST_P(TimeSpaceDiagramTitles, standInsideThePictureAndClearOfTheLanesCaption) {
     }
 }
 
-// The numbers a lane's figures line holds, in the order drawn, read in the user's number format.
-QList<double> FiguresDrawn(const QString& svg, Lane lane) {
-    QFile file(svg);
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
-    const double panelTop = TimeSpaceGeometry::Panel(lane).top();
-    QString line;
-    QXmlStreamReader xml(&file);
-    while (!xml.atEnd()) {
-        if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == u"text") {
-            const double y = xml.attributes().value("y").toDouble();
-            const QString text = xml.readElementText();
-            if (y > panelTop - 20 && y < panelTop) {
-                line += text;
-            }
-        }
-    }
-    QList<double> numbers;
-    const QRegularExpression number(QStringLiteral("\\d[\\d.,\\x{a0}\\x{202f}]*\\d|\\d"));
-    for (const QRegularExpressionMatch& match : number.globalMatch(line)) {
-        bool ok = false;
-        numbers.append(QLocale().toDouble(match.captured(), &ok));
-        EXPECT_TRUE(ok) << qPrintable(match.captured()) << " in " << qPrintable(line);
-    }
-    return numbers;
-}
-
 // Each lane's panel carries the figures the summary gives for the whole run, rounded as the
 // summary's table rounds them: the flow, the mean travel time and delay once a car has left,
 // the mean cars on the road and the cars on it at the end.
 TEST_P(TimeSpaceDiagramTitles, carryEachLanesFiguresAsTheSummaryGivesThem) {
     const SimOutput run = Draw("road.svg");
     ASSERT_EQ(run.status, 0);
-    for (const Lane lane : kLanes) {
-        const auto figure = [&](const char* name) { return run.summary[name][kLaneNames[lane]]; };
-        QList<std::pair<double, int>> expected{{figure("flow_per_min").toDouble(), 1}};
-        if (!figure("mean_travel_s").isNull()) {
-            expected.append(
-                {{figure("mean_travel_s").toDouble(), 2}, {figure("mean_delay_s").toDouble(), 2}});
-        }
-        expected.append({{figure("mean_on_road").toDouble(), 2},
-                         {static_cast<double>(figure("on_road").toInteger()), 0}});
-        const QList<double> drawn = FiguresDrawn(folder.filePath("road.svg"), lane);
-        ASSERT_EQ(drawn.size(), expected.size()) << kLaneNames[lane];
-        for (qsizetype i = 0; i < drawn.size(); ++i) {
-            // The summary's three decimals, rounded to those drawn.
-            EXPECT_NEAR(drawn[i], expected[i].first,
-                        0.5 * std::pow(10, -expected[i].second) + 0.001)
-                << kLaneNames[lane] << " figure " << i;
-        }
-    }
+    ExpectTheSummarysFigures(folder.filePath("road.svg"), run);
     // A lane with cars that left and one without: both kinds of line are read.
     EXPECT_FALSE(run.summary["mean_travel_s"]["north"].isNull());
     EXPECT_TRUE(run.summary["mean_travel_s"]["south"].isNull());
