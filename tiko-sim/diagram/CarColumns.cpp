@@ -63,23 +63,23 @@ std::array<QRgb, 1 + kColourCells + 2> Palette() {
     return palette;
 }
 
-// Narrows the first `from` columns to `to`: each pixel then holds the car of the latest column
-// it covers that has one. Column x reads columns from x on only, so it works in place. Columns
-// from `used` on are empty, and so are those they become.
+// Narrows the first `from` columns to `to`, in place: each pixel then holds the car of the latest
+// column it covers that has one. Narrowed, column x reads columns from x on only; widened, as a
+// run of a few milliseconds is, from x back, and the columns are then worked from the last.
+// Columns from `used` on are empty, and so are those they become.
 void Narrow(std::vector<std::uint8_t>& pixels, int from, int to, int used) {
     const int filled = std::min(to, (used * to + from - 1) / from);
-    for (int x = 0; x < filled; ++x) {
+    for (int i = 0; i < filled; ++i) {
+        const int x = from >= to ? i : filled - 1 - i;
         std::uint8_t* out = &pixels[static_cast<std::size_t>(x) * kColumnRows];
         const int first = x * from / to;
         const int end = std::max(first + 1, (x + 1) * from / to);
-        for (int row = 0; row < kColumnRows; ++row) {
-            std::uint8_t latest = 0;
-            for (int source = first; source < end; ++source) {
-                const std::uint8_t car =
-                    pixels[static_cast<std::size_t>(source) * kColumnRows + row];
-                latest = car != 0 ? car : latest;
+        std::memmove(out, &pixels[static_cast<std::size_t>(first) * kColumnRows], kColumnRows);
+        for (int source = first + 1; source < end; ++source) {
+            const std::uint8_t* later = &pixels[static_cast<std::size_t>(source) * kColumnRows];
+            for (int row = 0; row < kColumnRows; ++row) {
+                out[row] = later[row] != 0 ? later[row] : out[row];
             }
-            out[row] = latest;
         }
     }
     std::fill(pixels.begin() + static_cast<std::ptrdiff_t>(filled) * kColumnRows, pixels.end(), 0);

@@ -45,20 +45,6 @@ std::unique_ptr<TimeSpaceDiagram> TimeSpaceDiagram::Start(const QString& path, P
     return error.isEmpty() ? std::move(diagram) : nullptr;
 }
 
-void TimeSpaceDiagram::AddFrame(double ms, const TrafficState& traffic,
-                                const CarImageTable& images) {
-    if (ms < followed_.fromMs || ms > followed_.toMs) {
-        return;
-    }
-    if (!Asked()) {
-        recent_.Add(ms, traffic, images);
-    } else if (columns_) {
-        columns_->AddFrame(ms, traffic, images);
-    } else {
-        traces_.AddFrame(ms, traffic, images);
-    }
-}
-
 std::optional<Stretch> TimeSpaceDiagram::Shown(double runMs) const {
     if (!Asked()) {
         return Stretch{std::max(0.0, runMs - kReadableMs), runMs};

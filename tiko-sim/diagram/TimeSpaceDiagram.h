@@ -48,7 +48,18 @@ class TimeSpaceDiagram {
     TimeSpaceDiagram& operator=(const TimeSpaceDiagram&) = delete;
 
     // After each frame: the run's clock since its start and the cars at the frame's end.
-    void AddFrame(double ms, const TrafficState& traffic, const CarImageTable& images);
+    void AddFrame(double ms, const TrafficState& traffic, const CarImageTable& images) {
+        if (ms < followed_.fromMs || ms > followed_.toMs) {
+            return;
+        }
+        if (!Asked()) {
+            recent_.Add(ms, traffic, images);
+        } else if (columns_) {
+            columns_->AddFrame(ms, traffic, images);
+        } else {
+            traces_.AddFrame(ms, traffic, images);
+        }
+    }
     // The stretch drawn of a run that ended at runMs; none where it ended before the stretch
     // asked for began.
     std::optional<Stretch> Shown(double runMs) const;
