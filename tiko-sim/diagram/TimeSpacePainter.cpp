@@ -31,9 +31,9 @@ const QColor kText(235, 235, 235);
 const QColor kQuietText(170, 170, 170);
 constexpr double kCarLineWidth = 2;
 constexpr double kTickLength = 5;
-// WCAG's bar for graphics is 3:1 against what they stand on; the grey bands, the lighter of the
-// two backgrounds a line crosses, set it.
-constexpr double kCarContrast = 3;
+// WCAG's bar for graphics is 3:1 against what they stand on; with a margin, against the grey
+// bands, the lighter of the two backgrounds a line crosses. On the road it is then over 4.5:1.
+constexpr double kCarContrast = 3.5;
 
 // The texts' sizes in pixels, and where they stand: the title's three lines from the top of the
 // picture; a lane's caption above its panel, and its figures between the two; the position
