@@ -8,9 +8,9 @@
 #include "TimeSpacePainter.h"
 
 #include <QString>
-#include <deque>
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace tiko {
 
@@ -85,7 +85,7 @@ class TimeSpaceDiagram {
     Stretch followed_; // the frames the cars are followed in
     std::unique_ptr<CarColumns> columns_;
     CarTraces traces_;
-    std::deque<KeptLine> lines_; // in the order their cars left
+    std::vector<KeptLine> lines_; // in the order their cars left
 };
 
 } // namespace tiko
