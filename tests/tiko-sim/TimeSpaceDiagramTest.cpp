@@ -678,11 +678,12 @@ class TimeSpaceDiagramTitles : public TimeSpaceDiagramOfARun,
         QLocale::setDefault(QLocale(GetParam()));
     }
     void TearDown() override {
-        QLocale::setDefault(QLocale::c());
+        QLocale::setDefault(before);
         QCoreApplication::removeTranslator(&language);
     }
 
     Language language{GetParam()};
+    QLocale before;
 };
 
 // Rows of background between the legend and the caption below it.
