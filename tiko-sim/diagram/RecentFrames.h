@@ -3,6 +3,7 @@
 
 #include "CarImageTable.h"
 #include "CarTraces.h"
+#include "IndexWindow.h"
 #include "TrafficState.h"
 
 #include <cstddef>
@@ -11,9 +12,9 @@
 
 namespace tiko {
 
-// The last frames of a run as they were seen: each frame's clock and each lane's cars, their
-// tops and colours. Frames older than a span of the run's clock are forgotten, so memory follows
-// the cars of that span. Keeping a frame is a few stores per car, far less than following the
+// The last frames of a run as they were seen: each frame's clock and each lane's cars' tops, and
+// each car's colour once. Frames older than a span of the run's clock are forgotten, so memory
+// follows the cars of that span. Keeping a frame is a store per car, less than following the
 // cars' lines, which is left to the end, for the frames that are drawn.
 class RecentFrames {
   public:
@@ -25,14 +26,9 @@ class RecentFrames {
     void Replay(double fromMs, CarTraces& traces) const;
 
   private:
-    struct Car {
-        float top;
-        std::uint16_t offset; // from the lane's first car: there are never so many on the road
-        std::int8_t cell;     // -1 while the car shows its lane's template
-    };
     struct Frame {
         double ms = 0;
-        PerLane<CarIndex> first;
+        PerLane<CarIndex> first; // its cars' tops are those of first, first + 1 and so on
         PerLane<std::uint16_t> cars;
     };
 
@@ -72,7 +68,10 @@ class RecentFrames {
 
     double keepMs_;
     Ring<Frame> frames_;
-    Ring<Car> cars_; // each frame's, the left lane's and then the right lane's
+    // Each frame's cars' tops, the left lane's and then the right lane's; not a number for an
+    // index without an image.
+    Ring<float> tops_;
+    PerLane<IndexWindow<std::int8_t>> cells_; // each car's colour, -1 for its lane's template
 };
 
 } // namespace tiko
