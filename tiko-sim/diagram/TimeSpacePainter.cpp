@@ -105,9 +105,19 @@ std::vector<TracePoint> Within(const std::vector<TracePoint>& line, const Stretc
 } // namespace
 
 QColor CarLineColour(Lane lane, std::optional<int> cell) {
-    const Rgb body =
-        cell && *cell >= 0 && *cell < kColourCells ? kCellColours[*cell] : kTemplateColours[lane];
-    return ToQColor(LightenedFor(body, kOffRoad, kCarContrast));
+    // Worked out once: each cell's colour, then each lane's template's.
+    static const std::vector<QColor> colours = [] {
+        std::vector<QColor> all;
+        for (const Rgb body : kCellColours) {
+            all.push_back(ToQColor(LightenedFor(body, kOffRoad, kCarContrast)));
+        }
+        for (const Lane each : kLanes) {
+            all.push_back(ToQColor(LightenedFor(kTemplateColours[each], kOffRoad, kCarContrast)));
+        }
+        return all;
+    }();
+    const bool ownColour = cell && *cell >= 0 && *cell < kColourCells;
+    return colours[ownColour ? *cell : kColourCells + (lane == Lane::North ? 0 : 1)];
 }
 
 TimeSpacePainter::TimeSpacePainter(QPaintDevice& device, const PlotRun& run)
