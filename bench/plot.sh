@@ -1,26 +1,52 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# What --plot costs a long run at the busiest settings: peak resident memory and time, without a
-# plot and with a PNG plot, after FRAMES and after ten times as many frames.
-# Usage: bench/plot.sh [BUILD_DIR] [FRAMES]
+# What --plot costs a long run at the busiest settings, as a ratio to the same run without it:
+# the whole run drawn (--plot-from 0) and the default stretch (the last minute), each timed in
+# turn with the run without a plot, three rounds, medians of the processor time (user and
+# system; the machine is shared, and wall time moves with what else runs). Then the default
+# stretch as an SVG of a tenth of the frames: its size and peak memory.
+# Usage: bench/plot.sh [BUILD_DIR] [FRAMES]   (FRAMES defaults to 10 million)
 set -euo pipefail
 sim=${1:-build-bench}/tiko-sim/tiko-sim
-frames=${2:-1000000}
+frames=${2:-10000000}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-measure() { # label, frames, extra arguments...
-    local label=$1 count=$2
-    shift 2
-    XDG_CONFIG_HOME=$work python3 -c '
-import resource, subprocess, sys, time
-start = time.monotonic()
-subprocess.run(sys.argv[2:], stdout=subprocess.DEVNULL, check=True)
-print(f"{sys.argv[1]:<28} {time.monotonic() - start:7.2f} s  "
-      f"{resource.getrusage(resource.RUSAGE_CHILDREN).ru_maxrss / 1024:6.1f} MB peak")' \
-        "$label $count" "$sim" --frames "$count" --frame-rate 1 --car-speed 9 --safe-distance 1 \
-        --traffic-n 0 --traffic-s 0 "$@"
-}
-for count in "$frames" $((frames * 10)); do
-    measure "no plot" "$count"
-    measure "PNG plot" "$count" --plot "$work/road.png"
-done
+XDG_CONFIG_HOME=$work python3 - "$sim" "$frames" "$work" <<'PYEOF'
+import os, resource, statistics, subprocess, sys
+
+sim, frames, work = sys.argv[1], int(sys.argv[2]), sys.argv[3]
+busiest = ["--frame-rate", "1", "--car-speed", "9", "--safe-distance", "1",
+           "--traffic-n", "0", "--traffic-s", "0"]
+
+def run(count, extra):
+    """Processor seconds and peak MB of one run."""
+    pid = os.fork()
+    if pid == 0:
+        os.dup2(os.open(os.devnull, os.O_WRONLY), 1)
+        os.execv(sim, [sim, "--frames", str(count)] + busiest + extra)
+    _, status, usage = os.wait4(pid, 0)
+    if status != 0:
+        sys.exit(f"{sim} failed with status {status}")
+    return usage.ru_utime + usage.ru_stime, usage.ru_maxrss / 1024
+
+kinds = {"no plot": [],
+         "whole run (PNG)": ["--plot", f"{work}/whole.png", "--plot-from", "0"],
+         "last minute (PNG)": ["--plot", f"{work}/last.png"]}
+times = {kind: [] for kind in kinds}
+peaks = {kind: 0.0 for kind in kinds}
+for _ in range(3):
+    for kind, extra in kinds.items():
+        seconds, peak = run(frames, extra)
+        times[kind].append(seconds)
+        peaks[kind] = max(peaks[kind], peak)
+base = statistics.median(times["no plot"])
+print(f"tiko-sim --plot, {frames:,} busiest frames, median of 3 (processor time, peak memory):")
+for kind in kinds:
+    median = statistics.median(times[kind])
+    ratio = "" if kind == "no plot" else f"  ratio {median / base:.2f}"
+    print(f"  {kind:<18} {median:6.2f} s  {peaks[kind]:5.1f} MB{ratio}")
+svg = f"{work}/last.svg"
+seconds, peak = run(frames // 10, ["--plot", svg])
+print(f"  last minute (SVG) of {frames // 10:,} frames: {seconds:.2f} s, {peak:.1f} MB peak, "
+      f"{os.path.getsize(svg) / 1024:.0f} KB file")
+PYEOF

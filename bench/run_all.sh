@@ -2,8 +2,8 @@
 # SPDX-License-Identifier: MIT
 # Every benchmark in one run on this machine, from a Release build of its own: the traffic core
 # against its arithmetic limit, the JSON listing, admission as a lane's history grows, reading and
-# saving the largest settings file, memory over a long run, and the window against its floor
-# (processor use and start-up).
+# saving the largest settings file, memory over a long run, what --plot costs a long run, and the
+# window against its floor (processor use and start-up).
 # Usage: bench/run_all.sh [SECONDS] [ROUNDS]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -37,6 +37,8 @@ echo "== settings file =="
     --benchmark_report_aggregates_only=true | grep -E '^Benchmark|_median'
 echo "== memory =="
 bash bench/memory.sh "$build"
+echo "== plot =="
+bash bench/plot.sh "$build"
 echo "== window =="
 bash bench/processor_use.sh "$build" "${1:-10}" "${2:-3}"
 python3 bench/startup.py "$build"

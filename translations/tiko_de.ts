@@ -453,10 +453,6 @@ Bildschirms an. Qt-Optionen wie -platform und -display funktionieren ebenfalls.<
         <translation>Uhrzeit zu Beginn eines virtuellen Laufs, in Sekunden seit Mitternacht; Vorgabe 43200 (Mittag). Sie dient als Startwert für den Zufall des Verkehrs.</translation>
     </message>
     <message>
-        <source>Draw the run&apos;s time-space diagram into FILE, a .png or .svg picture; needs --frames.</source>
-        <translation>Das Weg-Zeit-Diagramm des Laufs als .png- oder .svg-Grafik in FILE zeichnen; erfordert --frames.</translation>
-    </message>
-    <message>
         <source>--plot writes a .png or .svg file, not &quot;%1&quot;</source>
         <translation>--plot zeichnet eine .png- oder .svg-Datei, nicht „%1“</translation>
     </message>
@@ -502,6 +498,30 @@ Einheit.</translation>
         <source>a run without --frames goes on until it is interrupted: give it an end with --frames N, or follow it with --list-every N</source>
         <translation>ein Lauf ohne --frames geht weiter, bis er unterbrochen wird: Geben Sie ihm mit --frames N ein Ende, oder verfolgen Sie ihn mit --list-every N</translation>
     </message>
+    <message>
+        <source>Draw the run&apos;s time-space diagram into FILE, a .png or .svg picture; needs --frames. A run longer than a minute is drawn over its last minute.</source>
+        <translation>Das Weg-Zeit-Diagramm des Laufs als .png- oder .svg-Grafik in FILE zeichnen; erfordert --frames. Ein Lauf von mehr als einer Minute wird über seine letzte Minute gezeichnet.</translation>
+    </message>
+    <message>
+        <source>Draw the diagram from this second of the run on (0: from its start).</source>
+        <translation>Das Diagramm ab dieser Sekunde des Laufs zeichnen (0: von seinem Beginn an).</translation>
+    </message>
+    <message>
+        <source>Draw the diagram up to this second of the run.</source>
+        <translation>Das Diagramm bis zu dieser Sekunde des Laufs zeichnen.</translation>
+    </message>
+    <message>
+        <source>--%1 must be a number of seconds of at least 0, not &quot;%2&quot;</source>
+        <translation>--%1 muss eine Sekundenzahl von mindestens 0 sein, nicht „%2“</translation>
+    </message>
+    <message>
+        <source>--%1 chooses what --plot draws and needs it</source>
+        <translation>--%1 wählt aus, was --plot zeichnet, und erfordert es</translation>
+    </message>
+    <message>
+        <source>--plot-to must be later than --plot-from</source>
+        <translation>--plot-to muss später als --plot-from sein</translation>
+    </message>
 </context>
 <context>
     <name>tiko::SimRun</name>
@@ -516,6 +536,14 @@ Einheit.</translation>
     <message>
         <source>standard output is closed</source>
         <translation>die Standardausgabe ist geschlossen</translation>
+    </message>
+    <message>
+        <source>--plot-from %1 is not within the run&apos;s %2 s</source>
+        <translation>--plot-from %1 liegt nicht innerhalb der %2 s des Laufs</translation>
+    </message>
+    <message>
+        <source>%1: the run ended at %2 s, before the stretch to plot began; no plot was drawn</source>
+        <translation>%1: Der Lauf endete bei %2 s, vor dem zu zeichnenden Abschnitt; es wurde kein Diagramm gezeichnet</translation>
     </message>
 </context>
 <context>
@@ -612,10 +640,6 @@ Einheit.</translation>
         <translation>Weg-Zeit-Diagramm von %1 Bildern, %2 s</translation>
     </message>
     <message>
-        <source>Frame Rate %1, Car Speed %2, Safe Distance %3, Traffic: left lane %4, right lane %5</source>
-        <translation>Bildrate %1, Tempo %2, Sicherheitsabstand %3, Verkehr: linke Spur %4, rechte Spur %5</translation>
-    </message>
-    <message>
         <source>One line per car, in its colour. Steep: fast; flat: slow or standing; lines that bunch and flatten: a queue. Grey bands: beyond the ends of the window&apos;s road.</source>
         <translation>Eine Linie je Auto, in seiner Farbe. Steil: schnell; flach: langsam oder stehend; eng gebündelt und flach: ein Stau. Graue Streifen: außerhalb des Fensters.</translation>
     </message>
@@ -634,6 +658,34 @@ Einheit.</translation>
     <message>
         <source>Time of the run (s)</source>
         <translation>Zeit des Laufs (s)</translation>
+    </message>
+    <message>
+        <source>Time-space diagram of seconds %1 to %2 of a %3 s run</source>
+        <translation>Weg-Zeit-Diagramm der Sekunden %1 bis %2 eines Laufs von %3 s</translation>
+    </message>
+    <message>
+        <source>flow %1 cars/min</source>
+        <translation>Durchsatz %1 Autos/min</translation>
+    </message>
+    <message>
+        <source>mean travel time %1 s</source>
+        <translation>mittlere Fahrzeit %1 s</translation>
+    </message>
+    <message>
+        <source>mean delay %1 s</source>
+        <translation>mittlerer Zeitverlust %1 s</translation>
+    </message>
+    <message>
+        <source>%1 cars on the road on average</source>
+        <translation>im Mittel %1 Autos auf der Straße</translation>
+    </message>
+    <message>
+        <source>%1 at the end</source>
+        <translation>am Ende %1</translation>
+    </message>
+    <message>
+        <source>Whole run: %1</source>
+        <translation>Ganzer Lauf: %1</translation>
     </message>
 </context>
 </TS>

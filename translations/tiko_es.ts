@@ -454,10 +454,6 @@ también funcionan.</translation>
         <translation>Hora del día al comienzo de una simulación con reloj virtual, en segundos desde la medianoche; 43200 (mediodía) por defecto. Sirve de semilla para el azar del tráfico.</translation>
     </message>
     <message>
-        <source>Draw the run&apos;s time-space diagram into FILE, a .png or .svg picture; needs --frames.</source>
-        <translation>Dibuja el diagrama espacio-tiempo de la simulación en FILE, una imagen .png o .svg; requiere --frames.</translation>
-    </message>
-    <message>
         <source>--plot writes a .png or .svg file, not &quot;%1&quot;</source>
         <translation>--plot dibuja en un archivo .png o .svg, no en «%1»</translation>
     </message>
@@ -502,6 +498,30 @@ una línea JSON. «man tiko-sim» explica cada campo y su unidad.</translation>
         <source>a run without --frames goes on until it is interrupted: give it an end with --frames N, or follow it with --list-every N</source>
         <translation>una simulación sin --frames sigue hasta que se interrumpe: póngale un final con --frames N, o sígala con --list-every N</translation>
     </message>
+    <message>
+        <source>Draw the run&apos;s time-space diagram into FILE, a .png or .svg picture; needs --frames. A run longer than a minute is drawn over its last minute.</source>
+        <translation>Dibuja el diagrama espacio-tiempo de la simulación en FILE, una imagen .png o .svg; requiere --frames. Una simulación de más de un minuto se dibuja en su último minuto.</translation>
+    </message>
+    <message>
+        <source>Draw the diagram from this second of the run on (0: from its start).</source>
+        <translation>Dibuja el diagrama desde este segundo de la simulación (0: desde su comienzo).</translation>
+    </message>
+    <message>
+        <source>Draw the diagram up to this second of the run.</source>
+        <translation>Dibuja el diagrama hasta este segundo de la simulación.</translation>
+    </message>
+    <message>
+        <source>--%1 must be a number of seconds of at least 0, not &quot;%2&quot;</source>
+        <translation>--%1 debe ser un número de segundos de al menos 0, no «%2»</translation>
+    </message>
+    <message>
+        <source>--%1 chooses what --plot draws and needs it</source>
+        <translation>--%1 elige lo que dibuja --plot y lo requiere</translation>
+    </message>
+    <message>
+        <source>--plot-to must be later than --plot-from</source>
+        <translation>--plot-to debe ser posterior a --plot-from</translation>
+    </message>
 </context>
 <context>
     <name>tiko::SimRun</name>
@@ -516,6 +536,14 @@ una línea JSON. «man tiko-sim» explica cada campo y su unidad.</translation>
     <message>
         <source>standard output is closed</source>
         <translation>la salida estándar está cerrada</translation>
+    </message>
+    <message>
+        <source>--plot-from %1 is not within the run&apos;s %2 s</source>
+        <translation>--plot-from %1 no está dentro de los %2 s de la simulación</translation>
+    </message>
+    <message>
+        <source>%1: the run ended at %2 s, before the stretch to plot began; no plot was drawn</source>
+        <translation>%1: la simulación terminó a los %2 s, antes del tramo que dibujar; no se dibujó ningún diagrama</translation>
     </message>
 </context>
 <context>
@@ -612,10 +640,6 @@ una línea JSON. «man tiko-sim» explica cada campo y su unidad.</translation>
         <translation>Diagrama espacio-tiempo de %1 fotogramas, %2 s</translation>
     </message>
     <message>
-        <source>Frame Rate %1, Car Speed %2, Safe Distance %3, Traffic: left lane %4, right lane %5</source>
-        <translation>Tasa de fotogramas %1, Velocidad %2, Distancia de seguridad %3, Tráfico: carril izquierdo %4, carril derecho %5</translation>
-    </message>
-    <message>
         <source>One line per car, in its colour. Steep: fast; flat: slow or standing; lines that bunch and flatten: a queue. Grey bands: beyond the ends of the window&apos;s road.</source>
         <translation>Una línea por coche, en su color. Empinada: rápido; plana: lento o parado; líneas que se apiñan y se aplanan: una cola. Bandas grises: más allá de los extremos de la carretera de la ventana.</translation>
     </message>
@@ -634,6 +658,34 @@ una línea JSON. «man tiko-sim» explica cada campo y su unidad.</translation>
     <message>
         <source>Time of the run (s)</source>
         <translation>Tiempo de la simulación (s)</translation>
+    </message>
+    <message>
+        <source>Time-space diagram of seconds %1 to %2 of a %3 s run</source>
+        <translation>Diagrama espacio-tiempo de los segundos %1 a %2 de una simulación de %3 s</translation>
+    </message>
+    <message>
+        <source>flow %1 cars/min</source>
+        <translation>flujo %1 coches/min</translation>
+    </message>
+    <message>
+        <source>mean travel time %1 s</source>
+        <translation>tiempo medio de recorrido %1 s</translation>
+    </message>
+    <message>
+        <source>mean delay %1 s</source>
+        <translation>retraso medio %1 s</translation>
+    </message>
+    <message>
+        <source>%1 cars on the road on average</source>
+        <translation>%1 coches en la carretera de media</translation>
+    </message>
+    <message>
+        <source>%1 at the end</source>
+        <translation>%1 al final</translation>
+    </message>
+    <message>
+        <source>Whole run: %1</source>
+        <translation>Toda la simulación: %1</translation>
     </message>
 </context>
 </TS>

@@ -454,10 +454,6 @@ supérieur droit de l’écran. Les options propres à Qt, comme -platform et
         <translation>Heure de départ d’une simulation virtuelle, en secondes depuis minuit&#xa0;; 43200 (midi) par défaut. Elle sert de graine aléatoire au trafic.</translation>
     </message>
     <message>
-        <source>Draw the run&apos;s time-space diagram into FILE, a .png or .svg picture; needs --frames.</source>
-        <translation>Dessine le diagramme espace-temps de la simulation dans FILE, au format .png ou .svg&#xa0;; nécessite --frames.</translation>
-    </message>
-    <message>
         <source>--plot writes a .png or .svg file, not &quot;%1&quot;</source>
         <translation>--plot écrit un fichier .png ou .svg, et non «&#xa0;%1&#xa0;»</translation>
     </message>
@@ -503,6 +499,30 @@ champ et son unité.</translation>
         <source>a run without --frames goes on until it is interrupted: give it an end with --frames N, or follow it with --list-every N</source>
         <translation>une simulation sans --frames continue jusqu’à ce qu’on l’interrompe&#xa0;: donnez-lui une fin avec --frames N, ou suivez-la avec --list-every N</translation>
     </message>
+    <message>
+        <source>Draw the run&apos;s time-space diagram into FILE, a .png or .svg picture; needs --frames. A run longer than a minute is drawn over its last minute.</source>
+        <translation>Dessine le diagramme espace-temps de la simulation dans FILE, au format .png ou .svg&#xa0;; nécessite --frames. Une simulation de plus d’une minute est dessinée sur sa dernière minute.</translation>
+    </message>
+    <message>
+        <source>Draw the diagram from this second of the run on (0: from its start).</source>
+        <translation>Dessine le diagramme à partir de cette seconde de la simulation (0&#xa0;: depuis son début).</translation>
+    </message>
+    <message>
+        <source>Draw the diagram up to this second of the run.</source>
+        <translation>Dessine le diagramme jusqu’à cette seconde de la simulation.</translation>
+    </message>
+    <message>
+        <source>--%1 must be a number of seconds of at least 0, not &quot;%2&quot;</source>
+        <translation>--%1 doit être un nombre de secondes d’au moins 0, et non «&#xa0;%2&#xa0;»</translation>
+    </message>
+    <message>
+        <source>--%1 chooses what --plot draws and needs it</source>
+        <translation>--%1 choisit ce que dessine --plot et le nécessite</translation>
+    </message>
+    <message>
+        <source>--plot-to must be later than --plot-from</source>
+        <translation>--plot-to doit être postérieur à --plot-from</translation>
+    </message>
 </context>
 <context>
     <name>tiko::SimRun</name>
@@ -517,6 +537,14 @@ champ et son unité.</translation>
     <message>
         <source>standard output is closed</source>
         <translation>la sortie standard est fermée</translation>
+    </message>
+    <message>
+        <source>--plot-from %1 is not within the run&apos;s %2 s</source>
+        <translation>--plot-from %1 n’est pas dans les %2&#xa0;s de la simulation</translation>
+    </message>
+    <message>
+        <source>%1: the run ended at %2 s, before the stretch to plot began; no plot was drawn</source>
+        <translation>%1&#xa0;: la simulation s’est terminée à %2&#xa0;s, avant le début de la période à dessiner&#xa0;; aucun diagramme n’a été dessiné</translation>
     </message>
 </context>
 <context>
@@ -613,10 +641,6 @@ champ et son unité.</translation>
         <translation>Diagramme espace-temps de %1 images, %2&#xa0;s</translation>
     </message>
     <message>
-        <source>Frame Rate %1, Car Speed %2, Safe Distance %3, Traffic: left lane %4, right lane %5</source>
-        <translation>Cadence %1, Vitesse %2, Distance de sécurité %3, Trafic&#xa0;: voie de gauche %4, voie de droite %5</translation>
-    </message>
-    <message>
         <source>One line per car, in its colour. Steep: fast; flat: slow or standing; lines that bunch and flatten: a queue. Grey bands: beyond the ends of the window&apos;s road.</source>
         <translation>Une ligne par voiture, dans sa couleur. Raide&#xa0;: rapide&#xa0;; plate&#xa0;: lente ou arrêtée&#xa0;; lignes qui se serrent et s’aplatissent&#xa0;: une file. Bandes grises&#xa0;: hors de la fenêtre.</translation>
     </message>
@@ -635,6 +659,34 @@ champ et son unité.</translation>
     <message>
         <source>Time of the run (s)</source>
         <translation>Temps de la simulation (s)</translation>
+    </message>
+    <message>
+        <source>Time-space diagram of seconds %1 to %2 of a %3 s run</source>
+        <translation>Diagramme espace-temps des secondes %1 à %2 d’une simulation de %3&#xa0;s</translation>
+    </message>
+    <message>
+        <source>flow %1 cars/min</source>
+        <translation>débit %1 voitures/min</translation>
+    </message>
+    <message>
+        <source>mean travel time %1 s</source>
+        <translation>temps de parcours moyen %1&#xa0;s</translation>
+    </message>
+    <message>
+        <source>mean delay %1 s</source>
+        <translation>retard moyen %1&#xa0;s</translation>
+    </message>
+    <message>
+        <source>%1 cars on the road on average</source>
+        <translation>%1 voitures sur la route en moyenne</translation>
+    </message>
+    <message>
+        <source>%1 at the end</source>
+        <translation>%1 à la fin</translation>
+    </message>
+    <message>
+        <source>Whole run: %1</source>
+        <translation>Toute la simulation&#xa0;: %1</translation>
     </message>
 </context>
 </TS>

@@ -62,7 +62,17 @@ INSTANTIATE_TEST_SUITE_P(
         BadArguments{{"--frames", "10", "--plot", "plots/.SVG"}, "\"plots/.SVG\""},
         // Into a pipe, with no end and nothing to print until then, a run would be silent.
         BadArguments{{}, "--frames N"}, BadArguments{{"--clock", "real"}, "--frames N"},
-        BadArguments{{"--clock", "virtual", "--start-time", "100"}, "--frames N"}));
+        BadArguments{{"--clock", "virtual", "--start-time", "100"}, "--frames N"},
+        // The stretch drawn: seconds from the run's start, the end after the start, and only
+        // with a plot to draw it in.
+        BadArguments{{"--frames", "10", "--plot", "r.png", "--plot-from", "-1"},
+                     "--plot-from must be a number of seconds of at least 0, not \"-1\""},
+        BadArguments{{"--frames", "10", "--plot", "r.png", "--plot-to", "soon"}, "--plot-to"},
+        BadArguments{{"--frames", "10", "--plot", "r.png", "--plot-to", "inf"}, "--plot-to"},
+        BadArguments{{"--frames", "10", "--plot", "r.png", "--plot-from", "5", "--plot-to", "5"},
+                     "--plot-to must be later than --plot-from"},
+        BadArguments{{"--frames", "10", "--plot-from", "1"}, "--plot-from chooses what --plot"},
+        BadArguments{{"--frames", "10", "--plot-to", "1"}, "--plot-to chooses what --plot"}));
 
 TEST(SimOptions, helpNamesTheProgramAndListsOnlyItsOwnOptions) {
     const ParsedOptions parsed = Parse({"--help"});

@@ -1,18 +1,24 @@
 // SPDX-License-Identifier: MIT
 // The time-space diagram against the listing of the same run: each car's line starts and ends
 // where the listing puts the car, the left lane's lines rise and the right lane's fall, a car
-// that stands draws a flat line, and a vector picture holds one path per car.
-#include "CarSketch.h"
+// that stands draws a flat line, a long run is drawn over a stretch that says which, the figures
+// drawn are the summary's, every car colour stands out from the background, and a vector
+// picture holds one path per car.
+#include "CarColumns.h"
+#include "HandBuiltTraffic.h"
 #include "SimRunOutput.h"
 #include "TimeSpaceGeometry.h"
 #include "TimeSpacePainter.h"
 
 #include <QByteArrayView>
 #include <QColor>
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QJsonArray>
+#include <QLocale>
 #include <QMap>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTranslator>
 #include <QXmlStreamReader>
@@ -22,7 +28,7 @@ namespace tiko::testing {
 namespace {
 
 // A car's colour by its cell, as the sprite sheets paint its body.
-const QColor kCellColours[] = {{255, 0, 0}, {255, 255, 0}, {0, 255, 0},    {0, 255, 255},
+const QColor kBodyColours[] = {{255, 0, 0}, {255, 255, 0}, {0, 255, 0},    {0, 255, 255},
                                {0, 0, 255}, {255, 0, 255}, {222, 222, 222}};
 
 struct Sighting {
@@ -36,6 +42,8 @@ struct ListedCar {
     Sighting first;
     Sighting last;
     QList<Sighting> between; // every other sighting
+
+    QColor Line() const { return CarLineColour(lane, cell); }
 };
 
 // Runs of 150 frames, short enough that a frame is seven pixels wide.
@@ -54,10 +62,15 @@ SimOptions WithAStandingCar() {
     return options;
 }
 
-QMap<QPair<int, qint64>, ListedCar> CarsOf(const SimOutput& run) {
+// The cars the listing saw within the stretch, as they were seen there.
+QMap<QPair<int, qint64>, ListedCar>
+CarsOf(const SimOutput& run, Stretch stretch = {0, std::numeric_limits<double>::max()}) {
     QMap<QPair<int, qint64>, ListedCar> cars;
     for (const QJsonObject& listing : run.listings) {
         const double ms = listing["clock_ms"].toDouble();
+        if (ms < stretch.fromMs || ms > stretch.toMs) {
+            continue;
+        }
         for (const Lane lane : kLanes) {
             for (const QJsonValue car : listing[kLaneNames[lane]]["cars"].toArray()) {
                 const Sighting seen{ms, static_cast<float>(car["top"].toDouble())};
@@ -103,11 +116,14 @@ class TimeSpaceDiagramOfARun : public ::testing::Test {
         return RunAndRead(options);
     }
 
-    // A run planned to go on for good, that a signal ends after `frames` frames.
-    SimOutput DrawEndedEarly(const QString& name, std::int64_t frames) {
+    // A run planned to go on for good, that a signal ends after `frames` frames, drawn from the
+    // second given on, or over its last minute.
+    SimOutput DrawEndedEarly(const QString& name, std::int64_t frames,
+                             std::optional<double> from = std::nullopt) {
         SimOptions options = Busy();
         options.frames = INT64_MAX;
         options.plot = folder.filePath(name);
+        options.plotFrom = from;
         SimOutput run = RunAndRead(options, frames);
         EXPECT_EQ(run.status, 0);
         EXPECT_EQ(run.listings.size(), frames);
@@ -118,34 +134,47 @@ class TimeSpaceDiagramOfARun : public ::testing::Test {
     QTemporaryDir folder;
 };
 
-// Each car's line starts and ends where the listing puts the car, and passes every place the
-// listing saw it in between, on a time axis of the given length.
-void ExpectEachCarWhereListed(const QImage& image, const SimOutput& run, double durationMs) {
+// Each car's line starts and ends where the listing puts the car within the stretch, and passes
+// every place the listing saw it there in between. Cars of a lane less than `apart` ms apart
+// on the road are left out, where a time axis too long to tell them apart draws the later over
+// the earlier.
+void ExpectEachCarWhereListed(const QImage& image, const SimOutput& run, Stretch stretch,
+                              double apart = 0) {
     ASSERT_EQ(image.size(), QSize(TimeSpaceGeometry::kWidth, TimeSpaceGeometry::kHeight));
-    const TimeSpaceGeometry geometry(durationMs);
+    const TimeSpaceGeometry geometry(stretch);
+    const auto cars = CarsOf(run, stretch);
     int checked[2] = {0, 0};
-    for (const ListedCar& car : CarsOf(run)) {
-        ASSERT_GE(car.cell, 0);
-        const QColor colour = kCellColours[car.cell];
-        const QPointF start = geometry.Point(car.lane, car.first.ms, car.first.top);
-        const QPointF end = geometry.Point(car.lane, car.last.ms, car.last.top);
+    for (auto car = cars.begin(); car != cars.end(); ++car) {
+        ASSERT_GE(car->cell, 0);
+        const auto before = car == cars.begin() ? cars.end() : std::prev(car);
+        const auto after = std::next(car);
+        if (apart > 0 && ((before != cars.end() && before->lane == car->lane &&
+                           before->last.ms + apart > car->first.ms) ||
+                          (after != cars.end() && after->lane == car->lane &&
+                           car->last.ms + apart > after->first.ms))) {
+            continue;
+        }
+        const QColor colour = car->Line();
+        const QPointF start = geometry.Point(car->lane, car->first.ms, car->first.top);
+        const QPointF end = geometry.Point(car->lane, car->last.ms, car->last.top);
         EXPECT_TRUE(DrawnNear(image, start, colour))
             << "start of a car at " << start.x() << "," << start.y();
         EXPECT_TRUE(DrawnNear(image, end, colour))
             << "end of a car at " << end.x() << "," << end.y();
         // And on its way, bends included.
-        for (const Sighting& seen : car.between) {
-            const QPointF point = geometry.Point(car.lane, seen.ms, seen.top);
+        for (const Sighting& seen : car->between) {
+            const QPointF point = geometry.Point(car->lane, seen.ms, seen.top);
             EXPECT_TRUE(DrawnNear(image, point, colour))
                 << "a car on its way at " << point.x() << "," << point.y();
         }
         // The left lane's panel stands above the right lane's.
-        EXPECT_EQ(start.y() < image.height() / 2, car.lane == Lane::North) << kLaneNames[car.lane];
-        if (car.first.top != car.last.top) {
+        EXPECT_EQ(start.y() < image.height() / 2, car->lane == Lane::North)
+            << kLaneNames[car->lane];
+        if (car->first.top != car->last.top) {
             // Up is a smaller row: the left lane's cars rise, the right lane's fall.
-            EXPECT_EQ(end.y() < start.y(), car.lane == Lane::North) << kLaneNames[car.lane];
+            EXPECT_EQ(end.y() < start.y(), car->lane == Lane::North) << kLaneNames[car->lane];
         }
-        ++checked[static_cast<int>(car.lane)];
+        ++checked[static_cast<int>(car->lane)];
     }
     EXPECT_GE(checked[0], 5);
     EXPECT_GE(checked[1], 5);
@@ -155,12 +184,12 @@ TEST_F(TimeSpaceDiagramOfARun, eachCarsLineRunsWhereTheListingPutsTheCarFromStar
     const SimOutput run = Draw("road.png");
     ASSERT_EQ(run.status, 0);
     const QImage image(folder.filePath("road.png"));
-    ExpectEachCarWhereListed(image, run, kFrames * 50.0);
+    ExpectEachCarWhereListed(image, run, {0, kFrames * 50.0});
     // Where no car was: the right lane's panel before its first car, high on the road.
-    const TimeSpaceGeometry geometry(kFrames * 50.0);
+    const TimeSpaceGeometry geometry({0, kFrames * 50.0});
     const QColor background = image.pixelColor(geometry.Point(Lane::South, 0, 5000).toPoint());
-    for (const QColor& colour : kCellColours) {
-        EXPECT_FALSE(Near(background, colour));
+    for (int cell = 0; cell < kColourCells; ++cell) {
+        EXPECT_FALSE(Near(background, CarLineColour(Lane::South, cell)));
     }
 }
 
@@ -168,14 +197,14 @@ TEST_F(TimeSpaceDiagramOfARun, aCarThatStandsDrawsAFlatLine) {
     const SimOutput run = Draw("road.png", WithAStandingCar());
     ASSERT_EQ(run.status, 0);
     const QImage image(folder.filePath("road.png"));
-    const TimeSpaceGeometry geometry(kFrames * 50.0);
+    const TimeSpaceGeometry geometry({0, kFrames * 50.0});
     int standing = 0;
     for (const ListedCar& car : CarsOf(run)) {
         if (car.first.top != car.last.top || car.last.ms - car.first.ms < 3000) {
             continue;
         }
         ++standing;
-        const QColor colour = kCellColours[car.cell];
+        const QColor colour = car.Line();
         const double y = geometry.Point(car.lane, 0, car.first.top).y();
         for (double ms = car.first.ms; ms <= car.last.ms; ms += 250) {
             const QPointF point(geometry.X(ms), y);
@@ -188,18 +217,19 @@ TEST_F(TimeSpaceDiagramOfARun, aCarThatStandsDrawsAFlatLine) {
     EXPECT_EQ(standing, 1) << "the fixture has one car that stands for good";
 }
 
-// In a run of hours a car crosses the road within a pixel of time: its line is then one
+// In a stretch of hours a car crosses the road within a pixel of time: its line is then one
 // upright bar from where it entered to where it left, and nothing beyond either end.
 TEST(TimeSpaceDiagramOfALongRun, aCarThatCrossesWithinAPixelOfTimeIsABarFromEntryToExit) {
     PlotRun run;
     run.durationMs = 4.0e7; // about 11 hours: 37 seconds to the pixel
+    run.shown = {0, run.durationMs};
     QImage image(TimeSpaceGeometry::kWidth, TimeSpaceGeometry::kHeight, QImage::Format_RGB32);
     tiko::TimeSpacePainter plot(image, run);
     const std::vector<TracePoint> trip{{2.0e7, 7080}, {2.0e7 + 3000, 1000}, {2.0e7 + 6000, -500}};
     plot.DrawCar(Lane::North, trip, 2);
     ASSERT_TRUE(plot.End());
     const TimeSpaceGeometry& geometry = plot.Geometry();
-    const QColor green = kCellColours[2];
+    const QColor green = CarLineColour(Lane::North, 2);
     const QPointF entry = geometry.Point(Lane::North, trip.front().ms, trip.front().top);
     const QPointF exit = geometry.Point(Lane::North, trip.back().ms, trip.back().top);
     for (double y = exit.y(); y <= entry.y(); y += 3) {
@@ -210,39 +240,103 @@ TEST(TimeSpaceDiagramOfALongRun, aCarThatCrossesWithinAPixelOfTimeIsABarFromEntr
     EXPECT_FALSE(DrawnNear(image, entry + QPointF(5, -100), green)) << "beside the bar";
 }
 
-// A run that ends early takes its cars from a sketch whose columns became one many times over
-// as the run went on: where two cars met in a column, the one drawn last shows over the whole of
-// its bar, as in the diagram drawn at once.
-TEST(TimeSpaceDiagramOfALongRun, aSketchNarrowedManyTimesShowsTheCarDrawnLastAsTheDiagramDoes) {
-    const std::vector<TracePoint> first{{0, 7080}, {6000, -500}};
-    const std::vector<TracePoint> last{{3000, 7080}, {9000, -500}};
+// Cars placed by hand frame by frame, as the frame loop moves them.
+class RoadByHand {
+  public:
+    RoadByHand() {
+        for (const Lane lane : kLanes) {
+            StartLaneAt(traffic[lane], 1);
+        }
+    }
+    CarIndex Admit(Lane lane, float top, int cell) {
+        return AdmitByHand(traffic, images, lane, {top, 0.0, cell});
+    }
+    void Move(Lane lane, CarIndex k, float top) { images.SetCarTop(lane, k, top); }
+    void Retire(Lane lane, CarIndex k) {
+        ++traffic[lane].First;
+        images.DestroyCar(lane, k);
+    }
+
+    TrafficState traffic;
+    CarImageTable images;
+};
+
+// A long stretch is drawn column by column on a time axis that doubles as the run goes: where two
+// cars met in a column, the one that left last shows over the whole of its bar, as in the
+// diagram drawn from the cars' lines, however many times the columns became one.
+TEST(TimeSpaceDiagramOfALongRun, columnsNarrowedManyTimesShowTheCarDrawnLastAsTheDiagramDoes) {
+    struct Trip {
+        double enterMs;
+        int cell;
+        CarIndex k = 0;
+        std::vector<TracePoint> line;
+    };
+    Trip trips[] = {{0, 0, 0, {}}, {3000, 2, 0, {}}};
+    RoadByHand road;
+    CarColumns columns(0);
+    for (double ms = 0; ms <= 9000; ms += 100) {
+        for (Trip& trip : trips) {
+            const double share = (ms - trip.enterMs) / 6000;
+            const auto top = static_cast<float>(7080 - share * 7580);
+            if (ms == trip.enterMs) {
+                trip.k = road.Admit(Lane::North, top, trip.cell);
+            } else if (share > 0 && share <= 1) {
+                road.Move(Lane::North, trip.k, top);
+            } else if (share > 1 && trip.k == road.traffic.N.First) {
+                road.Retire(Lane::North, trip.k);
+            }
+            if (share >= 0 && share <= 1) {
+                trip.line.push_back({ms, top});
+            }
+        }
+        columns.AddFrame(ms, road.traffic, road.images);
+    }
     PlotRun run;
     run.durationMs = 4.0e7; // 37 seconds to the pixel: both cars in the first column
+    run.shown = {0, run.durationMs};
+    columns.AddFrame(run.durationMs, road.traffic, road.images);
+    columns.Finish();
+    const QImage drawnInColumns = columns.Cars(run.durationMs);
     QImage drawn(TimeSpaceGeometry::kWidth, TimeSpaceGeometry::kHeight, QImage::Format_RGB32);
     tiko::TimeSpacePainter plot(drawn, run);
-    CarSketch sketch;
-    for (const auto& [line, cell] : {std::pair(first, 0), std::pair(last, 2)}) {
-        plot.DrawCar(Lane::North, line, cell);
-        sketch.DrawCar(Lane::North, line, cell);
+    for (const Trip& trip : trips) {
+        plot.DrawCar(Lane::North, trip.line, trip.cell);
     }
     ASSERT_TRUE(plot.End());
-    const QImage sketched = sketch.Cars(run.durationMs);
     const TimeSpaceGeometry& geometry = plot.Geometry();
     const int x = static_cast<int>(geometry.X(4500));
     const int left = static_cast<int>(TimeSpaceGeometry::Panel(Lane::North).left());
+    const QColor green = CarLineColour(Lane::North, 2);
     for (double top = 7000; top > -400; top -= 500) {
         const int y = static_cast<int>(geometry.Point(Lane::North, 0, static_cast<float>(top)).y());
-        EXPECT_TRUE(Near(drawn.pixelColor(x, y), kCellColours[2])) << "the diagram at " << top;
-        EXPECT_TRUE(Near(sketched.pixelColor(x - left, y), kCellColours[2]))
-            << "the sketch at " << top;
+        EXPECT_TRUE(Near(drawn.pixelColor(x, y), green)) << "the diagram at " << top;
+        EXPECT_TRUE(Near(drawnInColumns.pixelColor(x - left, y), green))
+            << "the columns at " << top;
     }
+    EXPECT_EQ(drawnInColumns.pixelColor(x - left + 10, 300).alpha(), 0) << "beside the cars";
 }
 
-TEST_F(TimeSpaceDiagramOfARun, aVectorPictureIsXmlWithOnePathPerCarInItsColour) {
-    const SimOutput run = Draw("road.svg");
+// A stretch of twenty minutes at a second and a bit to the pixel, drawn column by column: each
+// car's bar, where no other car of its lane shares its columns, runs where the listing puts the
+// car from its entry to its exit.
+TEST_F(TimeSpaceDiagramOfARun, aLongStretchDrawnColumnByColumnPutsEachCarWhereListed) {
+    SimOptions options = RunOf(13000,
+                               {{Slider::Consistency, 9},
+                                {Slider::Speed, 9},
+                                {Slider::TrafficN, 19},
+                                {Slider::TrafficS, 19}},
+                               1);
+    options.plotFrom = 0;
+    const SimOutput run = Draw("road.png", options);
     ASSERT_EQ(run.status, 0);
-    QFile file(folder.filePath("road.svg"));
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const Stretch stretch{0, 13000 * 90.0};
+    const double column = stretch.Ms() / TimeSpaceGeometry::Panel(Lane::North).width();
+    ExpectEachCarWhereListed(QImage(folder.filePath("road.png")), run, stretch, 3 * column);
+}
+
+// Where the picture is a vector one, a path per car whose line reaches into the stretch, in its
+// colour, and none for the others.
+void ExpectOnePathPerCarInItsColour(QFile& file, const SimOutput& run, Stretch stretch) {
     QXmlStreamReader xml(&file);
     QList<QString> strokes{"none"};
     QMap<QString, int> pathsByColour;
@@ -261,13 +355,24 @@ TEST_F(TimeSpaceDiagramOfARun, aVectorPictureIsXmlWithOnePathPerCarInItsColour) 
         }
     }
     ASSERT_FALSE(xml.hasError()) << qPrintable(xml.errorString());
-    const auto cars = CarsOf(run);
-    EXPECT_EQ(paths, cars.size());
     QMap<QString, int> carsByColour;
-    for (const ListedCar& car : cars) {
-        ++carsByColour[kCellColours[car.cell].name()];
+    int cars = 0;
+    for (const ListedCar& car : CarsOf(run)) {
+        if (car.last.ms >= stretch.fromMs && car.first.ms <= stretch.toMs) {
+            ++cars;
+            ++carsByColour[car.Line().name()];
+        }
     }
+    EXPECT_EQ(paths, cars);
     EXPECT_EQ(pathsByColour, carsByColour);
+}
+
+TEST_F(TimeSpaceDiagramOfARun, aVectorPictureIsXmlWithOnePathPerCarInItsColour) {
+    const SimOutput run = Draw("road.svg");
+    ASSERT_EQ(run.status, 0);
+    QFile file(folder.filePath("road.svg"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    ExpectOnePathPerCarInItsColour(file, run, {0, kFrames * 50.0});
 }
 
 // The texts of a vector picture that stand under the lower panel, beside its axis: the time
@@ -291,33 +396,249 @@ QMap<double, QString> TimeAxisLabels(QFile& file, QString& title) {
     return labels;
 }
 
-// A run that a signal ends is drawn over the frames it ran: its title names them, and its time
-// axis ends with them, labelled at each whole second of its 7.5 s. The picture planned would
-// have named 9,223,372,036,854,775,807 frames and labelled the axis in thousands of years.
+// Each label centred under its second of the stretch: a label is narrower than 40 pixels.
+void ExpectLabelsUnderTheirSeconds(const QMap<double, QString>& labels, Stretch stretch) {
+    const QRectF panel = TimeSpaceGeometry::Panel(Lane::South);
+    for (auto label = labels.begin(); label != labels.end(); ++label) {
+        const double tick = panel.left() + (label.value().toDouble() * 1000 - stretch.fromMs) /
+                                               stretch.Ms() * panel.width();
+        EXPECT_LT(label.key(), tick) << qPrintable(label.value());
+        EXPECT_GT(label.key(), tick - 20) << qPrintable(label.value());
+    }
+}
+
+// The numbers a lane's figures line holds, in the order drawn, read in the user's number format.
+QList<double> FiguresDrawn(const QString& svg, Lane lane) {
+    QFile file(svg);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+    const double panelTop = TimeSpaceGeometry::Panel(lane).top();
+    QString line;
+    QXmlStreamReader xml(&file);
+    while (!xml.atEnd()) {
+        if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == u"text") {
+            const double y = xml.attributes().value("y").toDouble();
+            const QString text = xml.readElementText();
+            if (y > panelTop - 20 && y < panelTop) {
+                line += text;
+            }
+        }
+    }
+    QList<double> numbers;
+    const QRegularExpression number(QStringLiteral("\\d[\\d.,\\x{a0}\\x{202f}]*\\d|\\d"));
+    for (const QRegularExpressionMatch& match : number.globalMatch(line)) {
+        bool ok = false;
+        numbers.append(QLocale().toDouble(match.captured(), &ok));
+        EXPECT_TRUE(ok) << qPrintable(match.captured()) << " in " << qPrintable(line);
+    }
+    return numbers;
+}
+
+// Each lane's panel carries the figures the summary gives for the whole run, rounded as the
+// summary's table rounds them: the flow, the mean travel time and delay once a car has left,
+// the mean cars on the road and the cars on it at the end.
+void ExpectTheSummarysFigures(const QString& svg, const SimOutput& run) {
+    for (const Lane lane : kLanes) {
+        const auto figure = [&](const char* name) { return run.summary[name][kLaneNames[lane]]; };
+        QList<std::pair<double, int>> expected{{figure("flow_per_min").toDouble(), 1}};
+        if (!figure("mean_travel_s").isNull()) {
+            expected.append(
+                {{figure("mean_travel_s").toDouble(), 2}, {figure("mean_delay_s").toDouble(), 2}});
+        }
+        expected.append({{figure("mean_on_road").toDouble(), 2},
+                         {static_cast<double>(figure("on_road").toInteger()), 0}});
+        const QList<double> drawn = FiguresDrawn(svg, lane);
+        ASSERT_EQ(drawn.size(), expected.size()) << kLaneNames[lane];
+        for (qsizetype i = 0; i < drawn.size(); ++i) {
+            // The summary's three decimals, rounded to those drawn.
+            EXPECT_NEAR(drawn[i], expected[i].first,
+                        0.5 * std::pow(10, -expected[i].second) + 0.001)
+                << kLaneNames[lane] << " figure " << i;
+        }
+    }
+}
+
+// A run that a signal ends is drawn over the frames it ran: its title names them, its figures
+// are theirs, and its time axis ends with them, labelled at each whole second of its 7.5 s. The
+// picture planned would have named 9,223,372,036,854,775,807 frames and labelled the axis in
+// thousands of years.
 TEST_F(TimeSpaceDiagramOfARun, aRunEndedEarlyNamesTheFramesItRanInItsTitleAndOnItsTimeAxis) {
-    DrawEndedEarly("road.svg", kFrames);
+    const SimOutput run = DrawEndedEarly("road.svg", kFrames);
+    ExpectTheSummarysFigures(folder.filePath("road.svg"), run);
     QFile file(folder.filePath("road.svg"));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     QString title;
     const QMap<double, QString> labels = TimeAxisLabels(file, title);
     EXPECT_EQ(title, "Time-space diagram of 150 frames, 7.5 s");
     EXPECT_EQ(labels.values(), QStringList({"0", "1", "2", "3", "4", "5", "6", "7"}));
-    // Each label centred under its second: a digit is narrower than 10 pixels.
-    const QRectF panel = TimeSpaceGeometry::Panel(Lane::South);
-    int second = 0;
-    for (const double x : labels.keys()) {
-        const double tick = panel.left() + second++ / 7.5 * panel.width();
-        EXPECT_LT(x, tick);
-        EXPECT_GT(x, tick - 10);
-    }
+    ExpectLabelsUnderTheirSeconds(labels, {0, 7500});
 }
 
 // The cars of a run that a signal ends are drawn over the frames it ran: the few of a short run,
-// and the many of a longer one, whose cars were drawn while the run was far shorter.
+// and the last minute of a longer one, and all of it where the user asked for the stretch from
+// its start, whose cars were drawn in columns while the run was far shorter.
 TEST_F(TimeSpaceDiagramOfARun, aRunEndedEarlyDrawsEachCarWhereTheListingPutsItOnTheFramesItRan) {
     for (const std::int64_t frames : {kFrames, std::int64_t{3000}}) {
         const SimOutput run = DrawEndedEarly("road.png", frames);
-        ExpectEachCarWhereListed(QImage(folder.filePath("road.png")), run, frames * 50.0);
+        const double ms = frames * 50.0;
+        ExpectEachCarWhereListed(QImage(folder.filePath("road.png")), run,
+                                 {std::max(0.0, ms - 60000), ms});
+    }
+    const SimOutput run = DrawEndedEarly("all.png", 3000, 0);
+    ExpectEachCarWhereListed(QImage(folder.filePath("all.png")), run, {0, 3000 * 50.0});
+}
+
+// A run longer than a minute is drawn over its last minute, and says so: its title names the
+// seconds shown, its axis runs over them, and it holds the cars of those seconds only.
+TEST_F(TimeSpaceDiagramOfARun, aLongRunIsDrawnOverItsLastMinuteAndSaysWhich) {
+    SimOptions options = Busy();
+    options.frames = 3000;
+    const SimOutput run = Draw("road.svg", options);
+    ASSERT_EQ(run.status, 0);
+    const Stretch lastMinute{90000, 150000};
+    QFile file(folder.filePath("road.svg"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    QString title;
+    const QMap<double, QString> labels = TimeAxisLabels(file, title);
+    EXPECT_EQ(title, "Time-space diagram of seconds 90 to 150 of a 150 s run");
+    EXPECT_EQ(labels.values(), QStringList({"90", "100", "110", "120", "130", "140", "150"}));
+    ExpectLabelsUnderTheirSeconds(labels, lastMinute);
+    file.seek(0);
+    ExpectOnePathPerCarInItsColour(file, run, lastMinute);
+}
+
+// The stretch the user chose: from one second to another, or from one on to the run's end.
+TEST_F(TimeSpaceDiagramOfARun, aStretchAskedForIsTheOneDrawn) {
+    struct Case {
+        std::optional<double> from;
+        std::optional<double> to;
+        Stretch drawn;
+        const char* title;
+    };
+    for (const Case& c : {Case{30, 45.5, {30000, 45500}, "seconds 30 to 45.5 of a 150 s run"},
+                          Case{100, std::nullopt, {100000, 150000}, "seconds 100 to 150 of"},
+                          Case{std::nullopt, 200, {0, 150000}, "of 3,000 frames, 150.0 s"}}) {
+        SimOptions options = Busy();
+        options.frames = 3000;
+        options.plotFrom = c.from;
+        options.plotTo = c.to;
+        const SimOutput run = Draw("road.svg", options);
+        ASSERT_EQ(run.status, 0);
+        QFile file(folder.filePath("road.svg"));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        QString title;
+        ExpectLabelsUnderTheirSeconds(TimeAxisLabels(file, title), c.drawn);
+        EXPECT_TRUE(title.contains(c.title)) << qPrintable(title);
+        file.seek(0);
+        ExpectOnePathPerCarInItsColour(file, run, c.drawn);
+        Draw("road.png", options);
+        ExpectEachCarWhereListed(QImage(folder.filePath("road.png")), run, c.drawn);
+    }
+}
+
+// A stretch that starts after the run planned is refused before it runs; one that a signal keeps
+// the run from reaching leaves the picture undrawn, says so, and the run ends as it would.
+TEST_F(TimeSpaceDiagramOfARun, aStretchBeyondTheRunDrawsNothingAndSaysWhy) {
+    SimOptions beyond = Busy();
+    beyond.plotFrom = 7.5;
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(Draw("beyond.png", beyond).status, 2);
+    std::string said = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(said.find("--plot-from 7.5 is not within the run's 7.5 s"), std::string::npos)
+        << said;
+    ::testing::internal::CaptureStderr();
+    const SimOutput run = DrawEndedEarly("unreached.png", kFrames, 100);
+    said = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(said.find("the run ended at 7.5 s, before the stretch to plot began"),
+              std::string::npos)
+        << said;
+    EXPECT_FALSE(run.summary.isEmpty());
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
+}
+
+// WCAG's relative luminance and contrast ratio, as the recommendation defines them.
+double Luminance(const QColor& colour) {
+    const auto linear = [](double c) {
+        return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) +
+           0.0722 * linear(colour.blueF());
+}
+
+double Contrast(const QColor& a, const QColor& b) {
+    const double la = Luminance(a);
+    const double lb = Luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The share of white mixed into the body colour to give the colour drawn; none where the drawn
+// colour is not the body colour lightened alike in every channel.
+std::optional<double> WhiteMixedIn(const QColor& drawn, const QColor& body) {
+    std::optional<double> share;
+    for (const auto& [d, b] :
+         {std::pair(drawn.red(), body.red()), std::pair(drawn.green(), body.green()),
+          std::pair(drawn.blue(), body.blue())}) {
+        if (b == 255) {
+            if (d != 255) {
+                return std::nullopt;
+            }
+            continue;
+        }
+        const double mixed = static_cast<double>(d - b) / (255 - b);
+        if (mixed < -0.01 || (share && std::abs(*share - mixed) > 0.02)) {
+            return std::nullopt;
+        }
+        share = share ? *share : mixed;
+    }
+    return share.value_or(0);
+}
+
+// Every car stands out from what its line is drawn on, the road's black and the grey bands beyond
+// it, by WCAG's bar for graphics (3:1), and is still its body's colour, at most lightened.
+TEST(TimeSpaceDiagramColours, standOutFromTheBackgroundByAtLeastThreeToOneAndKeepTheirHue) {
+    // The measure first, on values WCAG's users know: white on black, pure blue on black.
+    ASSERT_NEAR(Contrast(Qt::white, Qt::black), 21, 0.01);
+    ASSERT_NEAR(Contrast(QColor(0, 0, 255), Qt::black), 2.44, 0.01);
+
+    struct Car {
+        Lane lane;
+        std::optional<int> cell;
+        QColor body;
+    };
+    std::vector<Car> cars;
+    for (int cell = 0; cell < kColourCells; ++cell) {
+        cars.push_back({Lane::North, cell, kBodyColours[cell]});
+    }
+    // A car that still shows its lane's template: blue in the left lane, cyan in the right.
+    cars.push_back({Lane::North, std::nullopt, kBodyColours[4]});
+    cars.push_back({Lane::South, std::nullopt, kBodyColours[3]});
+
+    PlotRun run;
+    run.durationMs = 4.0e7; // bars a pixel or two wide, each of one colour
+    run.shown = {0, run.durationMs};
+    QImage image(TimeSpaceGeometry::kWidth, TimeSpaceGeometry::kHeight, QImage::Format_RGB32);
+    tiko::TimeSpacePainter plot(image, run);
+    const TimeSpaceGeometry& geometry = plot.Geometry();
+    const auto at = [&](Lane lane, double ms, float top) {
+        return geometry.Point(lane, ms, top).toPoint();
+    };
+    // Where no car is: on the road and in the grey band below it.
+    const QColor road = image.pixelColor(at(Lane::North, 1.0e6, 3000));
+    const QColor band = image.pixelColor(at(Lane::North, 1.0e6, 7800));
+    ASSERT_NE(road, band);
+    for (std::size_t i = 0; i < cars.size(); ++i) {
+        const double ms = 2.0e6 * static_cast<double>(i + 1);
+        plot.DrawCar(cars[i].lane, {{ms, 7080}, {ms + 3000, -500}}, cars[i].cell);
+    }
+    ASSERT_TRUE(plot.End());
+    for (std::size_t i = 0; i < cars.size(); ++i) {
+        const double ms = 2.0e6 * static_cast<double>(i + 1);
+        const QColor drawn = image.pixelColor(at(cars[i].lane, ms, 3000));
+        const std::string name = qPrintable(cars[i].body.name());
+        EXPECT_GE(Contrast(drawn, road), 3) << name << " drawn as " << qPrintable(drawn.name());
+        EXPECT_GE(Contrast(drawn, band), 3) << name << " drawn as " << qPrintable(drawn.name());
+        const std::optional<double> white = WhiteMixedIn(drawn, cars[i].body);
+        ASSERT_TRUE(white) << name << " drawn as " << qPrintable(drawn.name());
+        EXPECT_LE(*white, 0.5) << name << " drawn as " << qPrintable(drawn.name());
     }
 }
 
@@ -343,9 +664,10 @@ class Language : public QTranslator {
     QTranslator translations_;
 };
 
-// The titles in each language, translations being longer than the English: no text runs off the
-// picture's right edge, and the legend, however many lines it takes, leaves the left lane's
-// caption as it is without it.
+// The titles in each language, translations being longer than the English, in the language's
+// own number format: no text runs off the picture's right edge, the legend, however many lines it
+// takes, keeps a gap of background from the left lane's caption, and each lane's figures are the
+// summary's.
 class TimeSpaceDiagramTitles : public TimeSpaceDiagramOfARun,
                                public ::testing::WithParamInterface<const char*> {
   protected:
@@ -353,11 +675,19 @@ class TimeSpaceDiagramTitles : public TimeSpaceDiagramOfARun,
         TimeSpaceDiagramOfARun::SetUp();
         ASSERT_TRUE(language.Load()) << GetParam();
         QCoreApplication::installTranslator(&language);
+        QLocale::setDefault(QLocale(GetParam()));
     }
-    void TearDown() override { QCoreApplication::removeTranslator(&language); }
+    void TearDown() override {
+        QLocale::setDefault(before);
+        QCoreApplication::removeTranslator(&language);
+    }
 
     Language language{GetParam()};
+    QLocale before;
 };
+
+// Rows of background between the legend and the caption below it.
+constexpr int kLegendGap = 6;
 
 TEST_P(TimeSpaceDiagramTitles, standInsideThePictureAndClearOfTheLanesCaption) {
     ASSERT_EQ(Draw("road.png").status, 0);
@@ -367,7 +697,8 @@ TEST_P(TimeSpaceDiagramTitles, standInsideThePictureAndClearOfTheLanesCaption) {
     const QImage bare(folder.filePath("bare.png"));
     ASSERT_FALSE(image.isNull() || bare.isNull());
     const QColor background = image.pixelColor(0, 0);
-    const QRectF panel = TimeSpaceGeometry::Panel(Lane::North);
+    const QRectF north = TimeSpaceGeometry::Panel(Lane::North);
+    const QRectF south = TimeSpaceGeometry::Panel(Lane::South);
     const auto blank = [&](const QImage& picture, int y, int fromX) {
         for (int x = fromX; x < picture.width(); ++x) {
             if (picture.pixelColor(x, y) != background) {
@@ -376,27 +707,45 @@ TEST_P(TimeSpaceDiagramTitles, standInsideThePictureAndClearOfTheLanesCaption) {
         }
         return true;
     };
-    for (int y = 0; y < panel.top(); ++y) {
-        EXPECT_TRUE(blank(image, y, static_cast<int>(panel.right()) + 2))
-            << "text beyond the panels' right edge in row " << y;
+    const int right = static_cast<int>(north.right()) + 2;
+    for (int y = 0; y < image.height(); ++y) {
+        if (y < north.top() || (y > north.bottom() + 6 && y < south.top())) {
+            EXPECT_TRUE(blank(image, y, right))
+                << "text beyond the panels' right edge in row " << y;
+        }
     }
-    // The caption without the legend: up from the panel's frame, a gap, then its rows.
-    int y = static_cast<int>(panel.top()) - 1;
+    // Without the legend, up from the panel's frame: a gap, the lane's figures, a gap and the
+    // caption's rows, then the gap the legend must leave.
+    int y = static_cast<int>(north.top()) - 1;
     while (y > 0 && !blank(bare, y, 0)) {
         --y;
     }
-    while (y > 0 && blank(bare, y, 0)) {
-        --y;
+    for (int line = 0; line < 2; ++line) {
+        while (y > 0 && blank(bare, y, 0)) {
+            --y;
+        }
+        while (y > 0 && !blank(bare, y, 0)) {
+            --y;
+        }
     }
-    while (y > 0 && !blank(bare, y, 0)) {
-        --y;
-    }
-    ASSERT_GT(y, 0) << "no caption above the panel";
-    for (; y < panel.top(); ++y) {
+    ASSERT_GT(y, kLegendGap) << "no caption above the panel";
+    for (y -= kLegendGap - 1; y < north.top(); ++y) {
         EXPECT_EQ(QByteArrayView(image.constScanLine(y), image.bytesPerLine()),
                   QByteArrayView(bare.constScanLine(y), bare.bytesPerLine()))
-            << "the legend reaches the caption's row " << y;
+            << "the legend reaches row " << y << ", too close to the caption";
     }
+}
+
+// Each lane's panel carries the figures the summary gives for the whole run, rounded as the
+// summary's table rounds them: the flow, the mean travel time and delay once a car has left,
+// the mean cars on the road and the cars on it at the end.
+TEST_P(TimeSpaceDiagramTitles, carryEachLanesFiguresAsTheSummaryGivesThem) {
+    const SimOutput run = Draw("road.svg");
+    ASSERT_EQ(run.status, 0);
+    ExpectTheSummarysFigures(folder.filePath("road.svg"), run);
+    // A lane with cars that left and one without: both kinds of line are read.
+    EXPECT_FALSE(run.summary["mean_travel_s"]["north"].isNull());
+    EXPECT_TRUE(run.summary["mean_travel_s"]["south"].isNull());
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, TimeSpaceDiagramTitles,

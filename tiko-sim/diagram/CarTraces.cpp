@@ -26,22 +26,24 @@ void Extend(CarTrace& trace, const TracePoint& next) {
 
 void CarTraces::AddFrame(double ms, const TrafficState& traffic, const CarImageTable& images) {
     for (const Lane lane : kLanes) {
-        AddLaneFrame(lane, ms, traffic[lane], images);
+        Left(lane, traffic[lane].First);
+        images.ForEachCar(lane, [&](CarIndex k, const CarRecord& car) {
+            Seen(lane, k, {ms, car.top}, car.cell);
+        });
     }
 }
 
-void CarTraces::AddLaneFrame(Lane lane, double ms, const LaneState& state,
-                             const CarImageTable& images) {
+void CarTraces::Left(Lane lane, CarIndex first) {
+    lanes_[lane].DropBelow(first, [&](CarIndex, CarTrace& trace) { Hand(lane, trace); });
+}
+
+void CarTraces::Seen(Lane lane, CarIndex k, TracePoint at, std::optional<int> cell) {
     IndexWindow<CarTrace>& traces = lanes_[lane];
-    traces.DropBelow(state.First, [&](CarIndex, CarTrace& trace) { Hand(lane, trace); });
-    images.ForEachCar(lane, [&](CarIndex k, const CarRecord& car) {
-        const TracePoint here{ms, car.top};
-        if (traces.Contains(k)) {
-            Extend(traces[k], here);
-        } else if (k == traces.End()) {
-            traces.ExtendTo(k, CarTrace{car.cell, {here}, here, {}, false});
-        }
-    });
+    if (traces.Contains(k)) {
+        Extend(traces[k], at);
+    } else if (k == traces.End()) {
+        traces.ExtendTo(k, CarTrace{cell, {at}, at, {}, false});
+    }
 }
 
 void CarTraces::Finish() {
@@ -57,8 +59,8 @@ void CarTraces::Hand(Lane lane, CarTrace& trace) {
     if (trace.moved) {
         trace.corners.push_back(trace.last);
     }
-    finished_(lane, trace.corners, trace.cell);
-    trace.corners.clear();
+    finished_(lane, std::move(trace.corners), trace.cell);
+    trace.corners = {};
 }
 
 } // namespace tiko

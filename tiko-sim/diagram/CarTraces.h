@@ -32,18 +32,21 @@ struct CarTrace {
 // on when its car has left the road, and at the end for the cars still on it.
 class CarTraces {
   public:
-    // The whole line of a car, from where it entered to where it was last seen.
-    using Finished = std::function<void(Lane, const std::vector<TracePoint>&, std::optional<int>)>;
+    // The whole line of a car, from where it was first seen to where it was last seen.
+    using Finished = std::function<void(Lane, std::vector<TracePoint>, std::optional<int>)>;
 
     explicit CarTraces(Finished finished) : finished_(std::move(finished)) {}
 
     // After each frame: the run's clock and the cars at the frame's end.
     void AddFrame(double ms, const TrafficState& traffic, const CarImageTable& images);
+    // The same, a lane at a time: first the cars that have left, those below the lane's first
+    // index, then each car on the road, in the order of their indices.
+    void Left(Lane lane, CarIndex first);
+    void Seen(Lane lane, CarIndex k, TracePoint at, std::optional<int> cell);
     // Hands on the lines of the cars still on the road.
     void Finish();
 
   private:
-    void AddLaneFrame(Lane lane, double ms, const LaneState& state, const CarImageTable& images);
     void Hand(Lane lane, CarTrace& trace);
 
     Finished finished_;

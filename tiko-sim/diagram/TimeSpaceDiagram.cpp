@@ -2,6 +2,8 @@
 #include "TimeSpaceDiagram.h"
 
 #include <QCoreApplication>
+#include <algorithm>
+#include <limits>
 
 namespace tiko {
 
@@ -14,47 +16,67 @@ struct Text {
 
 } // namespace
 
-TimeSpaceDiagram::TimeSpaceDiagram(const QString& path, PlotFormat format,
-                                   std::int64_t plannedFrames)
+TimeSpaceDiagram::TimeSpaceDiagram(const QString& path, PlotFormat format, const PlotPlan& plan)
     : file_(path, format, QSize(TimeSpaceGeometry::kWidth, TimeSpaceGeometry::kHeight),
             Text::tr("Tiko time-space diagram")),
-      plannedFrames_(plannedFrames),
-      traces_([this](Lane lane, const std::vector<TracePoint>& line, std::optional<int> cell) {
-          painter_->DrawCar(lane, line, cell);
-          sketch_.DrawCar(lane, line, cell);
-      }) {}
-
-TimeSpaceDiagram::~TimeSpaceDiagram() = default;
+      plan_(plan),
+      recent_(kReadableMs + plan.frameMs), followed_{-std::numeric_limits<double>::infinity(),
+                                                     std::numeric_limits<double>::infinity()},
+      traces_([this](Lane lane, std::vector<TracePoint> line, std::optional<int> cell) {
+          lines_.push_back({lane, std::move(line), cell});
+      }) {
+    if (!Asked()) {
+        return;
+    }
+    // From the frame before the stretch to the frame after it, so that the lines reach its ends.
+    const Stretch asked{plan.fromMs.value_or(0),
+                        std::min(plan.toMs.value_or(plan.plannedMs), plan.plannedMs)};
+    followed_ = {asked.fromMs - plan.frameMs, asked.toMs + plan.frameMs};
+    if (asked.Ms() > kLinesUpToMsPerPixel * TimeSpaceGeometry::Panel(Lane::North).width()) {
+        columns_ = std::make_unique<CarColumns>(asked.fromMs);
+    }
+}
 
 std::unique_ptr<TimeSpaceDiagram> TimeSpaceDiagram::Start(const QString& path, PlotFormat format,
-                                                          const PlotRun& planned, QString& error) {
-    std::unique_ptr<TimeSpaceDiagram> diagram(new TimeSpaceDiagram(path, format, planned.frames));
+                                                          const PlotPlan& plan, QString& error) {
+    std::unique_ptr<TimeSpaceDiagram> diagram(new TimeSpaceDiagram(path, format, plan));
     // Said before the run rather than after it; the file itself is written only at the end.
     error = diagram->file_.WhyNotWritable();
-    if (!error.isEmpty()) {
-        return nullptr;
-    }
-    diagram->painter_ = std::make_unique<TimeSpacePainter>(diagram->file_.NewPicture(), planned);
-    return diagram;
+    return error.isEmpty() ? std::move(diagram) : nullptr;
 }
 
-// The picture drawn as the run went holds the run that was planned. One that ended early is
-// drawn again over the frames it ran.
-bool TimeSpaceDiagram::Drawn(const PlotRun& run) {
-    if (!painter_->End()) {
-        return false;
+std::optional<Stretch> TimeSpaceDiagram::Shown(double runMs) const {
+    if (!Asked()) {
+        return Stretch{std::max(0.0, runMs - kReadableMs), runMs};
     }
-    if (run.frames == plannedFrames_) {
-        return true;
+    const double fromMs = plan_.fromMs.value_or(0);
+    if (runMs <= fromMs) {
+        return std::nullopt;
     }
-    painter_ = std::make_unique<TimeSpacePainter>(file_.NewPicture(), run);
-    painter_->DrawCarLayer(sketch_.Cars(painter_->Geometry().DurationMs()));
-    return painter_->End();
+    return Stretch{fromMs, std::min(plan_.toMs.value_or(runMs), runMs)};
 }
 
-bool TimeSpaceDiagram::Finish(const PlotRun& run, QString& error) {
+void TimeSpaceDiagram::DrawCars(TimeSpacePainter& painter, const Stretch& shown) {
+    if (columns_) {
+        columns_->Finish();
+        painter.DrawCarLayer(columns_->Cars(shown.toMs));
+        return;
+    }
+    if (!Asked()) {
+        // From the frame before the stretch on, so that the lines reach its start.
+        recent_.Replay(shown.fromMs - plan_.frameMs, traces_);
+    }
     traces_.Finish();
-    error = Drawn(run) ? file_.Write() : Text::tr("the picture could not be made");
+    for (const KeptLine& kept : lines_) {
+        painter.DrawCar(kept.lane, kept.line, kept.cell);
+    }
+}
+
+bool TimeSpaceDiagram::Finish(PlotRun run, QString& error) {
+    run.shown = *Shown(run.durationMs);
+    TimeSpacePainter painter(file_.NewPicture(), run);
+    DrawCars(painter, run.shown);
+    error = painter.End() ? file_.Write() : Text::tr("the picture could not be made");
     return error.isEmpty();
 }
 

@@ -1,48 +1,91 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "CarSketch.h"
+#include "CarColumns.h"
 #include "CarTraces.h"
 #include "PictureFile.h"
+#include "RecentFrames.h"
 #include "TimeSpacePainter.h"
 
 #include <QString>
 #include <memory>
+#include <optional>
+#include <vector>
 
 namespace tiko {
 
-// Draws the time-space diagram of a run into a file as the run goes: each car's line is drawn
-// when its car leaves the road, and the picture replaces the file only once it is whole. A run
-// that ends before its planned length is drawn afresh over the frames it ran, its cars taken
-// from a sketch kept beside the picture.
+// What is known of a diagram before its run: the run's planned length and its frames' length,
+// and the stretch of it the user asked for, from either end or both.
+struct PlotPlan {
+    double plannedMs = 0;
+    double frameMs = 0;
+    std::optional<double> fromMs;
+    std::optional<double> toMs;
+};
+
+// Draws the time-space diagram of a run into a file: it follows the cars as the run goes, keeping
+// only those the stretch drawn may show, draws them at the end over the frames the run ran, and
+// the picture replaces the file only once it is whole.
+//
+// Unless a stretch is asked for, a run is drawn over its last minute at most, which a run that
+// a signal ends early also has: a lane admits at most a car a quarter of a second, and over 60 s
+// across the panel's 1,076 pixels such cars stand 4.5 pixels apart, so that lines two pixels
+// wide keep a gap between them. Only the frames of the last minute are kept (RecentFrames), and
+// the cars' lines are followed through them at the end. A stretch asked for is followed from its
+// start to its end as the run goes; one longer than a second a pixel is drawn column by column
+// (CarColumns), since its cars cross the road within a pixel or two of time.
 class TimeSpaceDiagram {
   public:
-    // Ready to draw the planned run into `path`; empty with the reason where it cannot be
-    // written: where anything but a regular file or nothing stands there (through links, as the
-    // settings file's path is followed), or its folder is missing or read-only.
+    static constexpr double kReadableMs = 60000;
+    static constexpr double kLinesUpToMsPerPixel = 1000;
+
+    // Ready to draw into `path`; empty with the reason where it cannot be written: where anything
+    // but a regular file or nothing stands there (through links, as the settings file's path is
+    // followed), or its folder is missing or read-only.
     static std::unique_ptr<TimeSpaceDiagram> Start(const QString& path, PlotFormat format,
-                                                   const PlotRun& planned, QString& error);
-    ~TimeSpaceDiagram();
+                                                   const PlotPlan& plan, QString& error);
     TimeSpaceDiagram(const TimeSpaceDiagram&) = delete;
     TimeSpaceDiagram& operator=(const TimeSpaceDiagram&) = delete;
 
     // After each frame: the run's clock since its start and the cars at the frame's end.
     void AddFrame(double ms, const TrafficState& traffic, const CarImageTable& images) {
-        traces_.AddFrame(ms, traffic, images);
+        if (ms < followed_.fromMs || ms > followed_.toMs) {
+            return;
+        }
+        if (!Asked()) {
+            recent_.Add(ms, traffic, images);
+        } else if (columns_) {
+            columns_->AddFrame(ms, traffic, images);
+        } else {
+            traces_.AddFrame(ms, traffic, images);
+        }
     }
-    // Draws the cars still on the road and puts the picture of the run as it went in the file's
-    // place; false with the reason when it could not, and then the file is left as it was.
-    bool Finish(const PlotRun& run, QString& error);
+    // The stretch drawn of a run that ended at runMs; none where it ended before the stretch
+    // asked for began.
+    std::optional<Stretch> Shown(double runMs) const;
+    // Draws the run over the stretch it shows, with the cars still on the road, and puts the
+    // picture in the file's place; false with the reason when it could not, and then the file is
+    // left as it was. Only for a run that shows a stretch.
+    bool Finish(PlotRun run, QString& error);
 
   private:
-    TimeSpaceDiagram(const QString& path, PlotFormat format, std::int64_t plannedFrames);
-    bool Drawn(const PlotRun& run);
+    struct KeptLine {
+        Lane lane;
+        std::vector<TracePoint> line;
+        std::optional<int> cell;
+    };
+
+    TimeSpaceDiagram(const QString& path, PlotFormat format, const PlotPlan& plan);
+    bool Asked() const { return plan_.fromMs || plan_.toMs; }
+    void DrawCars(TimeSpacePainter& painter, const Stretch& shown);
 
     PictureFile file_;
-    std::int64_t plannedFrames_;
-    std::unique_ptr<TimeSpacePainter> painter_;
-    CarSketch sketch_;
+    PlotPlan plan_;
+    RecentFrames recent_;
+    Stretch followed_; // the frames the cars are followed in
+    std::unique_ptr<CarColumns> columns_;
     CarTraces traces_;
+    std::vector<KeptLine> lines_; // in the order their cars left
 };
 
 } // namespace tiko

@@ -10,8 +10,10 @@ namespace {
 constexpr double kPanelLeft = 96;
 constexpr double kPanelRight = TimeSpaceGeometry::kWidth - 28;
 constexpr double kPanelHeight = 270;
-constexpr double kNorthTop = 134;
-constexpr double kSouthTop = 462;
+// Room above each panel for its lane's caption and figures, and above the left lane's for the
+// titles and a legend of two lines.
+constexpr double kNorthTop = 160;
+constexpr double kSouthTop = 496;
 
 } // namespace
 
@@ -27,7 +29,7 @@ double TimeSpaceGeometry::Position(float top) {
 
 double TimeSpaceGeometry::X(double ms) const {
     const QRectF panel = Panel(Lane::North);
-    return panel.left() + ms / durationMs_ * panel.width();
+    return panel.left() + (ms - stretch_.fromMs) / stretch_.Ms() * panel.width();
 }
 
 double TimeSpaceGeometry::Y(Lane lane, double position) {

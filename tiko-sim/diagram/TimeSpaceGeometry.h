@@ -10,13 +10,21 @@
 
 namespace tiko {
 
+// The stretch of a run's clock a diagram shows, in ms from the run's start.
+struct Stretch {
+    double fromMs = 0;
+    double toMs = 0;
+
+    double Ms() const { return toMs - fromMs; }
+};
+
 // Where things go in the time-space diagram: one panel per lane, the left lane above the right,
-// both with the run's time across and the position on the road up, so that the left lane's
-// cars rise and the right lane's fall, as they drive in the window.
+// both with a stretch of the run's time across and the position on the road up, so that the left
+// lane's cars rise and the right lane's fall, as they drive in the window.
 class TimeSpaceGeometry {
   public:
     static constexpr int kWidth = 1200;
-    static constexpr int kHeight = 820;
+    static constexpr int kHeight = 840;
     // The position axis, in pixels of the window's road above its lower end: from below the
     // road, where the left lane's cars enter, to above it, where they leave.
     static constexpr double kLowest = -60;
@@ -24,10 +32,11 @@ class TimeSpaceGeometry {
     // The window's road in its pixels.
     static constexpr double kRoadPixels = kRoadHeight;
 
-    explicit TimeSpaceGeometry(double durationMs)
-        : durationMs_(durationMs > 0 ? durationMs : 1000) {}
+    // The time axis from the stretch's start to its end; a second where the stretch is empty.
+    explicit TimeSpaceGeometry(Stretch stretch)
+        : stretch_{stretch.fromMs, stretch.Ms() > 0 ? stretch.toMs : stretch.fromMs + 1000} {}
 
-    double DurationMs() const { return durationMs_; }
+    const Stretch& Shown() const { return stretch_; }
     static QRectF Panel(Lane lane);
     // A car's centre: its top, in twips from the top of the road, placed at a time of the run.
     QPointF Point(Lane lane, double ms, float top) const;
@@ -40,7 +49,7 @@ class TimeSpaceGeometry {
     static std::vector<double> Ticks(double low, double high, int count);
 
   private:
-    double durationMs_;
+    Stretch stretch_;
 };
 
 } // namespace tiko

@@ -1,12 +1,15 @@
 // SPDX-License-Identifier: MIT
 #include "TimeSpacePainter.h"
 
+#include "Contrast.h"
 #include "QtColour.h"
+#include "RunSetup.h"
 
 #include <QCoreApplication>
 #include <QLocale>
 #include <QPaintEngine>
 #include <QPainterPath>
+#include <QStringList>
 #include <cmath>
 
 namespace tiko {
@@ -18,30 +21,35 @@ struct Text {
     Q_DECLARE_TR_FUNCTIONS(tiko::TimeSpacePainter)
 };
 
-// On black, as the road is: six of the seven car colours read best there, and the blue still
-// stands out from it.
-const QColor kBackground(16, 16, 16);
-const QColor kPanelBackground(0, 0, 0);
-const QColor kOffRoad(34, 34, 34); // where a car is outside the window's road
+// On black, as the road is: six of the seven car colours read best there; the blue is lightened
+// until it stands out as clearly (CarLineColour).
+constexpr Rgb kBackground{16, 16, 16};
+constexpr Rgb kPanelBackground{0, 0, 0};
+constexpr Rgb kOffRoad{34, 34, 34}; // where a car is outside the window's road
 const QColor kGrid(52, 52, 52);
 const QColor kAxis(150, 150, 150);
 const QColor kText(235, 235, 235);
 const QColor kQuietText(170, 170, 170);
 constexpr double kCarLineWidth = 2;
 constexpr double kTickLength = 5;
+// WCAG's bar for graphics is 3:1 against what they stand on; with a margin, against the grey
+// bands, the lighter of the two backgrounds a line crosses. On the road it is then over 4.5:1.
+constexpr double kCarContrast = 3.5;
 
 // The texts' sizes in pixels, and where they stand: the title's three lines from the top of the
-// picture; a lane's caption above its panel; the position labels left of the panel, in a column
-// of their own; the time labels under the lower panel, centred on their ticks, and the time
-// axis's title under them; the position axis's title, turned, at the picture's left edge.
+// picture; a lane's caption above its panel, and its figures between the two; the position
+// labels left of the panel, in a column of their own; the time labels under the lower panel,
+// centred on their ticks, and the time axis's title under them; the position axis's title,
+// turned, at the picture's left edge.
 constexpr int kTitleSize = 20;
 constexpr int kSettingsSize = 15;
 constexpr int kCaptionSize = 15;
 constexpr int kSmallSize = 13;
 constexpr double kTitleTop = 18;
 constexpr double kSettingsTop = 46;
-constexpr double kLegendTop = 70;
-constexpr double kCaptionGap = 8;
+constexpr double kLegendTop = 72;
+constexpr double kFiguresGap = 7;         // from the figures' line to the panel
+constexpr double kCaptionGap = 27;        // from the caption's line to the panel
 constexpr double kPositionLabelRight = 8; // from the panel's left edge
 constexpr double kPositionLabelWidth = 52;
 constexpr double kTimeLabelGap = 8;
@@ -63,23 +71,66 @@ QString Seconds(double seconds, double step) {
     return QLocale().toString(seconds, 'f', decimals);
 }
 
+// A figure as the summary's table gives it, in the user's number format.
+QString Decimal(double value, int decimals) {
+    return QLocale().toString(value, 'f', decimals);
+}
+
+bool ShowsWholeRun(const PlotRun& run) {
+    return run.shown.fromMs <= 0 && run.shown.toMs >= run.durationMs;
+}
+
+// The part of a car's line within the stretch, cut where it enters and leaves the stretch.
+std::vector<TracePoint> Within(const std::vector<TracePoint>& line, const Stretch& stretch) {
+    const auto at = [](const TracePoint& a, const TracePoint& b, double ms) {
+        const double share = (ms - a.ms) / (b.ms - a.ms);
+        return TracePoint{ms, static_cast<float>(a.top + share * (b.top - a.top))};
+    };
+    std::vector<TracePoint> kept;
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        const TracePoint& point = line[i];
+        const TracePoint& before = line[i > 0 ? i - 1 : 0];
+        if (before.ms < stretch.fromMs && point.ms > stretch.fromMs) {
+            kept.push_back(at(before, point, stretch.fromMs));
+        }
+        if (point.ms >= stretch.fromMs && point.ms <= stretch.toMs) {
+            kept.push_back(point);
+        }
+        if (before.ms < stretch.toMs && point.ms > stretch.toMs) {
+            kept.push_back(at(before, point, stretch.toMs));
+        }
+    }
+    return kept;
+}
+
 } // namespace
 
 QColor CarLineColour(Lane lane, std::optional<int> cell) {
-    if (cell && *cell >= 0 && *cell < kColourCells) {
-        return ToQColor(kCellColours[*cell]);
-    }
-    return ToQColor(kTemplateColours[lane]);
+    // Worked out once: each cell's colour, then each lane's template's.
+    static const std::vector<QColor> colours = [] {
+        std::vector<QColor> all;
+        for (const Rgb body : kCellColours) {
+            all.push_back(ToQColor(LightenedFor(body, kOffRoad, kCarContrast)));
+        }
+        for (const Lane each : kLanes) {
+            all.push_back(ToQColor(LightenedFor(kTemplateColours[each], kOffRoad, kCarContrast)));
+        }
+        return all;
+    }();
+    const bool ownColour = cell && *cell >= 0 && *cell < kColourCells;
+    return colours[ownColour ? *cell : kColourCells + (lane == Lane::North ? 0 : 1)];
 }
 
 TimeSpacePainter::TimeSpacePainter(QPaintDevice& device, const PlotRun& run)
-    : geometry_(run.durationMs), painter_(&device) {
+    : geometry_(run.shown), painter_(&device) {
     painter_.setRenderHint(QPainter::Antialiasing);
     painter_.fillRect(QRectF(0, 0, TimeSpaceGeometry::kWidth, TimeSpaceGeometry::kHeight),
-                      kBackground);
+                      ToQColor(kBackground));
     DrawTitles(run);
-    DrawPanel(Lane::North);
-    DrawPanel(Lane::South);
+    for (const Lane lane : kLanes) {
+        DrawPanel(lane);
+        DrawFigures(lane, run.figures[lane]);
+    }
     DrawTimeAxis();
 }
 
@@ -96,22 +147,21 @@ void TimeSpacePainter::DrawTitles(const PlotRun& run) {
     // may wrap onto a second line, which fits above the left lane's caption, since translations
     // run longer than the English.
     const auto flags = Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip;
+    const auto seconds = [&](double ms) {
+        return locale.toString(ms / 1000, 'f', QLocale::FloatingPointShortest);
+    };
     painter_.setPen(kText);
     painter_.setFont(Font(kTitleSize, true));
     painter_.drawText(line.translated(0, kTitleTop), flags,
-                      Text::tr("Time-space diagram of %1 frames, %2 s")
-                          .arg(locale.toString(static_cast<qlonglong>(run.frames)),
-                               locale.toString(run.durationMs / 1000, 'f', 1)));
-    const SliderPositions& p = run.positions;
+                      ShowsWholeRun(run)
+                          ? Text::tr("Time-space diagram of %1 frames, %2 s")
+                                .arg(locale.toString(static_cast<qlonglong>(run.frames)),
+                                     locale.toString(run.durationMs / 1000, 'f', 1))
+                          : Text::tr("Time-space diagram of seconds %1 to %2 of a %3 s run")
+                                .arg(seconds(run.shown.fromMs), seconds(run.shown.toMs),
+                                     seconds(run.durationMs)));
     painter_.setFont(Font(kSettingsSize));
-    painter_.drawText(line.translated(0, kSettingsTop), flags,
-                      Text::tr("Frame Rate %1, Car Speed %2, Safe Distance %3, "
-                               "Traffic: left lane %4, right lane %5")
-                          .arg(p.Position(Slider::Consistency))
-                          .arg(p.Position(Slider::Speed))
-                          .arg(p.Position(Slider::Distance))
-                          .arg(p.Position(Slider::TrafficN))
-                          .arg(p.Position(Slider::TrafficS)));
+    painter_.drawText(line.translated(0, kSettingsTop), flags, PositionsInWords(run.positions));
     painter_.setPen(kQuietText);
     painter_.setFont(Font(kSmallSize));
     painter_.drawText(line.translated(0, kLegendTop), flags | Qt::TextWordWrap,
@@ -124,9 +174,9 @@ void TimeSpacePainter::DrawPanel(Lane lane) {
     const QRectF panel = TimeSpaceGeometry::Panel(lane);
     const double roadBottom = TimeSpaceGeometry::Y(lane, 0);
     const double roadTop = TimeSpaceGeometry::Y(lane, TimeSpaceGeometry::kRoadPixels);
-    painter_.fillRect(panel, kOffRoad);
+    painter_.fillRect(panel, ToQColor(kOffRoad));
     painter_.fillRect(QRectF(panel.left(), roadTop, panel.width(), roadBottom - roadTop),
-                      kPanelBackground);
+                      ToQColor(kPanelBackground));
 
     painter_.setFont(Font(kCaptionSize, true));
     painter_.setPen(kText);
@@ -149,7 +199,9 @@ void TimeSpacePainter::DrawPanel(Lane lane) {
                           Qt::AlignRight | Qt::AlignVCenter | Qt::TextDontClip,
                           QLocale().toString(position, 'f', 0));
     }
-    for (const double seconds : TimeSpaceGeometry::Ticks(0, geometry_.DurationMs() / 1000, 10)) {
+    const Stretch& shown = geometry_.Shown();
+    for (const double seconds :
+         TimeSpaceGeometry::Ticks(shown.fromMs / 1000, shown.toMs / 1000, 10)) {
         const double x = geometry_.X(seconds * 1000);
         painter_.setPen(QPen(kGrid, 1));
         Line({x, panel.top()}, {x, panel.bottom()});
@@ -169,11 +221,31 @@ void TimeSpacePainter::DrawPanel(Lane lane) {
     painter_.restore();
 }
 
+// The lane's figures as the summary gives them, over the whole run whatever stretch is drawn;
+// the times only once a car has left.
+void TimeSpacePainter::DrawFigures(Lane lane, const LaneFigures& figures) {
+    QStringList items{Text::tr("flow %1 cars/min").arg(Decimal(figures.flowPerMinute, 1))};
+    if (figures.meanTravelSeconds && figures.meanDelaySeconds) {
+        items << Text::tr("mean travel time %1 s").arg(Decimal(*figures.meanTravelSeconds, 2))
+              << Text::tr("mean delay %1 s").arg(Decimal(*figures.meanDelaySeconds, 2));
+    }
+    items << Text::tr("%1 cars on the road on average").arg(Decimal(figures.meanOnRoad, 2))
+          << Text::tr("%1 at the end")
+                 .arg(QLocale().toString(static_cast<qlonglong>(figures.onRoad)));
+    const QRectF panel = TimeSpaceGeometry::Panel(lane);
+    painter_.setFont(Font(kSmallSize));
+    painter_.setPen(kQuietText);
+    painter_.drawText(QRectF(panel.left(), panel.top() - kFiguresGap, panel.width(), 0),
+                      Qt::AlignLeft | Qt::AlignBottom | Qt::TextDontClip,
+                      Text::tr("Whole run: %1").arg(items.join(QStringLiteral(" · "))));
+}
+
 void TimeSpacePainter::DrawTimeAxis() {
     const QRectF panel = TimeSpaceGeometry::Panel(Lane::South);
-    const double seconds = geometry_.DurationMs() / 1000;
-    const std::vector<double> ticks = TimeSpaceGeometry::Ticks(0, seconds, 10);
-    const double step = ticks.size() > 1 ? ticks[1] - ticks[0] : seconds;
+    const Stretch& shown = geometry_.Shown();
+    const std::vector<double> ticks =
+        TimeSpaceGeometry::Ticks(shown.fromMs / 1000, shown.toMs / 1000, 10);
+    const double step = ticks.size() > 1 ? ticks[1] - ticks[0] : shown.Ms() / 1000;
     painter_.setFont(Font(kSmallSize));
     painter_.setPen(kText);
     for (const double tick : ticks) {
@@ -186,12 +258,10 @@ void TimeSpacePainter::DrawTimeAxis() {
         Qt::AlignHCenter | Qt::AlignTop | Qt::TextDontClip, Text::tr("Time of the run (s)"));
 }
 
-void TimeSpacePainter::DrawCar(Lane lane, const std::vector<TracePoint>& line,
+void TimeSpacePainter::DrawCar(Lane lane, const std::vector<TracePoint>& whole,
                                std::optional<int> cell) {
-    if (line.empty()) {
-        return;
-    }
-    if (DrawAsBar(lane, line, cell)) {
+    const std::vector<TracePoint> line = Within(whole, geometry_.Shown());
+    if (line.empty() || DrawAsBar(lane, line, cell)) {
         return;
     }
     QPainterPath path(geometry_.Point(lane, line.front().ms, line.front().top));
@@ -208,9 +278,8 @@ void TimeSpacePainter::DrawCar(Lane lane, const std::vector<TracePoint>& line,
     painter_.drawPath(path);
 }
 
-// In a long run a car crosses the road within one pixel of time, and its line is a bar: filled
-// as one, it costs a hundredth of a stroked path, which would make the picture cost many times
-// the run itself. A vector picture keeps its paths.
+// A car that crosses the road within one pixel of time draws a bar: filled as one, it costs a
+// hundredth of a stroked path. A vector picture keeps its paths.
 bool TimeSpacePainter::DrawAsBar(Lane lane, const std::vector<TracePoint>& line,
                                  std::optional<int> cell) {
     const QPointF first = geometry_.Point(lane, line.front().ms, line.front().top);

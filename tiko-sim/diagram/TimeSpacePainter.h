@@ -4,6 +4,7 @@
 #include "CarTraces.h"
 #include "SliderPositions.h"
 #include "TimeSpaceGeometry.h"
+#include "TrafficFigures.h"
 
 #include <QImage>
 #include <QPainter>
@@ -14,16 +15,20 @@ namespace tiko {
 // What the diagram says about its run besides the cars.
 struct PlotRun {
     SliderPositions positions;
-    std::int64_t frames = 0;
-    double durationMs = 0; // the run's clock at its end, the length of the time axis
+    std::int64_t frames = 0; // the frames run
+    double durationMs = 0;   // the run's clock at its end
+    Stretch shown;           // the stretch of the run drawn, the time axis
+    RunFigures figures;      // of the whole run, as its summary gives them
 };
 
-// The colour of a car's line: its body's colour, or its lane's while it shows the lane's template.
+// The colour of a car's line: its body's colour, or its lane's while it shows the lane's
+// template, lightened where it would not stand out from the diagram's background.
 QColor CarLineColour(Lane lane, std::optional<int> cell);
 
 // Draws the time-space diagram on any paint device of TimeSpaceGeometry's size: the titles, the
-// axes and the panels at once, then each car's line as it comes. Every line but a car's is drawn as
-// a polyline, so a car is the only path in a vector picture.
+// axes, the panels and each lane's figures at once, then each car's line, cut to the stretch
+// shown. Every line but a car's is drawn as a polyline, so a car is the only path in a vector
+// picture.
 class TimeSpacePainter {
   public:
     TimeSpacePainter(QPaintDevice& device, const PlotRun& run);
@@ -40,6 +45,7 @@ class TimeSpacePainter {
   private:
     void DrawTitles(const PlotRun& run);
     void DrawPanel(Lane lane);
+    void DrawFigures(Lane lane, const LaneFigures& figures);
     void DrawTimeAxis();
     void Line(QPointF from, QPointF to);
     bool DrawAsBar(Lane lane, const std::vector<TracePoint>& line, std::optional<int> cell);

@@ -104,8 +104,12 @@ void AddOptions(QCommandLineParser& parser) {
         {"view", Text::tr("Draw the road in the terminal in real time; q or Ctrl-C ends it.")},
         {"plot",
          Text::tr("Draw the run's time-space diagram into FILE, a .png or .svg picture; "
-                  "needs --frames."),
+                  "needs --frames. A run longer than a minute is drawn over its last minute."),
          "FILE"},
+        {"plot-from",
+         Text::tr("Draw the diagram from this second of the run on (0: from its start)."),
+         "SECONDS"},
+        {"plot-to", Text::tr("Draw the diagram up to this second of the run."), "SECONDS"},
     });
 }
 
@@ -170,10 +174,38 @@ void ReadView(const QCommandLineParser& parser, const SimSurroundings& surroundi
     options.colour = surroundings.terminalHasColour;
 }
 
+// Seconds of the run's clock, from its start.
+std::optional<double> Second(const QCommandLineParser& parser, const QString& name) {
+    if (!parser.isSet(name)) {
+        return std::nullopt;
+    }
+    bool ok = false;
+    const double seconds = parser.value(name).toDouble(&ok);
+    if (!ok || !std::isfinite(seconds) || seconds < 0) {
+        throw OptionError(Text::tr("--%1 must be a number of seconds of at least 0, not \"%2\"")
+                              .arg(name, parser.value(name)));
+    }
+    return seconds;
+}
+
+void ReadPlotStretch(const QCommandLineParser& parser, SimOptions& options) {
+    options.plotFrom = Second(parser, "plot-from");
+    options.plotTo = Second(parser, "plot-to");
+    if ((options.plotFrom || options.plotTo) && !options.plot) {
+        throw OptionError(
+            Text::tr("--%1 chooses what --plot draws and needs it")
+                .arg(options.plotFrom ? QStringLiteral("plot-from") : QStringLiteral("plot-to")));
+    }
+    if (options.plotFrom && options.plotTo && *options.plotTo <= *options.plotFrom) {
+        throw OptionError(Text::tr("--plot-to must be later than --plot-from"));
+    }
+}
+
 // The diagram's time axis is the run's length, known before it starts only for a number of frames
 // on the virtual clock.
 void ReadPlot(const QCommandLineParser& parser, SimOptions& options) {
     if (!parser.isSet("plot")) {
+        ReadPlotStretch(parser, options);
         return;
     }
     const QString path = parser.value("plot");
@@ -194,6 +226,7 @@ void ReadPlot(const QCommandLineParser& parser, SimOptions& options) {
                                    "with --clock real or --view"));
     }
     options.plot = path;
+    ReadPlotStretch(parser, options);
 }
 
 SimOptions Interpret(const QCommandLineParser& parser, const SimSurroundings& surroundings) {

@@ -24,8 +24,12 @@ struct SimOptions {
     double startTime = kNoonSeconds; // seconds since midnight at the start of a virtual run
     std::int64_t listEvery = 0;      // 0: no listings
     bool view = false;
-    bool colour = true;            // whether the view draws in colour
-    std::optional<QString> plot;   // where to draw the time-space diagram
+    bool colour = true;          // whether the view draws in colour
+    std::optional<QString> plot; // where to draw the time-space diagram
+    // The stretch of the run it draws, in seconds of the run's clock; its last minute where
+    // neither is given.
+    std::optional<double> plotFrom;
+    std::optional<double> plotTo;
     bool summaryForPeople = false; // a table instead of the JSON line
 };
 

@@ -13,6 +13,7 @@
 #include "VirtualClock.h"
 
 #include <QCoreApplication>
+#include <QLocale>
 #include <cerrno>
 #include <cstring>
 #include <memory>
@@ -36,9 +37,12 @@ int OutputFailed(int error) {
     return OutputFailed(QString::fromLocal8Bit(std::strerror(error)));
 }
 
-int PlotFailed(const QString& path, const QString& reason) {
-    return Print(kSimProgram,
-                 {kOutputFailed, Text::tr("cannot write the plot \"%1\": %2").arg(path, reason)});
+CommandLineAnswer PlotFailure(const QString& path, const QString& reason) {
+    return {kOutputFailed, Text::tr("cannot write the plot \"%1\": %2").arg(path, reason)};
+}
+
+QString Seconds(double seconds) {
+    return QLocale().toString(seconds, 'f', QLocale::FloatingPointShortest);
 }
 
 // How a run ended.
@@ -108,22 +112,33 @@ class Watchers {
         }
     }
 
-    // Starts the diagram the options ask for; false with the reason where its file cannot be
-    // written.
-    bool StartDiagram(const SimOptions& options, QString& error) {
+    // Starts the diagram the options ask for; what to end with where it cannot start: a stretch
+    // beyond the run, or a file that cannot be written.
+    std::optional<CommandLineAnswer> StartDiagram(const SimOptions& options) {
         if (!options.plot) {
-            return true;
+            return std::nullopt;
         }
         Globals parameters;
         DeriveAllParameters(options.positions, parameters);
-        const PlotRun planned{options.positions, *options.frames,
-                              static_cast<double>(*options.frames) * parameters.FrameDelay};
-        diagram_ =
-            TimeSpaceDiagram::Start(*options.plot, *PlotFormatOf(*options.plot), planned, error);
-        if (diagram_) {
-            drawing_.emplace(*diagram_);
+        const auto ms = [](std::optional<double> seconds) {
+            return seconds ? std::optional(*seconds * 1000) : std::nullopt;
+        };
+        const PlotPlan plan{static_cast<double>(*options.frames) * parameters.FrameDelay,
+                            static_cast<double>(parameters.FrameDelay), ms(options.plotFrom),
+                            ms(options.plotTo)};
+        if (plan.fromMs && *plan.fromMs >= plan.plannedMs) {
+            return Refusal(kSimProgram,
+                           Text::tr("--plot-from %1 is not within the run's %2 s")
+                               .arg(Seconds(*options.plotFrom), Seconds(plan.plannedMs / 1000)));
         }
-        return diagram_ != nullptr;
+        QString error;
+        diagram_ =
+            TimeSpaceDiagram::Start(*options.plot, *PlotFormatOf(*options.plot), plan, error);
+        if (!diagram_) {
+            return PlotFailure(*options.plot, error);
+        }
+        drawing_.emplace(*diagram_);
+        return std::nullopt;
     }
 
     std::vector<FrameWatcher*> All() {
@@ -142,10 +157,20 @@ class Watchers {
         view_.reset();
     }
 
-    // Draws the diagram of the run as it went into its file; true where there is none.
+    // Draws the diagram of the run as it went into its file; true where there is none, or where
+    // a signal ended the run before the stretch asked for began, which is said.
     bool FinishDiagram(const SimOptions& options, const RunEnd& end, QString& error) {
-        return !diagram_ ||
-               diagram_->Finish({options.positions, end.frames, static_cast<double>(end.elapsedMs)},
+        if (!diagram_) {
+            return true;
+        }
+        const auto runMs = static_cast<double>(end.elapsedMs);
+        if (!diagram_->Shown(runMs)) {
+            Warn(Text::tr("%1: the run ended at %2 s, before the stretch to plot began; no plot "
+                          "was drawn")
+                     .arg(kSimProgram, Seconds(runMs / 1000)));
+            return true;
+        }
+        return diagram_->Finish({options.positions, end.frames, runMs, {}, figures.Figures()},
                                 error);
     }
 
@@ -179,19 +204,19 @@ int Report(std::FILE* out, const SimOptions& options, const FiguresWatcher& figu
 } // namespace
 
 int RunSimulation(const SimOptions& options, std::FILE* out, const std::atomic<bool>& interrupted) {
-    QString error;
     Watchers watchers(options, out);
-    if (!watchers.StartDiagram(options, error)) {
+    if (const auto failed = watchers.StartDiagram(options)) {
         watchers.CloseView();
-        return PlotFailed(*options.plot, error);
+        return Print(kSimProgram, *failed);
     }
     const RunEnd end = RunFrames(options, watchers.All(), interrupted);
     watchers.CloseView();
     if (end.error != 0) {
         return OutputFailed(end.error);
     }
+    QString error;
     if (!watchers.FinishDiagram(options, end, error)) {
-        return PlotFailed(*options.plot, error);
+        return Print(kSimProgram, PlotFailure(*options.plot, error));
     }
     return Report(out, options, watchers.figures);
 }
