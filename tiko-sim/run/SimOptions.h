@@ -3,6 +3,7 @@
 
 #include "CommandLineText.h"
 #include "SliderPositions.h"
+#include "SweepResults.h"
 #include "VirtualClock.h"
 
 #include <QStringList>
@@ -14,6 +15,7 @@ namespace tiko {
 inline constexpr const char* kSimProgram = "tiko-sim";
 
 enum class ClockKind { Virtual, Real };
+
 
 struct SimOptions {
     // The run's slider positions: those the command line gives, the stored ones for the rest.
@@ -27,12 +29,17 @@ struct SimOptions {
     bool colour = true;            // whether the view draws in colour
     std::optional<QString> plot;   // where to draw the time-space diagram
     bool summaryForPeople = false; // a table instead of the JSON line
+    std::optional<Sweep> sweep;
+    int threads = 1;       // runs of a sweep side by side
+    bool progress = false; // shown on standard error while long work goes on
 };
 
 // What the command line is read against, besides the arguments themselves.
 struct SimSurroundings {
     bool outputIsTerminal = true;
     bool terminalHasColour = true;
+    bool errorIsTerminal = false;
+    int cores = 1;
 };
 
 struct ParsedOptions {
