@@ -24,12 +24,11 @@ const QColor kAxis(150, 150, 150);
 const QColor kText(235, 235, 235);
 const QColor kQuietText(170, 170, 170);
 constexpr double kTickLength = 5;
-constexpr double kMarkRadius = 5;
+constexpr double kMarkRadius = 6;
 
 // The colours the sweep runs through, evenly spaced from its one end to the other.
-constexpr std::array<QRgb, 5> kSweepStops = {qRgb(0, 190, 255), qRgb(0, 230, 120),
-                                             qRgb(240, 230, 0), qRgb(255, 140, 0),
-                                             qRgb(255, 90, 160)};
+constexpr std::array<QRgb, 5> kSweepStops = {
+    qRgb(0, 190, 255), qRgb(0, 230, 120), qRgb(240, 230, 0), qRgb(255, 140, 0), qRgb(255, 90, 160)};
 
 // The texts' sizes in pixels, and where they stand: the title's two lines from the top of the
 // picture and the legend's lines below them; a panel's caption above it; the value labels left
@@ -71,17 +70,15 @@ QColor Between(QRgb from, QRgb to, double share) {
     const auto mix = [share](int a, int b) {
         return static_cast<int>(std::lround(a + (b - a) * share));
     };
-    return {mix(qRed(from), qRed(to)), mix(qGreen(from), qGreen(to)),
-            mix(qBlue(from), qBlue(to))};
+    return {mix(qRed(from), qRed(to)), mix(qGreen(from), qGreen(to)), mix(qBlue(from), qBlue(to))};
 }
 
 } // namespace
 
 QColor SweepColour(const Sweep& sweep, int position) {
-    const double place =
-        sweep.to > sweep.from
-            ? static_cast<double>(position - sweep.from) / (sweep.to - sweep.from)
-            : 0;
+    const double place = sweep.to > sweep.from
+                             ? static_cast<double>(position - sweep.from) / (sweep.to - sweep.from)
+                             : 0;
     const double scaled = std::clamp(place, 0.0, 1.0) * (kSweepStops.size() - 1);
     const auto stop = std::min(static_cast<std::size_t>(scaled), kSweepStops.size() - 2);
     return Between(kSweepStops[stop], kSweepStops[stop + 1], scaled - static_cast<double>(stop));
@@ -116,11 +113,12 @@ void FundamentalPainter::DrawTitles(const FundamentalPlot& plot) {
     painter_.setPen(kText);
     painter_.setFont(Font(kTitleSize, true));
     Label(line.translated(0, kTitleTop), flags,
-         Text::tr("Fundamental diagram: %1").arg(SweepTitle(plot.sweep, plot.frames)));
+          Text::tr("Fundamental diagram: %1").arg(SweepTitle(plot.sweep, plot.frames)));
     painter_.setFont(Font(kSettingsSize));
-    Label(line.translated(0, kSettingsTop), flags,
-         Text::tr("Held: %1. Start time %2 s.")
-             .arg(HeldSettings(plot.sweep, plot.held), QLocale().toString(plot.startTime, 'f', 0)));
+    Label(
+        line.translated(0, kSettingsTop), flags,
+        Text::tr("Held: %1. Start time %2 s.")
+            .arg(HeldSettings(plot.sweep, plot.held), QLocale().toString(plot.startTime, 'f', 0)));
 }
 
 // The swept slider's name, a coloured dot for each of its positions with the position beside it,
@@ -143,7 +141,7 @@ void FundamentalPainter::DrawLegend(const Sweep& sweep) {
         const QPointF start = place(markWidth + metrics.horizontalAdvance(text));
         painter_.setPen(kQuietText);
         Label(QRectF(start.x() + markWidth, start.y(), 0, kLegendLine),
-             Qt::AlignLeft | Qt::AlignVCenter, text);
+              Qt::AlignLeft | Qt::AlignVCenter, text);
         return QPointF(start.x() + kMarkRadius, start.y() + kLegendLine / 2);
     };
     entry(Text::tr("%1:").arg(SweptName(sweep)), 0);
@@ -152,8 +150,8 @@ void FundamentalPainter::DrawLegend(const Sweep& sweep) {
         DrawMark(Lane::North, mark, SweepColour(sweep, position));
     }
     for (const Lane lane : kLanes) {
-        const QPointF mark = entry(lane == Lane::North ? Text::tr("left lane") : Text::tr("right lane"),
-                                   3 * kMarkRadius);
+        const QPointF mark = entry(
+            lane == Lane::North ? Text::tr("left lane") : Text::tr("right lane"), 3 * kMarkRadius);
         DrawMark(lane, mark, kText);
     }
 }
@@ -164,9 +162,9 @@ void FundamentalPainter::DrawPanel(Panel panel) {
     painter_.setFont(Font(kCaptionSize, true));
     painter_.setPen(kText);
     Label(QRectF(area.left(), area.top() - kCaptionGap, area.width(), 0),
-         Qt::AlignLeft | Qt::AlignBottom,
-         panel == Panel::Flow ? Text::tr("Flow against density")
-                              : Text::tr("Space-mean speed against density"));
+          Qt::AlignLeft | Qt::AlignBottom,
+          panel == Panel::Flow ? Text::tr("Flow against density")
+                               : Text::tr("Space-mean speed against density"));
     DrawAxes(panel);
     painter_.setPen(QPen(kAxis, 1));
     painter_.setBrush(Qt::NoBrush);
@@ -187,8 +185,8 @@ void FundamentalPainter::DrawAxes(Panel panel) {
         painter_.drawLine(QPointF(x, area.bottom()), QPointF(x, area.bottom() + kTickLength));
         painter_.setPen(kText);
         Label(QRectF(x - kDensityLabelWidth / 2, area.bottom() + kDensityLabelGap,
-                    kDensityLabelWidth, kLabelHeight),
-             Qt::AlignHCenter | Qt::AlignTop, TickLabel(density, densities[1] - densities[0]));
+                     kDensityLabelWidth, kLabelHeight),
+              Qt::AlignHCenter | Qt::AlignTop, TickLabel(density, densities[1] - densities[0]));
     }
     for (const double value : values) {
         const double y = geometry_.Point(panel, 0, value).y();
@@ -198,17 +196,17 @@ void FundamentalPainter::DrawAxes(Panel panel) {
         painter_.drawLine(QPointF(area.left() - kTickLength, y), QPointF(area.left(), y));
         painter_.setPen(kText);
         Label(QRectF(area.left() - kValueLabelRight - kValueLabelWidth, y, kValueLabelWidth, 0),
-             Qt::AlignRight | Qt::AlignVCenter, TickLabel(value, values[1] - values[0]));
+              Qt::AlignRight | Qt::AlignVCenter, TickLabel(value, values[1] - values[0]));
     }
     Label(QRectF(area.left(), area.bottom() + kDensityTitleGap, area.width(), kLabelHeight),
-         Qt::AlignHCenter | Qt::AlignTop, Text::tr("Density (cars per 1000 px of road)"));
+          Qt::AlignHCenter | Qt::AlignTop, Text::tr("Density (cars per 1000 px of road)"));
     painter_.save();
     painter_.translate(area.left() - kValueTitleCentre, area.center().y());
     painter_.rotate(-90);
     Label(QRectF(-area.height() / 2, -kLabelHeight / 2, area.height(), kLabelHeight),
-         Qt::AlignCenter,
-         panel == Panel::Flow ? Text::tr("Flow (cars per minute)")
-                              : Text::tr("Space-mean speed (px/s)"));
+          Qt::AlignCenter,
+          panel == Panel::Flow ? Text::tr("Flow (cars per minute)")
+                               : Text::tr("Space-mean speed (px/s)"));
     painter_.restore();
 }
 

@@ -37,9 +37,8 @@ void EdieFigures::AddLaneFrame(Lane lane, double frameMs, const LaneState& state
                                const CarImageTable& images) {
     LaneTotals& totals = lanes_[lane];
     const double exit = Centre(Geometry(lane).exitTop);
-    totals.centres.DropBelow(state.First, [&](CarIndex, double centre) {
-        AddMove(totals, frameMs, centre, exit);
-    });
+    totals.centres.DropBelow(
+        state.First, [&](CarIndex, double centre) { AddMove(totals, frameMs, centre, exit); });
     images.ForEachCar(lane, [&](CarIndex k, const CarRecord& car) {
         const double centre = Centre(car.top);
         if (totals.centres.Contains(k)) {

@@ -27,8 +27,14 @@ QStringList Names(const Sweep& sweep) {
 }
 
 QStringList Units() {
-    return {QString(),      QString(),         Text::tr("cars/1000 px"), Text::tr("cars/min"),
-            Text::tr("px/s"), Text::tr("s"), Text::tr("s"),            Text::tr("%")};
+    return {QString(),
+            QString(),
+            Text::tr("cars/1000 px"),
+            Text::tr("cars/min"),
+            Text::tr("px/s"),
+            Text::tr("s"),
+            Text::tr("s"),
+            Text::tr("%")};
 }
 
 QString Decimal(const std::optional<double>& value, int decimals) {

@@ -256,8 +256,8 @@ void ReadSweepRange(const QString& range, Sweep& sweep) {
 void CheckSweepCompanions(const QCommandLineParser& parser, const SimOptions& options,
                           const Sweep& sweep) {
     for (const SliderOption& option : kSliderOptions) {
-        const bool swept = option.slider == sweep.slider ||
-                           (sweep.bothLanes && option.slider == Slider::TrafficS);
+        const bool swept =
+            option.slider == sweep.slider || (sweep.bothLanes && option.slider == Slider::TrafficS);
         if (swept && parser.isSet(option.name)) {
             throw OptionError(Text::tr("--sweep %1 sets --%2 itself; leave --%2 out")
                                   .arg(parser.value("sweep").section('=', 0, 0), option.name));
@@ -294,10 +294,11 @@ void ReadSweep(const QCommandLineParser& parser, const SimSurroundings& surround
     }
     CheckSweepCompanions(parser, options, sweep);
     options.sweep = sweep;
-    options.threads = parser.isSet("threads")
-                          ? static_cast<int>(WholeNumber(parser, "threads", 1, kMostThreads,
-                                                         Text::tr("from 1 to %1").arg(kMostThreads)))
-                          : std::clamp(surroundings.cores, 1, kMostThreads);
+    options.threads =
+        parser.isSet("threads")
+            ? static_cast<int>(WholeNumber(parser, "threads", 1, kMostThreads,
+                                           Text::tr("from 1 to %1").arg(kMostThreads)))
+            : std::clamp(surroundings.cores, 1, kMostThreads);
 }
 
 SimOptions Interpret(const QCommandLineParser& parser, const SimSurroundings& surroundings) {

@@ -16,7 +16,6 @@ inline constexpr const char* kSimProgram = "tiko-sim";
 
 enum class ClockKind { Virtual, Real };
 
-
 struct SimOptions {
     // The run's slider positions: those the command line gives, the stored ones for the rest.
     SliderPositions positions;

@@ -118,7 +118,8 @@ class Watchers {
     // terminal, once the run has lasted a while. Not over the terminal view, nor between the
     // listings of a terminal, which show how far the run has come themselves.
     void StartProgress(const SimOptions& options) {
-        if (!options.progress || options.view || (options.listEvery > 0 && options.summaryForPeople)) {
+        if (!options.progress || options.view ||
+            (options.listEvery > 0 && options.summaryForPeople)) {
             return;
         }
         counting_.emplace(framesRun_);

@@ -32,9 +32,8 @@ class SweepOutput {
 
     // False once the output has failed, with errno saying why.
     bool Heading(const SimOptions& options) {
-        return Write(forPeople_
-                         ? table_.Heading(options.positions, *options.frames).toStdString()
-                         : SweepCsvHeader() + '\n');
+        return Write(forPeople_ ? table_.Heading(options.positions, *options.frames).toStdString()
+                                : SweepCsvHeader() + '\n');
     }
     bool Rows(const SweepResult& result) {
         return Write(forPeople_ ? table_.Rows(result).toStdString() : SweepCsvRows(result));
@@ -122,8 +121,8 @@ int RunSweep(const SimOptions& options, std::FILE* out, const std::atomic<bool>&
     std::unique_ptr<ProgressLine> progress = ProgressOf(options, pool);
     SweepOutput output(options, out, progress.get());
     FundamentalPlot plot{*options.sweep, options.positions, *options.frames, options.startTime, {}};
-    const int error = output.Heading(options) ? WriteRows(pool, output, interrupted, plot.results)
-                                              : errno;
+    const int error =
+        output.Heading(options) ? WriteRows(pool, output, interrupted, plot.results) : errno;
     pool.Stop();
     progress.reset();
     if (error != 0) {

@@ -17,8 +17,7 @@ constexpr std::chrono::milliseconds kInterruptCheck(50);
 } // namespace
 
 SweepPool::SweepPool(const SimOptions& options)
-    : options_(options), sweep_(*options.sweep),
-      results_(static_cast<std::size_t>(sweep_.Runs())),
+    : options_(options), sweep_(*options.sweep), results_(static_cast<std::size_t>(sweep_.Runs())),
       ended_(static_cast<std::size_t>(sweep_.Runs())),
       working_(std::clamp(options.threads, 1, sweep_.Runs())) {
     options_.plot.reset();

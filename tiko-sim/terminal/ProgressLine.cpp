@@ -26,7 +26,9 @@ QString Duration(std::chrono::milliseconds time) {
     if (seconds < 3600) {
         return minutesAndSeconds;
     }
-    return QStringLiteral("%1:%2").arg(seconds / 3600).arg(minutesAndSeconds.rightJustified(5, '0'));
+    return QStringLiteral("%1:%2")
+        .arg(seconds / 3600)
+        .arg(minutesAndSeconds.rightJustified(5, '0'));
 }
 
 int Columns(std::FILE* terminal) {
@@ -105,7 +107,7 @@ void ProgressLine::Clear() {
 }
 
 QString ProgressLine::Describe(ProgressUnit unit, const Progress& progress,
-                           std::chrono::milliseconds elapsed) {
+                               std::chrono::milliseconds elapsed) {
     const QLocale locale;
     const QString done = locale.toString(static_cast<qlonglong>(progress.done));
     if (progress.total <= 0) {

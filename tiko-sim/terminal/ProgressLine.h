@@ -54,7 +54,7 @@ class ProgressLine {
     std::function<Progress()> measure_;
     std::chrono::milliseconds after_;
     std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
-    std::mutex mutex_; // over the terminal's line
+    std::mutex mutex_;    // over the terminal's line
     qsizetype drawn_ = 0; // the length of the line on the terminal; 0 while none is
     std::jthread thread_;
 };
