@@ -160,6 +160,49 @@ Bildschirms an. Qt-Optionen wie -platform und -display funktionieren ebenfalls.<
     </message>
 </context>
 <context>
+    <name>tiko::FundamentalPainter</name>
+    <message>
+        <source>Fundamental diagram: %1</source>
+        <translation>Fundamentaldiagramm: %1</translation>
+    </message>
+    <message>
+        <source>Held: %1. Start time %2 s.</source>
+        <translation>Fest eingestellt: %1. Startzeit %2 s.</translation>
+    </message>
+    <message>
+        <source>%1:</source>
+        <translation>%1:</translation>
+    </message>
+    <message>
+        <source>left lane</source>
+        <translation>linke Spur</translation>
+    </message>
+    <message>
+        <source>right lane</source>
+        <translation>rechte Spur</translation>
+    </message>
+    <message>
+        <source>Flow against density</source>
+        <translation>Durchsatz über der Dichte</translation>
+    </message>
+    <message>
+        <source>Space-mean speed against density</source>
+        <translation>Mittlere Geschwindigkeit im Raum über der Dichte</translation>
+    </message>
+    <message>
+        <source>Density (cars per 1000 px of road)</source>
+        <translation>Dichte (Autos pro 1000 px Straße)</translation>
+    </message>
+    <message>
+        <source>Flow (cars per minute)</source>
+        <translation>Durchsatz (Autos pro Minute)</translation>
+    </message>
+    <message>
+        <source>Space-mean speed (px/s)</source>
+        <translation>Mittlere Geschwindigkeit im Raum (px/s)</translation>
+    </message>
+</context>
+<context>
     <name>tiko::IniText</name>
     <message>
         <source>Tiko cannot set its options in it without changing how other settings in it read</source>
@@ -297,6 +340,21 @@ Bildschirms an. Qt-Optionen wie -platform und -display funktionieren ebenfalls.<
     <message>
         <source>the display &quot;%1&quot; cannot be opened; &apos;tiko-sim --view&apos; shows the traffic in a terminal</source>
         <translation>die Anzeige „%1“ lässt sich nicht öffnen; „tiko-sim --view“ zeigt den Verkehr in einem Terminal</translation>
+    </message>
+</context>
+<context>
+    <name>tiko::ProgressLine</name>
+    <message>
+        <source>frame %1, %2 so far</source>
+        <translation>Bild %1, bisher %2</translation>
+    </message>
+    <message>
+        <source>%1 of %2 runs done, %3%, %4 so far, %5 left</source>
+        <translation>%1 von %2 Läufen fertig, %3 %, bisher %4, noch %5</translation>
+    </message>
+    <message>
+        <source>frame %1 of %2, %3%, %4 so far, %5 left</source>
+        <translation>Bild %1 von %2, %3 %, bisher %4, noch %5</translation>
     </message>
 </context>
 <context>
@@ -488,6 +546,50 @@ sonst eine JSON-Zeile. „man tiko-sim“ erklärt jedes Feld und seine Einheit.
         <source>&quot;%1&quot; is not valid UTF-8 text</source>
         <translation>„%1“ ist kein gültiger UTF-8-Text</translation>
     </message>
+    <message>
+        <source>Run once at each position of SETTING, side by side, and print one row of figures per run and lane: traffic (both lanes), traffic-n, traffic-s, car-speed, safe-distance or frame-rate; SETTING=FROM..TO sweeps part of its range. Needs --frames; with --plot, draws the fundamental diagram.</source>
+        <translation>Einen Lauf je Stellung von SETTING machen, nebeneinander, und je Lauf und Spur eine Zeile Kennzahlen ausgeben: traffic (beide Spuren), traffic-n, traffic-s, car-speed, safe-distance oder frame-rate; SETTING=FROM..TO durchläuft nur einen Teil des Bereichs. Erfordert --frames; mit --plot das Fundamentaldiagramm zeichnen.</translation>
+    </message>
+    <message>
+        <source>Runs of a sweep at a time; one per core by default.</source>
+        <translation>Gleichzeitige Läufe einer Reihe; standardmäßig einer je Prozessorkern.</translation>
+    </message>
+    <message>
+        <source>Show no progress on standard error.</source>
+        <translation>Keinen Fortschritt auf der Standardfehlerausgabe zeigen.</translation>
+    </message>
+    <message>
+        <source>--sweep sweeps one of %1, not &quot;%2&quot;</source>
+        <translation>--sweep durchläuft eines von %1, nicht „%2“</translation>
+    </message>
+    <message>
+        <source>--sweep needs a range FROM..TO from %1 to %2, not &quot;%3&quot;</source>
+        <translation>--sweep erwartet einen Bereich FROM..TO von %1 bis %2, nicht „%3“</translation>
+    </message>
+    <message>
+        <source>--sweep %1 sets --%2 itself; leave --%2 out</source>
+        <translation>--sweep %1 setzt --%2 selbst; --%2 bitte weglassen</translation>
+    </message>
+    <message>
+        <source>--sweep needs --frames, the length of each run</source>
+        <translation>--sweep erfordert --frames, die Länge jedes Laufs</translation>
+    </message>
+    <message>
+        <source>--sweep runs on the virtual clock and cannot be used with --clock real or --view</source>
+        <translation>--sweep läuft mit der virtuellen Uhr und lässt sich nicht mit --clock real oder --view verwenden</translation>
+    </message>
+    <message>
+        <source>--sweep prints rows of figures and cannot be used with --list-every</source>
+        <translation>--sweep gibt Zeilen mit Kennzahlen aus und lässt sich nicht mit --list-every verwenden</translation>
+    </message>
+    <message>
+        <source>--threads says how many runs of a sweep go side by side, and needs --sweep</source>
+        <translation>--threads gibt an, wie viele Läufe einer Reihe nebeneinander laufen, und erfordert --sweep</translation>
+    </message>
+    <message>
+        <source>from 1 to %1</source>
+        <translation>von 1 bis %1</translation>
+    </message>
 </context>
 <context>
     <name>tiko::SimRun</name>
@@ -502,6 +604,17 @@ sonst eine JSON-Zeile. „man tiko-sim“ erklärt jedes Feld und seine Einheit.
     <message>
         <source>standard output is closed</source>
         <translation>die Standardausgabe ist geschlossen</translation>
+    </message>
+</context>
+<context>
+    <name>tiko::SimSweep</name>
+    <message>
+        <source>Tiko fundamental diagram</source>
+        <translation>Tiko-Fundamentaldiagramm</translation>
+    </message>
+    <message>
+        <source>the picture could not be made</source>
+        <translation>die Grafik ließ sich nicht erzeugen</translation>
     </message>
 </context>
 <context>
@@ -553,6 +666,112 @@ sonst eine JSON-Zeile. „man tiko-sim“ erklärt jedes Feld und seine Einheit.
     <message>
         <source>Frame length: median %1 ms, 99% within %2 ms, longest %3 ms</source>
         <translation>Bilddauer: Median %1 ms, 99 % bis %2 ms, Maximum %3 ms</translation>
+    </message>
+</context>
+<context>
+    <name>tiko::SweepResults</name>
+    <message>
+        <source>Frame Rate</source>
+        <translation>Bildrate</translation>
+    </message>
+    <message>
+        <source>Car Speed</source>
+        <translation>Tempo</translation>
+    </message>
+    <message>
+        <source>Safe Distance</source>
+        <translation>Sicherheitsabstand</translation>
+    </message>
+    <message>
+        <source>Left lane traffic</source>
+        <translation>Verkehr links</translation>
+    </message>
+    <message>
+        <source>Right lane traffic</source>
+        <translation>Verkehr rechts</translation>
+    </message>
+    <message>
+        <source>Traffic (both lanes)</source>
+        <translation>Verkehr (beide Spuren)</translation>
+    </message>
+    <message>
+        <source>%1 from %2 to %3, %4 frames a run</source>
+        <translation>%1 von %2 bis %3, %4 Bilder je Lauf</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+</context>
+<context>
+    <name>tiko::SweepTable</name>
+    <message>
+        <source>Traffic</source>
+        <translation>Verkehr</translation>
+    </message>
+    <message>
+        <source>Lane</source>
+        <translation>Spur</translation>
+    </message>
+    <message>
+        <source>Density</source>
+        <translation>Dichte</translation>
+    </message>
+    <message>
+        <source>Flow</source>
+        <translation>Durchsatz</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Geschw.</translation>
+    </message>
+    <message>
+        <source>Travel</source>
+        <translation>Fahrzeit</translation>
+    </message>
+    <message>
+        <source>Delay</source>
+        <translation>Verlust</translation>
+    </message>
+    <message>
+        <source>Following</source>
+        <translation>Folgend</translation>
+    </message>
+    <message>
+        <source>cars/1000 px</source>
+        <translation>Autos/1000 px</translation>
+    </message>
+    <message>
+        <source>cars/min</source>
+        <translation>Autos/min</translation>
+    </message>
+    <message>
+        <source>px/s</source>
+        <translation>px/s</translation>
+    </message>
+    <message>
+        <source>s</source>
+        <translation>s</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>left</source>
+        <translation>links</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>rechts</translation>
+    </message>
+    <message>
+        <source>Held: %1</source>
+        <translation>Fest eingestellt: %1</translation>
     </message>
 </context>
 <context>
