@@ -18,7 +18,9 @@ SIM = sys.argv[1]
 ENV = dict(os.environ, XDG_CONFIG_HOME=tempfile.mkdtemp(), LANGUAGE="en", LC_ALL="C.UTF-8",
            TERM="xterm-256color")
 BUSIEST = ["--frame-rate", "1", "--car-speed", "9", "--safe-distance", "1"]
-SWEEP = ["--sweep", "traffic", "--frames", "1500000", *BUSIEST]
+# On one thread, so that it lasts a second or two without taking the machine.
+SWEEP = ["--sweep", "traffic", "--frames", "1000000", "--threads", "1", *BUSIEST]
+LONG_SWEEP = ["--sweep", "traffic", "--frames", "4000000", *BUSIEST]
 LONG_RUN = ["--frames", "2000000000", *BUSIEST, "--traffic-n", "0", "--traffic-s", "0"]
 failures = []
 
@@ -118,7 +120,7 @@ check(not any(b"runs done" in line for line in lines),
       f"progress left in the table's lines: {[l for l in lines if b'runs done' in l]}")
 
 # A signal ends the sweep with the line taken away, and the rows done.
-work = Work(SWEEP + ["--frames", "4000000"])
+work = Work(LONG_SWEEP)
 check(work.read_until(rb"runs done", 20), "no progress before the signal")
 work.process.send_signal(signal.SIGTERM)
 status, output, _ = work.finish()
@@ -139,11 +141,16 @@ lines = screen_lines(work.terminal)
 check(status == 0 and lines[0].startswith(b"Frames: "),
       f"the summary after the progress line: status {status}, {lines[:3]}")
 
-# Nothing where it would not be seen, nor where it was not wanted, nor for a short run.
-for name, arguments, on_terminal in [("--quiet", SWEEP + ["--quiet"], True),
-                                     ("standard error not a terminal", SWEEP, False),
-                                     ("a short run", ["--frames", "1000"], True)]:
+# Nothing where it would not be seen, nor where it was not wanted, nor for a short run: long work
+# ended by a signal after a second, and a run too short to wait for.
+for name, arguments, on_terminal, ends in [("--quiet", LONG_SWEEP + ["--quiet"], True, True),
+                                           ("standard error not a terminal", LONG_SWEEP, False,
+                                            True),
+                                           ("a short run", ["--frames", "1000"], True, False)]:
     work = Work(arguments, error_on_terminal=on_terminal)
+    if ends:
+        work.read_for(1.0)
+        work.process.send_signal(signal.SIGTERM)
     status, _, error = work.finish()
     check(status == 0 and work.terminal == b"" and error == b"",
           f"{name}: status {status}, on the terminal {work.terminal[:200]!r}, {error[:200]!r}")

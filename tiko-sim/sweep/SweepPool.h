@@ -37,15 +37,19 @@ class SweepPool {
     Progress Measure() const;
 
   private:
+    static constexpr std::size_t kCacheLine = 64;
+
     void Work();
     std::optional<SweepResult> RunAt(int position);
 
     SimOptions options_;
     Sweep sweep_;
-    std::atomic<bool> stop_{false};
-    std::atomic<int> nextToRun_{0};
-    std::atomic<std::int64_t> framesRun_{0};
-    std::atomic<std::int64_t> runsDone_{0};
+    // Each on a cache line of its own: every run reads the stop flag at every frame, and a counter
+    // written beside it would take the line from the other threads each time.
+    alignas(kCacheLine) std::atomic<bool> stop_{false};
+    alignas(kCacheLine) std::atomic<int> nextToRun_{0};
+    alignas(kCacheLine) std::atomic<std::int64_t> framesRun_{0};
+    alignas(kCacheLine) std::atomic<std::int64_t> runsDone_{0};
 
     std::mutex mutex_; // over the results and the threads still working
     std::condition_variable settled_;
