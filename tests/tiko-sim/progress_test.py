@@ -18,9 +18,22 @@ SIM = sys.argv[1]
 ENV = dict(os.environ, XDG_CONFIG_HOME=tempfile.mkdtemp(), LANGUAGE="en", LC_ALL="C.UTF-8",
            TERM="xterm-256color")
 BUSIEST = ["--frame-rate", "1", "--car-speed", "9", "--safe-distance", "1"]
-# On one thread, so that it lasts a second or two without taking the machine.
-SWEEP = ["--sweep", "traffic", "--frames", "1000000", "--threads", "1", *BUSIEST]
-LONG_SWEEP = ["--sweep", "traffic", "--frames", "4000000", *BUSIEST]
+
+
+def sweep_lasting(seconds):
+    """A sweep on one thread that lasts about so long with this build (a sanitizer's is many
+    times slower), measured on a short one."""
+    frames = 20000
+    started = time.monotonic()
+    subprocess.run([SIM, "--sweep", "traffic", "--frames", str(frames), "--threads", "1",
+                    *BUSIEST], env=ENV, stdout=subprocess.DEVNULL, check=True, timeout=120)
+    took = time.monotonic() - started
+    return ["--sweep", "traffic", "--frames", str(int(frames * seconds / took)), "--threads", "1",
+            *BUSIEST]
+
+
+SWEEP = sweep_lasting(1.5)
+LONG_SWEEP = sweep_lasting(60)  # ended by a signal
 LONG_RUN = ["--frames", "2000000000", *BUSIEST, "--traffic-n", "0", "--traffic-s", "0"]
 failures = []
 
@@ -96,7 +109,7 @@ def screen_lines(data):
 
 
 def progress_texts(data):
-    return re.findall(rb"\d+ of 21 runs done, \d+%, \d+:\d\d so far, (?:\d+:\d\d|\?) left", data)
+    return re.findall(rb"\d+ of 21 runs done, \d+%, [\d:]+ so far, (?:[\d:]+|\?) left", data)
 
 
 # A sweep into a pipe: the line shows at once, counts the runs, and is gone at the end.
@@ -131,7 +144,7 @@ check(screen_lines(work.terminal) == [b""], f"the line left after SIGTERM: {work
 # A single long run: nothing for about two seconds, then the frames run of all, until a signal
 # ends it; the summary follows on a clean line.
 work = Work(LONG_RUN, output_on_terminal=True)
-check(work.read_until(rb"frame [\d,]+ of 2,000,000,000, \d+%, 0:0\d so far, \d+:\d\d left", 15),
+check(work.read_until(rb"frame [\d,]+ of 2,000,000,000, \d+%, 0:0\d so far, [\d:]+ left", 15),
       f"no progress of a long run: {work.terminal[:300]!r}")
 check(work.first_byte is not None and work.first_byte >= 1.8,
       f"progress after {work.first_byte} s, not after about two")

@@ -33,11 +33,13 @@ TWIPS_PER_PX = 15
 CAR_HEIGHT = 510
 EXIT_TOP = {"north": -480, "south": 7445}
 LANE_LEVEL = {"north": "traffic_n", "south": "traffic_s"}
-# Name: (slider options held, frame length in ms).
+# Name: (slider options held, frame length in ms, frames of a long run: some hundreds of cars at
+# Traffic 19, and more where the few cars still on the road at the end weigh more).
 SETTINGS = {
-    "defaults": ([], 50),
-    "busiest": (["--frame-rate", "1", "--car-speed", "9", "--safe-distance", "1"], 10),
-    "slow, far apart": (["--frame-rate", "7", "--car-speed", "2", "--safe-distance", "9"], 70),
+    "defaults": ([], 50, 60000),
+    "busiest": (["--frame-rate", "1", "--car-speed", "9", "--safe-distance", "1"], 10, 60000),
+    "slow, far apart": (["--frame-rate", "7", "--car-speed", "2", "--safe-distance", "9"], 70,
+                        100000),
 }
 failures = []
 
@@ -115,11 +117,10 @@ def integrate(listings, lane, frame_ms):
 
 
 # Edie over long runs, for every level of a traffic sweep at each setting; and Traffic 20.
-LONG = 400000
 long_rows = {}
-for name, (options, frame_ms) in SETTINGS.items():
-    rows = long_rows[name] = sweep(options, LONG)
-    seconds = LONG * frame_ms / 1000
+for name, (options, frame_ms, frames) in SETTINGS.items():
+    rows = long_rows[name] = sweep(options, frames)
+    seconds = frames * frame_ms / 1000
     check(len(rows) == 42, f"{name}: {len(rows)} rows, not one per lane of 21 runs")
     for row in rows:
         where = f"{name}, traffic {row['traffic_n']:.0f}, {row['lane']}"
@@ -157,7 +158,7 @@ for name, rows in long_rows.items():
 
 # Short runs from an empty road: Edie's bounds, Little's law, and the listing integrated.
 SHORT = 3000
-for name, (options, frame_ms) in SETTINGS.items():
+for name, (options, frame_ms, _) in SETTINGS.items():
     rows = sweep(options, SHORT)
     seconds = SHORT * frame_ms / 1000
     for level in (0, 6, 19):

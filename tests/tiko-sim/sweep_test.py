@@ -39,7 +39,7 @@ def png_size(path):
 
 # The rows do not depend on how many runs go side by side.
 for sweep, held in [("traffic", []), ("car-speed", ["--traffic-n", "3", "--traffic-s", "9"])]:
-    outputs = [run("--sweep", sweep, "--frames", "20000", "--threads", str(threads), *held).stdout
+    outputs = [run("--sweep", sweep, "--frames", "5000", "--threads", str(threads), *held).stdout
                for threads in (1, 2, 5)]
     check(outputs[0] == outputs[1] == outputs[2],
           f"--sweep {sweep}: the rows differ between 1, 2 and 5 threads")
@@ -62,7 +62,7 @@ for sweep, held in [("traffic", []), ("car-speed", ["--traffic-n", "3", "--traff
 folder = tempfile.mkdtemp()
 picture = os.path.join(folder, "fd.png")
 process = subprocess.Popen(
-    [SIM, "--sweep", "traffic", "--frames", "3000000", "--threads", "2", "--plot", picture,
+    [SIM, "--sweep", "traffic", "--frames", "300000", "--threads", "2", "--plot", picture,
      *BUSIEST], env=ENV, stdout=subprocess.PIPE, stderr=subprocess.PIPE)
 lines = [process.stdout.readline()]
 deadline = time.monotonic() + 60
@@ -75,7 +75,7 @@ check(process.returncode == 0, f"a sweep ended by SIGINT: status {process.return
 check(2 <= len(rows) < 42, f"a sweep ended by SIGINT printed {len(rows)} rows")
 levels = [int(row["traffic_n"]) for row in rows]
 check(levels == sorted(levels) and len(levels) % 2 == 0, f"rows of unfinished runs: {levels}")
-alone = run("--sweep", "traffic=0..0", "--frames", "3000000", *BUSIEST).stdout.decode()
+alone = run("--sweep", "traffic=0..0", "--frames", "300000", *BUSIEST).stdout.decode()
 check(list(csv.DictReader(io.StringIO(alone))) == rows[:2],
       "the first run of an ended sweep is not the run alone")
 check(png_size(picture) == (1200, 820), "no picture of the ended sweep")
