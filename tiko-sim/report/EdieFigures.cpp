@@ -30,15 +30,13 @@ void EdieFigures::AddFrame(std::uint32_t frameMs, const TrafficState& traffic,
     }
 }
 
-// A car that left in this frame went from its last place past its exit, which lies beyond the
-// road's end; no car is fast enough to have been on the road at the last frame's end and past
-// its exit at this one's, so that stretch adds nothing but for the distance, which is exact.
+// A car that left in this frame was already beyond the road's end at the last one's: leaving
+// takes more than 225 twips (15 px) past the end, and no car moves more than 129 in a frame. So
+// its last move adds nothing to the road's totals.
 void EdieFigures::AddLaneFrame(Lane lane, double frameMs, const LaneState& state,
                                const CarImageTable& images) {
     LaneTotals& totals = lanes_[lane];
-    const double exit = Centre(Geometry(lane).exitTop);
-    totals.centres.DropBelow(
-        state.First, [&](CarIndex, double centre) { AddMove(totals, frameMs, centre, exit); });
+    totals.centres.DropBelow(state.First);
     images.ForEachCar(lane, [&](CarIndex k, const CarRecord& car) {
         const double centre = Centre(car.top);
         if (totals.centres.Contains(k)) {
