@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # Every benchmark in one run on this machine, from a Release build of its own: the traffic core
-# against its arithmetic limit, the JSON listing, admission as a lane's history grows, reading and
-# saving the largest settings file, memory over a long run, what --plot costs a long run, and the
-# window against its floor (processor use and start-up).
+# against its arithmetic limit, the JSON listing, admission as a lane's history grows, a sweep on
+# two threads against one and its memory, reading and saving the largest settings file, memory over
+# a long run, what --plot costs a long run, and the window against its floor (processor use and
+# start-up).
 # Usage: bench/run_all.sh [SECONDS] [ROUNDS]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -32,6 +33,8 @@ print(f"ListingLine    {listing['real_time']:8.0f} ns a line of {listing['cars']
 for name in ("Admission/1000", "Admission/1000000"):
     print(f"{name:<18} {get(name)['real_time']:6.0f} ns a tick admitting a car to each lane")
 PYEOF
+echo "== sweep =="
+bash bench/sweep.sh "$build"
 echo "== settings file =="
 "$build/bench/settings_benchmark" --benchmark_min_time=1 --benchmark_repetitions=3 \
     --benchmark_report_aggregates_only=true | grep -E '^Benchmark|_median'

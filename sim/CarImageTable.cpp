@@ -30,7 +30,7 @@ CarImageError CarImageTable::CreateCar(Lane lane, CarIndex k) {
         images.cars.Restart(k);
     }
     images.cars.ExtendTo(k, CarSlot{});
-    images.cars[k] = CarSlot{images.templateRecord, true};
+    images.cars[k] = CarSlot{images.templateRecord, k};
     return CarImageError::None;
 }
 
@@ -45,11 +45,11 @@ CarImageError CarImageTable::DestroyCar(Lane lane, CarIndex k) {
         return CarImageError::None; // the template lives as long as the table
     }
     IndexWindow<CarSlot>& cars = Images(lane).cars;
-    cars[k].exists = false;
-    while (!cars.Empty() && !cars[cars.Front()].exists) {
+    cars[k].car = kNoCar;
+    while (!cars.Empty() && cars[cars.Front()].car == kNoCar) {
         cars.DropFront();
     }
-    while (!cars.Empty() && !cars[cars.End() - 1].exists) {
+    while (!cars.Empty() && cars[cars.End() - 1].car == kNoCar) {
         cars.DropBack();
     }
     return CarImageError::None;

@@ -56,7 +56,7 @@ class CarImageTable final : public CarImages {
     // Visits every existing car image of the lane (not the template) in index order.
     template <typename Visit> void ForEachCar(Lane lane, Visit visit) const {
         Images(lane).cars.ForEach([&visit](std::int64_t index, const CarSlot& slot) {
-            if (slot.exists) {
+            if (slot.car == index) {
                 visit(index, slot.record);
             }
         });
@@ -65,24 +65,29 @@ class CarImageTable final : public CarImages {
     std::size_t Capacity(Lane lane) const { return Images(lane).cars.Capacity(); }
 
   private:
+    static constexpr CarIndex kNoCar = -1;
+    static constexpr std::size_t kLeastRoom = 16;
+    // A place in a lane's ring of images: the image of car `car`, or none. Only a place within
+    // the window holds a car, so that a car's own place says whether it has an image.
     struct CarSlot {
         CarRecord record;
-        bool exists = false;
+        CarIndex car = kNoCar;
     };
     struct LaneImages {
         CarRecord templateRecord;
-        IndexWindow<CarSlot> cars;
+        IndexWindow<CarSlot> cars{kLeastRoom};
     };
 
     LaneImages& Images(Lane lane) { return lanes_[lane]; }
     const LaneImages& Images(Lane lane) const { return lanes_[lane]; }
 
     // Finds element k, or reports why it cannot be reached. The frame loop asks for cars on the
-    // road four times per step, so that case is answered first, by index arithmetic alone.
+    // road four times per step, so that case is answered first, by the car's place in the ring
+    // alone: the window always has room, and a place holds a car only within it.
     CarImageResult<CarRecord*> Find(Lane lane, CarIndex k) {
-        IndexWindow<CarSlot>& cars = Images(lane).cars;
-        if (cars.Contains(k) && cars[k].exists) {
-            return {&cars[k].record, CarImageError::None};
+        CarSlot& slot = Images(lane).cars[k];
+        if (slot.car == k && k > 0) {
+            return {&slot.record, CarImageError::None};
         }
         return FindOffTheRoad(lane, k);
     }

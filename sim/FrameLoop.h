@@ -73,8 +73,9 @@ template <typename ImagesT, typename PumpT> class BasicFrameLoop {
     bool Pass(Lane lane) {
         LaneState& state = p_.traffic[lane];
         const CarIndex end = state.Last;
-        for (state.Current = state.First; state.Current <= end; ++state.Current) {
-            if (!StepCar(lane, state.Current)) {
+        for (CarIndex i = state.First; i <= end; ++i) {
+            state.Current = i;
+            if (!StepCar(lane, i)) {
                 return false;
             }
         }

@@ -13,6 +13,10 @@ namespace tiko {
 // end and dropping at either end cost O(1), amortised, and a value never moves once it is in.
 template <typename T> class IndexWindow {
   public:
+    IndexWindow() = default;
+    // With room for `room` indices from the start.
+    explicit IndexWindow(std::size_t room) { Reserve(room); }
+
     bool Empty() const { return front_ == end_; }
     std::int64_t Front() const { return front_; }
     std::int64_t End() const { return end_; }
@@ -22,7 +26,8 @@ template <typename T> class IndexWindow {
     bool Contains(std::int64_t k) const {
         return static_cast<std::uint64_t>(k - front_) < static_cast<std::uint64_t>(end_ - front_);
     }
-    // Only for an index the window contains.
+    // Only for an index the window contains; or, where the window has room, the place where k
+    // would be, which may hold another index's value.
     T& operator[](std::int64_t k) { return slots_[static_cast<std::size_t>(k) & mask_]; }
     const T& operator[](std::int64_t k) const {
         return slots_[static_cast<std::size_t>(k) & mask_];

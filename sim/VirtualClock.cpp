@@ -18,10 +18,4 @@ float VirtualClock::SecondsSinceMidnight() {
     return static_cast<float>(std::fmod(startSeconds_ + elapsedMs / 1000.0, kSecondsPerDay));
 }
 
-void VirtualClock::SleepFor(std::int32_t ms) {
-    if (ms > 0) {
-        now_ = ClockAdd(now_, ms);
-    }
-}
-
 } // namespace tiko

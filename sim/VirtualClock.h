@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "ClockMath.h"
 #include "HeadlessClock.h"
 
 namespace tiko {
@@ -17,7 +18,12 @@ class VirtualClock final : public HeadlessClock {
 
     std::int32_t Milliseconds() override { return now_; }
     float SecondsSinceMidnight() override;
-    void SleepFor(std::int32_t ms) override;
+    // Inline, since a virtual run's every frame ends in it.
+    void SleepFor(std::int32_t ms) override {
+        if (ms > 0) {
+            now_ = ClockAdd(now_, ms);
+        }
+    }
     void Advance(std::int32_t ms) { SleepFor(ms); }
 
   private:

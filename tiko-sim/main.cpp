@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
-// tiko-sim: reads its command line, then the stored settings, runs the traffic and reports.
+// tiko-sim: reads its command line, then the stored settings, runs the traffic, or sweeps it over
+// a slider's positions, and reports.
 #include "CommandLineText.h"
 #include "FileSizeLimit.h"
 #include "Language.h"
@@ -7,6 +8,7 @@
 #include "SignalFlag.h"
 #include "SimOptions.h"
 #include "SimRun.h"
+#include "SimSweep.h"
 #include "TerminalView.h"
 #include "Version.h"
 
@@ -17,6 +19,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <memory>
+#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -93,7 +96,9 @@ int main(int argc, char* argv[]) {
     QCoreApplication::setApplicationVersion(kTikoVersion);
     tiko::InstallTranslations(*app);
 
-    const tiko::SimSurroundings surroundings{isatty(STDOUT_FILENO) == 1, tiko::TerminalHasColour()};
+    const tiko::SimSurroundings surroundings{isatty(STDOUT_FILENO) == 1, tiko::TerminalHasColour(),
+                                             isatty(STDERR_FILENO) == 1,
+                                             static_cast<int>(std::thread::hardware_concurrency())};
     tiko::ParsedOptions parsed = tiko::ParseSimCommandLine(argc, argv, surroundings);
     if (!parsed.options) {
         return tiko::Print(tiko::kSimProgram, parsed.answer);
@@ -105,5 +110,8 @@ int main(int argc, char* argv[]) {
     // Every signal that ends a run ends it between two frames, so the terminal view is always
     // given back (echo, cursor, main screen) and the summary is written.
     const tiko::SignalFlag interrupted({SIGINT, SIGTERM, SIGHUP, SIGQUIT});
+    if (parsed.options->sweep) {
+        return tiko::RunSweep(*parsed.options, stdout, interrupted.Raised());
+    }
     return tiko::RunSimulation(*parsed.options, stdout, interrupted.Raised());
 }

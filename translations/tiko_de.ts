@@ -160,6 +160,49 @@ Bildschirms an. Qt-Optionen wie -platform und -display funktionieren ebenfalls.<
     </message>
 </context>
 <context>
+    <name>tiko::FundamentalPainter</name>
+    <message>
+        <source>Fundamental diagram: %1</source>
+        <translation>Fundamentaldiagramm: %1</translation>
+    </message>
+    <message>
+        <source>Held: %1. Start time %2 s.</source>
+        <translation>Fest eingestellt: %1. Startzeit %2 s.</translation>
+    </message>
+    <message>
+        <source>%1:</source>
+        <translation>%1:</translation>
+    </message>
+    <message>
+        <source>left lane</source>
+        <translation>linke Spur</translation>
+    </message>
+    <message>
+        <source>right lane</source>
+        <translation>rechte Spur</translation>
+    </message>
+    <message>
+        <source>Flow against density</source>
+        <translation>Durchsatz über der Dichte</translation>
+    </message>
+    <message>
+        <source>Space-mean speed against density</source>
+        <translation>Mittlere Geschwindigkeit im Raum über der Dichte</translation>
+    </message>
+    <message>
+        <source>Density (cars per 1000 px of road)</source>
+        <translation>Dichte (Autos pro 1000 px Straße)</translation>
+    </message>
+    <message>
+        <source>Flow (cars per minute)</source>
+        <translation>Durchsatz (Autos pro Minute)</translation>
+    </message>
+    <message>
+        <source>Space-mean speed (px/s)</source>
+        <translation>Mittlere Geschwindigkeit im Raum (px/s)</translation>
+    </message>
+</context>
+<context>
     <name>tiko::IniText</name>
     <message>
         <source>Tiko cannot set its options in it without changing how other settings in it read</source>
@@ -297,6 +340,21 @@ Bildschirms an. Qt-Optionen wie -platform und -display funktionieren ebenfalls.<
     <message>
         <source>the display &quot;%1&quot; cannot be opened; &apos;tiko-sim --view&apos; shows the traffic in a terminal</source>
         <translation>die Anzeige „%1“ lässt sich nicht öffnen; „tiko-sim --view“ zeigt den Verkehr in einem Terminal</translation>
+    </message>
+</context>
+<context>
+    <name>tiko::ProgressLine</name>
+    <message>
+        <source>frame %1, %2 so far</source>
+        <translation>Bild %1, bisher %2</translation>
+    </message>
+    <message>
+        <source>%1 of %2 runs done, %3%, %4 so far, %5 left</source>
+        <translation>%1 von %2 Läufen fertig, %3 %, bisher %4, noch %5</translation>
+    </message>
+    <message>
+        <source>frame %1 of %2, %3%, %4 so far, %5 left</source>
+        <translation>Bild %1 von %2, %3 %, bisher %4, noch %5</translation>
     </message>
 </context>
 <context>
@@ -522,6 +580,54 @@ Einheit.</translation>
         <source>--plot-to must be later than --plot-from</source>
         <translation>--plot-to muss später als --plot-from sein</translation>
     </message>
+    <message>
+        <source>Run once at each position of SETTING, side by side, and print one row of figures per run and lane: traffic (both lanes), traffic-n, traffic-s, car-speed, safe-distance or frame-rate; SETTING=FROM..TO sweeps part of its range. Needs --frames; with --plot, draws the fundamental diagram.</source>
+        <translation>Einen Lauf je Stellung von SETTING machen, nebeneinander, und je Lauf und Spur eine Zeile Kennzahlen ausgeben: traffic (beide Spuren), traffic-n, traffic-s, car-speed, safe-distance oder frame-rate; SETTING=FROM..TO durchläuft nur einen Teil des Bereichs. Erfordert --frames; mit --plot das Fundamentaldiagramm zeichnen.</translation>
+    </message>
+    <message>
+        <source>Runs of a sweep at a time; one per core by default.</source>
+        <translation>Gleichzeitige Läufe einer Reihe; standardmäßig einer je Prozessorkern.</translation>
+    </message>
+    <message>
+        <source>Show no progress on standard error.</source>
+        <translation>Keinen Fortschritt auf der Standardfehlerausgabe zeigen.</translation>
+    </message>
+    <message>
+        <source>--sweep sweeps one of %1, not &quot;%2&quot;</source>
+        <translation>--sweep durchläuft eines von %1, nicht „%2“</translation>
+    </message>
+    <message>
+        <source>--sweep needs a range FROM..TO from %1 to %2, not &quot;%3&quot;</source>
+        <translation>--sweep erwartet einen Bereich FROM..TO von %1 bis %2, nicht „%3“</translation>
+    </message>
+    <message>
+        <source>--sweep %1 sets --%2 itself; leave --%2 out</source>
+        <translation>--sweep %1 setzt --%2 selbst; --%2 bitte weglassen</translation>
+    </message>
+    <message>
+        <source>--sweep needs --frames, the length of each run</source>
+        <translation>--sweep erfordert --frames, die Länge jedes Laufs</translation>
+    </message>
+    <message>
+        <source>--sweep runs on the virtual clock and cannot be used with --clock real or --view</source>
+        <translation>--sweep läuft mit der virtuellen Uhr und lässt sich nicht mit --clock real oder --view verwenden</translation>
+    </message>
+    <message>
+        <source>--sweep prints rows of figures and cannot be used with --list-every</source>
+        <translation>--sweep gibt Zeilen mit Kennzahlen aus und lässt sich nicht mit --list-every verwenden</translation>
+    </message>
+    <message>
+        <source>--threads says how many runs of a sweep go side by side, and needs --sweep</source>
+        <translation>--threads gibt an, wie viele Läufe einer Reihe nebeneinander laufen, und erfordert --sweep</translation>
+    </message>
+    <message>
+        <source>from 1 to %1</source>
+        <translation>von 1 bis %1</translation>
+    </message>
+    <message>
+        <source>--sweep draws the fundamental diagram of all its runs, not a stretch of one; leave out --plot-from and --plot-to</source>
+        <translation>--sweep zeichnet das Fundamentaldiagramm aller seiner Läufe, keinen Abschnitt eines Laufs; --plot-from und --plot-to bitte weglassen</translation>
+    </message>
 </context>
 <context>
     <name>tiko::SimRun</name>
@@ -544,6 +650,17 @@ Einheit.</translation>
     <message>
         <source>%1: the run ended at %2 s, before the stretch to plot began; no plot was drawn</source>
         <translation>%1: Der Lauf endete bei %2 s, vor dem zu zeichnenden Abschnitt; es wurde kein Diagramm gezeichnet</translation>
+    </message>
+</context>
+<context>
+    <name>tiko::SimSweep</name>
+    <message>
+        <source>Tiko fundamental diagram</source>
+        <translation>Tiko-Fundamentaldiagramm</translation>
+    </message>
+    <message>
+        <source>the picture could not be made</source>
+        <translation>die Grafik ließ sich nicht erzeugen</translation>
     </message>
 </context>
 <context>
@@ -605,6 +722,112 @@ Einheit.</translation>
 %2</source>
         <translation>Nach der virtuellen Uhr ab %1 s nach Mitternacht. Derselbe Lauf noch einmal:
 %2</translation>
+    </message>
+</context>
+<context>
+    <name>tiko::SweepResults</name>
+    <message>
+        <source>Frame Rate</source>
+        <translation>Bildrate</translation>
+    </message>
+    <message>
+        <source>Car Speed</source>
+        <translation>Tempo</translation>
+    </message>
+    <message>
+        <source>Safe Distance</source>
+        <translation>Sicherheitsabstand</translation>
+    </message>
+    <message>
+        <source>Left lane traffic</source>
+        <translation>Verkehr links</translation>
+    </message>
+    <message>
+        <source>Right lane traffic</source>
+        <translation>Verkehr rechts</translation>
+    </message>
+    <message>
+        <source>Traffic (both lanes)</source>
+        <translation>Verkehr (beide Spuren)</translation>
+    </message>
+    <message>
+        <source>%1 from %2 to %3, %4 frames a run</source>
+        <translation>%1 von %2 bis %3, %4 Bilder je Lauf</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+</context>
+<context>
+    <name>tiko::SweepTable</name>
+    <message>
+        <source>Traffic</source>
+        <translation>Verkehr</translation>
+    </message>
+    <message>
+        <source>Lane</source>
+        <translation>Spur</translation>
+    </message>
+    <message>
+        <source>Density</source>
+        <translation>Dichte</translation>
+    </message>
+    <message>
+        <source>Flow</source>
+        <translation>Durchsatz</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Geschw.</translation>
+    </message>
+    <message>
+        <source>Travel</source>
+        <translation>Fahrzeit</translation>
+    </message>
+    <message>
+        <source>Delay</source>
+        <translation>Verlust</translation>
+    </message>
+    <message>
+        <source>Following</source>
+        <translation>Folgend</translation>
+    </message>
+    <message>
+        <source>cars/1000 px</source>
+        <translation>Autos/1000 px</translation>
+    </message>
+    <message>
+        <source>cars/min</source>
+        <translation>Autos/min</translation>
+    </message>
+    <message>
+        <source>px/s</source>
+        <translation>px/s</translation>
+    </message>
+    <message>
+        <source>s</source>
+        <translation>s</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>left</source>
+        <translation>links</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>rechts</translation>
+    </message>
+    <message>
+        <source>Held: %1</source>
+        <translation>Fest eingestellt: %1</translation>
     </message>
 </context>
 <context>

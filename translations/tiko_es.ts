@@ -161,6 +161,49 @@ también funcionan.</translation>
     </message>
 </context>
 <context>
+    <name>tiko::FundamentalPainter</name>
+    <message>
+        <source>Fundamental diagram: %1</source>
+        <translation>Diagrama fundamental: %1</translation>
+    </message>
+    <message>
+        <source>Held: %1. Start time %2 s.</source>
+        <translation>Fijos: %1. Hora de inicio %2 s.</translation>
+    </message>
+    <message>
+        <source>%1:</source>
+        <translation>%1:</translation>
+    </message>
+    <message>
+        <source>left lane</source>
+        <translation>carril izquierdo</translation>
+    </message>
+    <message>
+        <source>right lane</source>
+        <translation>carril derecho</translation>
+    </message>
+    <message>
+        <source>Flow against density</source>
+        <translation>Flujo frente a densidad</translation>
+    </message>
+    <message>
+        <source>Space-mean speed against density</source>
+        <translation>Velocidad media espacial frente a densidad</translation>
+    </message>
+    <message>
+        <source>Density (cars per 1000 px of road)</source>
+        <translation>Densidad (coches por 1000 px de carretera)</translation>
+    </message>
+    <message>
+        <source>Flow (cars per minute)</source>
+        <translation>Flujo (coches por minuto)</translation>
+    </message>
+    <message>
+        <source>Space-mean speed (px/s)</source>
+        <translation>Velocidad media espacial (px/s)</translation>
+    </message>
+</context>
+<context>
     <name>tiko::IniText</name>
     <message>
         <source>Tiko cannot set its options in it without changing how other settings in it read</source>
@@ -298,6 +341,21 @@ también funcionan.</translation>
     <message>
         <source>the display &quot;%1&quot; cannot be opened; &apos;tiko-sim --view&apos; shows the traffic in a terminal</source>
         <translation>no se puede abrir la pantalla «%1»; «tiko-sim --view» muestra el tráfico en una terminal</translation>
+    </message>
+</context>
+<context>
+    <name>tiko::ProgressLine</name>
+    <message>
+        <source>frame %1, %2 so far</source>
+        <translation>fotograma %1, %2 transcurridos</translation>
+    </message>
+    <message>
+        <source>%1 of %2 runs done, %3%, %4 so far, %5 left</source>
+        <translation>%1 de %2 simulaciones hechas, %3 %, %4 transcurridos, faltan %5</translation>
+    </message>
+    <message>
+        <source>frame %1 of %2, %3%, %4 so far, %5 left</source>
+        <translation>fotograma %1 de %2, %3 %, %4 transcurridos, faltan %5</translation>
     </message>
 </context>
 <context>
@@ -522,6 +580,54 @@ una línea JSON. «man tiko-sim» explica cada campo y su unidad.</translation>
         <source>--plot-to must be later than --plot-from</source>
         <translation>--plot-to debe ser posterior a --plot-from</translation>
     </message>
+    <message>
+        <source>Run once at each position of SETTING, side by side, and print one row of figures per run and lane: traffic (both lanes), traffic-n, traffic-s, car-speed, safe-distance or frame-rate; SETTING=FROM..TO sweeps part of its range. Needs --frames; with --plot, draws the fundamental diagram.</source>
+        <translation>Hace una simulación por cada posición de SETTING, en paralelo, y escribe una fila de cifras por simulación y carril: traffic (ambos carriles), traffic-n, traffic-s, car-speed, safe-distance o frame-rate; SETTING=FROM..TO recorre solo una parte. Requiere --frames; con --plot, dibuja el diagrama fundamental.</translation>
+    </message>
+    <message>
+        <source>Runs of a sweep at a time; one per core by default.</source>
+        <translation>Simulaciones de un barrido a la vez; una por núcleo de forma predeterminada.</translation>
+    </message>
+    <message>
+        <source>Show no progress on standard error.</source>
+        <translation>No muestra el progreso en la salida de errores.</translation>
+    </message>
+    <message>
+        <source>--sweep sweeps one of %1, not &quot;%2&quot;</source>
+        <translation>--sweep recorre uno de %1, no «%2»</translation>
+    </message>
+    <message>
+        <source>--sweep needs a range FROM..TO from %1 to %2, not &quot;%3&quot;</source>
+        <translation>--sweep requiere un intervalo FROM..TO de %1 a %2, no «%3»</translation>
+    </message>
+    <message>
+        <source>--sweep %1 sets --%2 itself; leave --%2 out</source>
+        <translation>--sweep %1 ya fija --%2; quite --%2</translation>
+    </message>
+    <message>
+        <source>--sweep needs --frames, the length of each run</source>
+        <translation>--sweep requiere --frames, la duración de cada simulación</translation>
+    </message>
+    <message>
+        <source>--sweep runs on the virtual clock and cannot be used with --clock real or --view</source>
+        <translation>--sweep funciona con el reloj virtual y no se puede usar con --clock real ni con --view</translation>
+    </message>
+    <message>
+        <source>--sweep prints rows of figures and cannot be used with --list-every</source>
+        <translation>--sweep escribe filas de cifras y no se puede usar con --list-every</translation>
+    </message>
+    <message>
+        <source>--threads says how many runs of a sweep go side by side, and needs --sweep</source>
+        <translation>--threads indica cuántas simulaciones de un barrido van en paralelo, y requiere --sweep</translation>
+    </message>
+    <message>
+        <source>from 1 to %1</source>
+        <translation>de 1 a %1</translation>
+    </message>
+    <message>
+        <source>--sweep draws the fundamental diagram of all its runs, not a stretch of one; leave out --plot-from and --plot-to</source>
+        <translation>--sweep dibuja el diagrama fundamental de todas sus simulaciones, no un tramo de una; quite --plot-from y --plot-to</translation>
+    </message>
 </context>
 <context>
     <name>tiko::SimRun</name>
@@ -544,6 +650,17 @@ una línea JSON. «man tiko-sim» explica cada campo y su unidad.</translation>
     <message>
         <source>%1: the run ended at %2 s, before the stretch to plot began; no plot was drawn</source>
         <translation>%1: la simulación terminó a los %2 s, antes del tramo que dibujar; no se dibujó ningún diagrama</translation>
+    </message>
+</context>
+<context>
+    <name>tiko::SimSweep</name>
+    <message>
+        <source>Tiko fundamental diagram</source>
+        <translation>Diagrama fundamental de Tiko</translation>
+    </message>
+    <message>
+        <source>the picture could not be made</source>
+        <translation>no se pudo crear la imagen</translation>
     </message>
 </context>
 <context>
@@ -605,6 +722,112 @@ una línea JSON. «man tiko-sim» explica cada campo y su unidad.</translation>
 %2</source>
         <translation>Con el reloj virtual desde %1 s después de medianoche. Para repetirla:
 %2</translation>
+    </message>
+</context>
+<context>
+    <name>tiko::SweepResults</name>
+    <message>
+        <source>Frame Rate</source>
+        <translation>Tasa de fotogramas</translation>
+    </message>
+    <message>
+        <source>Car Speed</source>
+        <translation>Velocidad</translation>
+    </message>
+    <message>
+        <source>Safe Distance</source>
+        <translation>Distancia de seguridad</translation>
+    </message>
+    <message>
+        <source>Left lane traffic</source>
+        <translation>Tráfico izquierdo</translation>
+    </message>
+    <message>
+        <source>Right lane traffic</source>
+        <translation>Tráfico derecho</translation>
+    </message>
+    <message>
+        <source>Traffic (both lanes)</source>
+        <translation>Tráfico (ambos carriles)</translation>
+    </message>
+    <message>
+        <source>%1 from %2 to %3, %4 frames a run</source>
+        <translation>%1 de %2 a %3, %4 fotogramas por simulación</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+</context>
+<context>
+    <name>tiko::SweepTable</name>
+    <message>
+        <source>Traffic</source>
+        <translation>Tráfico</translation>
+    </message>
+    <message>
+        <source>Lane</source>
+        <translation>Carril</translation>
+    </message>
+    <message>
+        <source>Density</source>
+        <translation>Densidad</translation>
+    </message>
+    <message>
+        <source>Flow</source>
+        <translation>Flujo</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Velocidad</translation>
+    </message>
+    <message>
+        <source>Travel</source>
+        <translation>Recorrido</translation>
+    </message>
+    <message>
+        <source>Delay</source>
+        <translation>Retraso</translation>
+    </message>
+    <message>
+        <source>Following</source>
+        <translation>Detrás</translation>
+    </message>
+    <message>
+        <source>cars/1000 px</source>
+        <translation>coches/1000 px</translation>
+    </message>
+    <message>
+        <source>cars/min</source>
+        <translation>coches/min</translation>
+    </message>
+    <message>
+        <source>px/s</source>
+        <translation>px/s</translation>
+    </message>
+    <message>
+        <source>s</source>
+        <translation>s</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>left</source>
+        <translation>izquierdo</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>derecho</translation>
+    </message>
+    <message>
+        <source>Held: %1</source>
+        <translation>Fijos: %1</translation>
     </message>
 </context>
 <context>

@@ -161,6 +161,49 @@ supérieur droit de l’écran. Les options propres à Qt, comme -platform et
     </message>
 </context>
 <context>
+    <name>tiko::FundamentalPainter</name>
+    <message>
+        <source>Fundamental diagram: %1</source>
+        <translation>Diagramme fondamental&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Held: %1. Start time %2 s.</source>
+        <translation>Fixés&#xa0;: %1. Heure de départ %2&#xa0;s.</translation>
+    </message>
+    <message>
+        <source>%1:</source>
+        <translation>%1&#xa0;:</translation>
+    </message>
+    <message>
+        <source>left lane</source>
+        <translation>voie de gauche</translation>
+    </message>
+    <message>
+        <source>right lane</source>
+        <translation>voie de droite</translation>
+    </message>
+    <message>
+        <source>Flow against density</source>
+        <translation>Débit en fonction de la densité</translation>
+    </message>
+    <message>
+        <source>Space-mean speed against density</source>
+        <translation>Vitesse moyenne spatiale en fonction de la densité</translation>
+    </message>
+    <message>
+        <source>Density (cars per 1000 px of road)</source>
+        <translation>Densité (voitures pour 1000 px de route)</translation>
+    </message>
+    <message>
+        <source>Flow (cars per minute)</source>
+        <translation>Débit (voitures par minute)</translation>
+    </message>
+    <message>
+        <source>Space-mean speed (px/s)</source>
+        <translation>Vitesse moyenne spatiale (px/s)</translation>
+    </message>
+</context>
+<context>
     <name>tiko::IniText</name>
     <message>
         <source>Tiko cannot set its options in it without changing how other settings in it read</source>
@@ -298,6 +341,21 @@ supérieur droit de l’écran. Les options propres à Qt, comme -platform et
     <message>
         <source>the display &quot;%1&quot; cannot be opened; &apos;tiko-sim --view&apos; shows the traffic in a terminal</source>
         <translation>l’affichage «&#xa0;%1&#xa0;» ne peut pas être ouvert&#xa0;; «&#xa0;tiko-sim --view&#xa0;» montre le trafic dans un terminal</translation>
+    </message>
+</context>
+<context>
+    <name>tiko::ProgressLine</name>
+    <message>
+        <source>frame %1, %2 so far</source>
+        <translation>image %1, %2 écoulées</translation>
+    </message>
+    <message>
+        <source>%1 of %2 runs done, %3%, %4 so far, %5 left</source>
+        <translation>%1 simulations sur %2 terminées, %3&#xa0;%, %4 écoulées, encore %5</translation>
+    </message>
+    <message>
+        <source>frame %1 of %2, %3%, %4 so far, %5 left</source>
+        <translation>image %1 sur %2, %3&#xa0;%, %4 écoulées, encore %5</translation>
     </message>
 </context>
 <context>
@@ -523,6 +581,54 @@ champ et son unité.</translation>
         <source>--plot-to must be later than --plot-from</source>
         <translation>--plot-to doit être postérieur à --plot-from</translation>
     </message>
+    <message>
+        <source>Run once at each position of SETTING, side by side, and print one row of figures per run and lane: traffic (both lanes), traffic-n, traffic-s, car-speed, safe-distance or frame-rate; SETTING=FROM..TO sweeps part of its range. Needs --frames; with --plot, draws the fundamental diagram.</source>
+        <translation>Lance une simulation par position de SETTING, en parallèle, et écrit une ligne de mesures par simulation et par voie&#xa0;: traffic (les deux voies), traffic-n, traffic-s, car-speed, safe-distance ou frame-rate&#xa0;; SETTING=FROM..TO n’en parcourt qu’une partie. Nécessite --frames&#xa0;; avec --plot, dessine le diagramme fondamental.</translation>
+    </message>
+    <message>
+        <source>Runs of a sweep at a time; one per core by default.</source>
+        <translation>Simulations d’un balayage menées en même temps&#xa0;; une par cœur par défaut.</translation>
+    </message>
+    <message>
+        <source>Show no progress on standard error.</source>
+        <translation>N’affiche pas la progression sur la sortie d’erreur.</translation>
+    </message>
+    <message>
+        <source>--sweep sweeps one of %1, not &quot;%2&quot;</source>
+        <translation>--sweep balaie l’un de %1, et non «&#xa0;%2&#xa0;»</translation>
+    </message>
+    <message>
+        <source>--sweep needs a range FROM..TO from %1 to %2, not &quot;%3&quot;</source>
+        <translation>--sweep attend un intervalle FROM..TO compris entre %1 et %2, et non «&#xa0;%3&#xa0;»</translation>
+    </message>
+    <message>
+        <source>--sweep %1 sets --%2 itself; leave --%2 out</source>
+        <translation>--sweep %1 fixe lui-même --%2&#xa0;; retirez --%2</translation>
+    </message>
+    <message>
+        <source>--sweep needs --frames, the length of each run</source>
+        <translation>--sweep nécessite --frames, la durée de chaque simulation</translation>
+    </message>
+    <message>
+        <source>--sweep runs on the virtual clock and cannot be used with --clock real or --view</source>
+        <translation>--sweep tourne sur l’horloge virtuelle et ne peut pas être utilisé avec --clock real ou --view</translation>
+    </message>
+    <message>
+        <source>--sweep prints rows of figures and cannot be used with --list-every</source>
+        <translation>--sweep écrit des lignes de mesures et ne peut pas être utilisé avec --list-every</translation>
+    </message>
+    <message>
+        <source>--threads says how many runs of a sweep go side by side, and needs --sweep</source>
+        <translation>--threads indique combien de simulations d’un balayage sont menées en même temps, et nécessite --sweep</translation>
+    </message>
+    <message>
+        <source>from 1 to %1</source>
+        <translation>entre 1 et %1</translation>
+    </message>
+    <message>
+        <source>--sweep draws the fundamental diagram of all its runs, not a stretch of one; leave out --plot-from and --plot-to</source>
+        <translation>--sweep dessine le diagramme fondamental de toutes ses simulations, pas un tronçon de l’une d’elles&#xa0;; retirez --plot-from et --plot-to</translation>
+    </message>
 </context>
 <context>
     <name>tiko::SimRun</name>
@@ -545,6 +651,17 @@ champ et son unité.</translation>
     <message>
         <source>%1: the run ended at %2 s, before the stretch to plot began; no plot was drawn</source>
         <translation>%1&#xa0;: la simulation s’est terminée à %2&#xa0;s, avant le début de la période à dessiner&#xa0;; aucun diagramme n’a été dessiné</translation>
+    </message>
+</context>
+<context>
+    <name>tiko::SimSweep</name>
+    <message>
+        <source>Tiko fundamental diagram</source>
+        <translation>Diagramme fondamental de Tiko</translation>
+    </message>
+    <message>
+        <source>the picture could not be made</source>
+        <translation>l’image n’a pas pu être créée</translation>
     </message>
 </context>
 <context>
@@ -606,6 +723,112 @@ champ et son unité.</translation>
 %2</source>
         <translation>Sur l’horloge virtuelle, à partir de %1&#xa0;s après minuit. Pour la refaire&#xa0;:
 %2</translation>
+    </message>
+</context>
+<context>
+    <name>tiko::SweepResults</name>
+    <message>
+        <source>Frame Rate</source>
+        <translation>Cadence</translation>
+    </message>
+    <message>
+        <source>Car Speed</source>
+        <translation>Vitesse</translation>
+    </message>
+    <message>
+        <source>Safe Distance</source>
+        <translation>Distance de sécurité</translation>
+    </message>
+    <message>
+        <source>Left lane traffic</source>
+        <translation>Trafic à gauche</translation>
+    </message>
+    <message>
+        <source>Right lane traffic</source>
+        <translation>Trafic à droite</translation>
+    </message>
+    <message>
+        <source>Traffic (both lanes)</source>
+        <translation>Trafic (deux voies)</translation>
+    </message>
+    <message>
+        <source>%1 from %2 to %3, %4 frames a run</source>
+        <translation>%1 de %2 à %3, %4 images par simulation</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+</context>
+<context>
+    <name>tiko::SweepTable</name>
+    <message>
+        <source>Traffic</source>
+        <translation>Trafic</translation>
+    </message>
+    <message>
+        <source>Lane</source>
+        <translation>Voie</translation>
+    </message>
+    <message>
+        <source>Density</source>
+        <translation>Densité</translation>
+    </message>
+    <message>
+        <source>Flow</source>
+        <translation>Débit</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Vitesse</translation>
+    </message>
+    <message>
+        <source>Travel</source>
+        <translation>Parcours</translation>
+    </message>
+    <message>
+        <source>Delay</source>
+        <translation>Retard</translation>
+    </message>
+    <message>
+        <source>Following</source>
+        <translation>Suiveurs</translation>
+    </message>
+    <message>
+        <source>cars/1000 px</source>
+        <translation>voit./1000 px</translation>
+    </message>
+    <message>
+        <source>cars/min</source>
+        <translation>voit./min</translation>
+    </message>
+    <message>
+        <source>px/s</source>
+        <translation>px/s</translation>
+    </message>
+    <message>
+        <source>s</source>
+        <translation>s</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>left</source>
+        <translation>gauche</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>droite</translation>
+    </message>
+    <message>
+        <source>Held: %1</source>
+        <translation>Fixés&#xa0;: %1</translation>
     </message>
 </context>
 <context>

@@ -72,7 +72,26 @@ INSTANTIATE_TEST_SUITE_P(
         BadArguments{{"--frames", "10", "--plot", "r.png", "--plot-from", "5", "--plot-to", "5"},
                      "--plot-to must be later than --plot-from"},
         BadArguments{{"--frames", "10", "--plot-from", "1"}, "--plot-from chooses what --plot"},
-        BadArguments{{"--frames", "10", "--plot-to", "1"}, "--plot-to chooses what --plot"}));
+        BadArguments{{"--frames", "10", "--plot-to", "1"}, "--plot-to chooses what --plot"},
+        BadArguments{{"--sweep", "traffic"}, "--sweep needs --frames"},
+        BadArguments{{"--frames", "10", "--sweep", "lanes"},
+                     "--sweep sweeps one of traffic, traffic-n, traffic-s, car-speed, "
+                     "safe-distance, frame-rate, not \"lanes\""},
+        BadArguments{{"--frames", "10", "--sweep", "traffic=3..21"}, "FROM..TO from 0 to 20"},
+        BadArguments{{"--frames", "10", "--sweep", "car-speed=5..4"}, "from 1 to 9, not \"5..4\""},
+        BadArguments{{"--frames", "10", "--sweep", "car-speed=5"}, "FROM..TO"},
+        BadArguments{{"--frames", "10", "--sweep", "traffic", "--traffic-s", "3"},
+                     "--sweep traffic sets --traffic-s itself; leave --traffic-s out"},
+        BadArguments{{"--frames", "10", "--sweep", "car-speed", "--car-speed", "3"},
+                     "leave --car-speed out"},
+        BadArguments{{"--frames", "10", "--sweep", "traffic", "--list-every", "5"}, "--list-every"},
+        BadArguments{{"--frames", "10", "--sweep", "traffic", "--clock", "real"}, "--clock real"},
+        BadArguments{{"--frames", "10", "--threads", "2"}, "needs --sweep"},
+        BadArguments{{"--frames", "10", "--sweep", "traffic", "--threads", "0"},
+                     "--threads must be a whole number from 1 to 256"},
+        BadArguments{{"--frames", "10", "--sweep", "traffic", "--plot", "f.png", "--plot-from",
+                      "1"},
+                     "leave out --plot-from and --plot-to"}));
 
 TEST(SimOptions, helpNamesTheProgramAndListsOnlyItsOwnOptions) {
     const ParsedOptions parsed = Parse({"--help"});
@@ -127,6 +146,52 @@ TEST(SimOptions, commandLineOverridesTheStoredSettingsOneByOne) {
     EXPECT_EQ(parsed.options->positions.Position(Slider::Speed), 9);
     EXPECT_EQ(parsed.options->clock, ClockKind::Virtual);
     EXPECT_EQ(parsed.options->frames, 10);
+}
+
+// The whole range of the slider unless a part is asked for, traffic in both lanes at once, the
+// other sliders held, and as many runs at a time as the machine has cores.
+TEST(SimOptions, aSweepRunsEachPositionOfItsSliderOnEveryCoreUnlessToldOtherwise) {
+    SimSurroundings threeCores;
+    threeCores.cores = 3;
+    const ParsedOptions traffic = Parse({"--frames", "10", "--sweep", "traffic"}, threeCores);
+    ASSERT_TRUE(traffic.options && traffic.options->sweep) << qPrintable(traffic.answer.message);
+    const Sweep& sweep = *traffic.options->sweep;
+    EXPECT_EQ(sweep.Runs(), 21);
+    EXPECT_EQ(traffic.options->threads, 3);
+    EXPECT_EQ(traffic.options->clock, ClockKind::Virtual);
+    SliderPositions held;
+    held.SetPosition(Slider::Speed, 8);
+    const SliderPositions run = sweep.At(held, 7);
+    EXPECT_EQ(run.Position(Slider::TrafficN), 7);
+    EXPECT_EQ(run.Position(Slider::TrafficS), 7);
+    EXPECT_EQ(run.Position(Slider::Speed), 8);
+
+    const ParsedOptions part =
+        Parse({"--frames", "10", "--sweep", "traffic-s=4..6", "--threads", "5"}, threeCores);
+    ASSERT_TRUE(part.options && part.options->sweep) << qPrintable(part.answer.message);
+    EXPECT_EQ(part.options->sweep->Runs(), 3);
+    EXPECT_EQ(part.options->threads, 5);
+    EXPECT_EQ(part.options->sweep->At(held, 4).Position(Slider::TrafficN),
+              held.Position(Slider::TrafficN));
+    EXPECT_EQ(part.options->sweep->At(held, 4).Position(Slider::TrafficS), 4);
+}
+
+// Progress goes to standard error only where that is a terminal, and not with --quiet.
+TEST(SimOptions, progressIsShownOnlyOnATerminalAndNotWhenQuiet) {
+    for (const bool terminal : {true, false}) {
+        for (const bool quiet : {true, false}) {
+            SimSurroundings surroundings;
+            surroundings.errorIsTerminal = terminal;
+            QStringList arguments = {"--frames", "10"};
+            if (quiet) {
+                arguments << "--quiet";
+            }
+            const ParsedOptions parsed = Parse(arguments, surroundings);
+            ASSERT_TRUE(parsed.options.has_value());
+            EXPECT_EQ(parsed.options->progress, terminal && !quiet)
+                << "terminal " << terminal << ", quiet " << quiet;
+        }
+    }
 }
 
 TEST(SimOptions, runsInRealTimeWithoutAFrameCount) {

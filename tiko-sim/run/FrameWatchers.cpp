@@ -19,6 +19,11 @@ Watched FiguresWatcher::Watch(const Frame& frame) {
     return Watched::GoOn;
 }
 
+Watched EdieWatcher::Watch(const Frame& frame) {
+    figures_.AddFrame(frame.sinceLastMs, frame.traffic, frame.images);
+    return Watched::GoOn;
+}
+
 Watched ListingWatcher::Watch(const Frame& frame) {
     if (frame.number % listEvery_ != 0) {
         return Watched::GoOn;

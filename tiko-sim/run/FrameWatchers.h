@@ -2,11 +2,13 @@
 #pragma once
 
 #include "CarImageTable.h"
+#include "EdieFigures.h"
 #include "FrameLengths.h"
 #include "TimeSpaceDiagram.h"
 #include "TrafficFigures.h"
 #include "TrafficState.h"
 
+#include <atomic>
 #include <cstdint>
 #include <cstdio>
 #include <optional>
@@ -53,6 +55,40 @@ class FiguresWatcher final : public FrameWatcher {
   private:
     FrameLengths lengths_;
     TrafficFigures figures_;
+};
+
+// The traffic on the window's road, by Edie's definitions.
+class EdieWatcher final : public FrameWatcher {
+  public:
+    Watched Watch(const Frame& frame) override;
+
+    PerLane<RoadFigures> Figures() const { return figures_.Figures(); }
+
+  private:
+    EdieFigures figures_;
+};
+
+// Counts the frames run into a counter that another thread reads, some frames at a time, so that
+// runs side by side seldom write the one counter.
+class ProgressWatcher final : public FrameWatcher {
+  public:
+    explicit ProgressWatcher(std::atomic<std::int64_t>& frames) : frames_(frames) {}
+    ~ProgressWatcher() override { frames_.fetch_add(unsaid_, std::memory_order_relaxed); }
+    ProgressWatcher(const ProgressWatcher&) = delete;
+    ProgressWatcher& operator=(const ProgressWatcher&) = delete;
+
+    Watched Watch(const Frame&) override {
+        if (++unsaid_ == kFramesAtATime) {
+            frames_.fetch_add(unsaid_, std::memory_order_relaxed);
+            unsaid_ = 0;
+        }
+        return Watched::GoOn;
+    }
+
+  private:
+    static constexpr std::int64_t kFramesAtATime = 64;
+    std::atomic<std::int64_t>& frames_;
+    std::int64_t unsaid_ = 0;
 };
 
 // Every listEvery-th frame, a JSON line of the cars into the output.

@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QStringDecoder>
+#include <algorithm>
 #include <cmath>
 
 namespace tiko {
@@ -37,6 +38,21 @@ constexpr SliderOption kSliderOptions[] = {
     {Slider::TrafficS, "traffic-s", "L",
      QT_TRANSLATE_NOOP("tiko::SimOptions", "Right lane traffic, %1 (busy) to %2 (no cars).")},
 };
+
+// What --sweep can sweep: each slider by its option's name, and both lanes' traffic together.
+struct SweepName {
+    const char* name;
+    Slider slider;
+    bool bothLanes;
+};
+
+constexpr SweepName kSweepNames[] = {
+    {"traffic", Slider::TrafficN, true},        {"traffic-n", Slider::TrafficN, false},
+    {"traffic-s", Slider::TrafficS, false},     {"car-speed", Slider::Speed, false},
+    {"safe-distance", Slider::Distance, false}, {"frame-rate", Slider::Consistency, false},
+};
+
+constexpr int kMostThreads = 256;
 
 // Gives the texts of this file their translation context.
 struct Text {
@@ -110,6 +126,14 @@ void AddOptions(QCommandLineParser& parser) {
          Text::tr("Draw the diagram from this second of the run on (0: from its start)."),
          "SECONDS"},
         {"plot-to", Text::tr("Draw the diagram up to this second of the run."), "SECONDS"},
+        {"sweep",
+         Text::tr("Run once at each position of SETTING, side by side, and print one row of "
+                  "figures per run and lane: traffic (both lanes), traffic-n, traffic-s, "
+                  "car-speed, safe-distance or frame-rate; SETTING=FROM..TO sweeps part of its "
+                  "range. Needs --frames; with --plot, draws the fundamental diagram."),
+         "SETTING"},
+        {"threads", Text::tr("Runs of a sweep at a time; one per core by default."), "N"},
+        {"quiet", Text::tr("Show no progress on standard error.")},
     });
 }
 
@@ -150,7 +174,7 @@ bool ViewWanted(const QCommandLineParser& parser, const SimSurroundings& surroun
     if (parser.isSet("view")) {
         return true;
     }
-    for (const char* option : {"frames", "list-every", "plot", "clock"}) {
+    for (const char* option : {"frames", "list-every", "plot", "clock", "sweep"}) {
         if (parser.isSet(option)) {
             return false;
         }
@@ -229,6 +253,92 @@ void ReadPlot(const QCommandLineParser& parser, SimOptions& options) {
     ReadPlotStretch(parser, options);
 }
 
+const SweepName& SweepNamed(const QString& name) {
+    for (const SweepName& sweepable : kSweepNames) {
+        if (name == sweepable.name) {
+            return sweepable;
+        }
+    }
+    QStringList names;
+    for (const SweepName& sweepable : kSweepNames) {
+        names << sweepable.name;
+    }
+    throw OptionError(Text::tr("--sweep sweeps one of %1, not \"%2\"")
+                          .arg(names.join(QStringLiteral(", ")), name));
+}
+
+// FROM..TO, within the slider's range.
+void ReadSweepRange(const QString& range, Sweep& sweep) {
+    const SettingInfo& info = InfoOf(sweep.slider);
+    const QStringList ends = range.split(QStringLiteral(".."));
+    bool fromOk = false;
+    bool toOk = false;
+    const int from = ends.size() == 2 ? ends[0].toInt(&fromOk) : 0;
+    const int to = ends.size() == 2 ? ends[1].toInt(&toOk) : 0;
+    if (!fromOk || !toOk || from < info.minimum || to > info.maximum || from > to) {
+        throw OptionError(Text::tr("--sweep needs a range FROM..TO from %1 to %2, not \"%3\"")
+                              .arg(info.minimum)
+                              .arg(info.maximum)
+                              .arg(range));
+    }
+    sweep.from = from;
+    sweep.to = to;
+}
+
+// A sweep sets its sliders itself, runs on the virtual clock for a number of frames, and prints
+// rows instead of listings.
+void CheckSweepCompanions(const QCommandLineParser& parser, const SimOptions& options,
+                          const Sweep& sweep) {
+    for (const SliderOption& option : kSliderOptions) {
+        const bool swept =
+            option.slider == sweep.slider || (sweep.bothLanes && option.slider == Slider::TrafficS);
+        if (swept && parser.isSet(option.name)) {
+            throw OptionError(Text::tr("--sweep %1 sets --%2 itself; leave --%2 out")
+                                  .arg(parser.value("sweep").section('=', 0, 0), option.name));
+        }
+    }
+    if (!options.frames) {
+        throw OptionError(Text::tr("--sweep needs --frames, the length of each run"));
+    }
+    if (options.clock == ClockKind::Real || options.view) {
+        throw OptionError(Text::tr("--sweep runs on the virtual clock and cannot be used with "
+                                   "--clock real or --view"));
+    }
+    if (options.listEvery > 0) {
+        throw OptionError(Text::tr("--sweep prints rows of figures and cannot be used with "
+                                   "--list-every"));
+    }
+    if (options.plotFrom || options.plotTo) {
+        throw OptionError(Text::tr("--sweep draws the fundamental diagram of all its runs, not "
+                                   "a stretch of one; leave out --plot-from and --plot-to"));
+    }
+}
+
+void ReadSweep(const QCommandLineParser& parser, const SimSurroundings& surroundings,
+               SimOptions& options) {
+    if (!parser.isSet("sweep")) {
+        if (parser.isSet("threads")) {
+            throw OptionError(Text::tr("--threads says how many runs of a sweep go side by "
+                                       "side, and needs --sweep"));
+        }
+        return;
+    }
+    const QString value = parser.value("sweep");
+    const SweepName& named = SweepNamed(value.section('=', 0, 0));
+    Sweep sweep{named.slider, named.bothLanes, InfoOf(named.slider).minimum,
+                InfoOf(named.slider).maximum};
+    if (value.contains('=')) {
+        ReadSweepRange(value.section('=', 1), sweep);
+    }
+    CheckSweepCompanions(parser, options, sweep);
+    options.sweep = sweep;
+    options.threads =
+        parser.isSet("threads")
+            ? static_cast<int>(WholeNumber(parser, "threads", 1, kMostThreads,
+                                           Text::tr("from 1 to %1").arg(kMostThreads)))
+            : std::clamp(surroundings.cores, 1, kMostThreads);
+}
+
 SimOptions Interpret(const QCommandLineParser& parser, const SimSurroundings& surroundings) {
     SimOptions options;
     ReadSliders(parser, options);
@@ -243,12 +353,14 @@ SimOptions Interpret(const QCommandLineParser& parser, const SimSurroundings& su
     ReadClock(parser, options);
     ReadView(parser, surroundings, options);
     ReadPlot(parser, options);
+    ReadSweep(parser, surroundings, options);
     // Without an end, a listing or the view, a run would go on in silence until interrupted.
     if (!options.frames && options.listEvery == 0 && !options.view) {
         throw OptionError(Text::tr("a run without --frames goes on until it is interrupted: give "
                                    "it an end with --frames N, or follow it with --list-every N"));
     }
     options.summaryForPeople = surroundings.outputIsTerminal;
+    options.progress = surroundings.errorIsTerminal && !parser.isSet("quiet");
     return options;
 }
 

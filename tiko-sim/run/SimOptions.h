@@ -3,6 +3,7 @@
 
 #include "CommandLineText.h"
 #include "SliderPositions.h"
+#include "SweepResults.h"
 #include "VirtualClock.h"
 
 #include <QStringList>
@@ -31,12 +32,17 @@ struct SimOptions {
     std::optional<double> plotFrom;
     std::optional<double> plotTo;
     bool summaryForPeople = false; // a table instead of the JSON line
+    std::optional<Sweep> sweep;
+    int threads = 1;       // runs of a sweep side by side
+    bool progress = false; // shown on standard error while long work goes on
 };
 
 // What the command line is read against, besides the arguments themselves.
 struct SimSurroundings {
     bool outputIsTerminal = true;
     bool terminalHasColour = true;
+    bool errorIsTerminal = false;
+    int cores = 1;
 };
 
 struct ParsedOptions {

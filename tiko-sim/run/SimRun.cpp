@@ -6,6 +6,7 @@
 #include "FrameWatchers.h"
 #include "HeadlessTraffic.h"
 #include "ParameterDerivation.h"
+#include "ProgressLine.h"
 #include "SteadyClock.h"
 #include "SummaryJson.h"
 #include "SummaryTable.h"
@@ -28,13 +29,11 @@ struct Text {
 };
 
 constexpr int kOutputFailed = 1;
+// A run shorter than this shows no progress: it is over before anyone would wait for it.
+constexpr std::chrono::milliseconds kProgressAfter(2000);
 
-int OutputFailed(const QString& reason) {
+int OutputFailedBecause(const QString& reason) {
     return Print(kSimProgram, {kOutputFailed, Text::tr("cannot write the output: %1").arg(reason)});
-}
-
-int OutputFailed(int error) {
-    return OutputFailed(QString::fromLocal8Bit(std::strerror(error)));
 }
 
 CommandLineAnswer PlotFailure(const QString& path, const QString& reason) {
@@ -44,13 +43,6 @@ CommandLineAnswer PlotFailure(const QString& path, const QString& reason) {
 QString Seconds(double seconds) {
     return QLocale().toString(seconds, 'f', QLocale::FloatingPointShortest);
 }
-
-// How a run ended.
-struct RunEnd {
-    std::int64_t frames = 0;
-    std::uint64_t elapsedMs = 0;
-    int error = 0; // why the output could not be written; 0 where it could
-};
 
 // Runs frames until the options' end, an interrupt or a watcher's word, showing each frame to
 // every watcher. On the virtual clock, which is final, the pump after every car step reads the
@@ -87,16 +79,6 @@ RunEnd RunFrames(ClockT& clock, const SimOptions& options,
         }
     }
     return end;
-}
-
-RunEnd RunFrames(const SimOptions& options, const std::vector<FrameWatcher*>& watchers,
-                 const std::atomic<bool>& interrupted) {
-    if (options.clock == ClockKind::Virtual) {
-        VirtualClock clock(options.startTime);
-        return RunFrames(clock, options, watchers, interrupted);
-    }
-    SteadyClock clock;
-    return RunFrames(clock, options, watchers, interrupted);
 }
 
 // The watchers the options ask for: the figures always, the listing, the diagram and the view.
@@ -143,7 +125,8 @@ class Watchers {
 
     std::vector<FrameWatcher*> All() {
         std::vector<FrameWatcher*> all{&figures};
-        for (FrameWatcher* watcher : {Present(drawing_), Present(listing_), Present(viewing_)}) {
+        for (FrameWatcher* watcher :
+             {Present(drawing_), Present(listing_), Present(viewing_), Present(counting_)}) {
             if (watcher) {
                 all.push_back(watcher);
             }
@@ -151,10 +134,33 @@ class Watchers {
         return all;
     }
 
-    // Gives the terminal back, before anything else is written.
+    // Shows how far the run has come where the options ask for it: on standard error, a
+    // terminal, once the run has lasted a while. Not over the terminal view, nor between the
+    // listings of a terminal, which show how far the run has come themselves.
+    void StartProgress(const SimOptions& options) {
+        if (!options.progress || options.view ||
+            (options.listEvery > 0 && options.summaryForPeople)) {
+            return;
+        }
+        counting_.emplace(framesRun_);
+        const std::int64_t total = options.frames.value_or(0);
+        progress_ = std::make_unique<ProgressLine>(
+            stderr, ProgressUnit::Frames,
+            [this, total] {
+                const std::int64_t done = framesRun_;
+                return Progress{done, total,
+                                total > 0 ? static_cast<double>(done) / static_cast<double>(total)
+                                          : 0};
+            },
+            kProgressAfter);
+    }
+
+    // Gives the terminal back, the view's screen or the progress line's, before anything else is
+    // written.
     void CloseView() {
         viewing_.reset();
         view_.reset();
+        progress_.reset();
     }
 
     // Draws the diagram of the run as it went into its file; true where there is none, or where
@@ -186,6 +192,9 @@ class Watchers {
     std::optional<DiagramWatcher> drawing_;
     std::unique_ptr<TerminalView> view_;
     std::optional<ViewWatcher> viewing_;
+    std::atomic<std::int64_t> framesRun_{0};
+    std::optional<ProgressWatcher> counting_;
+    std::unique_ptr<ProgressLine> progress_; // after what it reads
 };
 
 // The closing summary: a table for a person at a terminal, else one JSON line.
@@ -203,8 +212,19 @@ int Report(std::FILE* out, const SimOptions& options, const FiguresWatcher& figu
 
 } // namespace
 
+RunEnd RunFrames(const SimOptions& options, const std::vector<FrameWatcher*>& watchers,
+                 const std::atomic<bool>& interrupted) {
+    if (options.clock == ClockKind::Virtual) {
+        VirtualClock clock(options.startTime);
+        return RunFrames(clock, options, watchers, interrupted);
+    }
+    SteadyClock clock;
+    return RunFrames(clock, options, watchers, interrupted);
+}
+
 int RunSimulation(const SimOptions& options, std::FILE* out, const std::atomic<bool>& interrupted) {
     Watchers watchers(options, out);
+    watchers.StartProgress(options);
     if (const auto failed = watchers.StartDiagram(options)) {
         watchers.CloseView();
         return Print(kSimProgram, *failed);
@@ -216,13 +236,21 @@ int RunSimulation(const SimOptions& options, std::FILE* out, const std::atomic<b
     }
     QString error;
     if (!watchers.FinishDiagram(options, end, error)) {
-        return Print(kSimProgram, PlotFailure(*options.plot, error));
+        return PlotFailed(*options.plot, error);
     }
     return Report(out, options, watchers.figures);
 }
 
+int OutputFailed(int error) {
+    return OutputFailedBecause(QString::fromLocal8Bit(std::strerror(error)));
+}
+
+int PlotFailed(const QString& path, const QString& reason) {
+    return Print(kSimProgram, PlotFailure(path, reason));
+}
+
 int OutputClosed() {
-    return OutputFailed(Text::tr("standard output is closed"));
+    return OutputFailedBecause(Text::tr("standard output is closed"));
 }
 
 } // namespace tiko

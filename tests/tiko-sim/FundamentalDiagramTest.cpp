@@ -1,0 +1,187 @@
+// SPDX-License-Identifier: MIT
+// The fundamental diagram of a sweep: each run's marks where its figures put them on axes that
+// end at round values, the left lane's round and the right lane's square, in colours that tell the
+// sweep's positions apart and stand out on the black panels; and its texts, in every language,
+// inside the picture and clear of one another.
+#include "FundamentalPainter.h"
+
+#include <QCoreApplication>
+#include <QImage>
+#include <QTranslator>
+#include <cmath>
+#include <gtest/gtest.h>
+
+namespace tiko::testing {
+namespace {
+
+// Three runs of a traffic sweep: density, flow and speed by lane, as a sweep's rows give them.
+struct Figures {
+    int traffic;
+    double density[2];
+    double flow[2];
+    std::optional<double> speed[2];
+};
+
+constexpr Figures kRuns[] = {
+    {0, {7.5, 6.0}, {28.0, 24.0}, {62.0, 66.0}},
+    {10, {4.0, 3.0}, {18.0, 14.0}, {75.0, 77.5}},
+    {20, {0.0, 0.0}, {0.0, 0.0}, {std::nullopt, std::nullopt}},
+};
+
+FundamentalPlot PlotOfTheRuns() {
+    FundamentalPlot plot;
+    plot.sweep = {Slider::TrafficN, true, 0, 20};
+    plot.frames = 100000;
+    plot.startTime = 43200;
+    for (const Figures& run : kRuns) {
+        SweepResult result;
+        result.positions = plot.sweep.At(plot.held, run.traffic);
+        for (const Lane lane : kLanes) {
+            const auto i = static_cast<std::size_t>(lane);
+            result.road[lane] = {run.density[i], run.speed[i]};
+            result.figures[lane].flowPerMinute = run.flow[i];
+        }
+        plot.results.push_back(result);
+    }
+    return plot;
+}
+
+QImage Draw(const FundamentalPlot& plot, std::vector<QRectF>* texts = nullptr) {
+    QImage image(FundamentalGeometry::kWidth, FundamentalGeometry::kHeight, QImage::Format_RGB32);
+    FundamentalPainter painter(image, plot);
+    if (texts) {
+        *texts = painter.TextBoxes();
+    }
+    EXPECT_TRUE(painter.End());
+    return image;
+}
+
+bool Near(const QColor& a, const QColor& b) {
+    return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) +
+               std::abs(a.blue() - b.blue()) <
+           12;
+}
+
+// How many pixels of the colour there are within the square of a mark's width round the centre.
+int PixelsNear(const QImage& image, QPointF centre, const QColor& colour) {
+    int count = 0;
+    for (int y = -6; y <= 6; ++y) {
+        for (int x = -6; x <= 6; ++x) {
+            count += Near(image.pixelColor(centre.toPoint() + QPoint(x, y)), colour);
+        }
+    }
+    return count;
+}
+
+// The axes end at the round values just above the largest figures: density 7.5 at 8, flow 28 at
+// 30, speed 77.5 at 80; each starts at 0 in the panel's lower left corner.
+QPointF Expected(FundamentalGeometry::Panel panel, double density, double value) {
+    const QRectF area = FundamentalGeometry::Area(panel);
+    const double valueEnd = panel == FundamentalGeometry::Panel::Flow ? 30 : 80;
+    return {area.left() + density / 8 * area.width(),
+            area.bottom() - value / valueEnd * area.height()};
+}
+
+TEST(FundamentalDiagram, drawsEachRunsMarksWhereItsFiguresPutThemInItsColourAndLanesShape) {
+    const FundamentalPlot plot = PlotOfTheRuns();
+    const QImage image = Draw(plot);
+    const QColor background = image.pixelColor(
+        FundamentalGeometry::Area(FundamentalGeometry::Panel::Flow).center().toPoint() +
+        QPoint(3, -3));
+    int marks = 0;
+    for (const Figures& run : kRuns) {
+        const QColor colour = SweepColour(plot.sweep, run.traffic);
+        for (const Lane lane : kLanes) {
+            const auto i = static_cast<std::size_t>(lane);
+            std::vector<QPointF> centres = {
+                Expected(FundamentalGeometry::Panel::Flow, run.density[i], run.flow[i])};
+            if (run.speed[i]) {
+                centres.push_back(
+                    Expected(FundamentalGeometry::Panel::Speed, run.density[i], *run.speed[i]));
+            }
+            for (const QPointF centre : centres) {
+                SCOPED_TRACE(::testing::Message()
+                             << "traffic " << run.traffic << ", " << kLaneNames[lane] << " at "
+                             << centre.x() << "," << centre.y());
+                EXPECT_TRUE(Near(image.pixelColor(centre.toPoint()), colour));
+                // A square fills more of its box than a circle of the same width; at Traffic 20
+                // both lanes' marks are at 0, one over the other.
+                if (run.traffic != 20) {
+                    EXPECT_EQ(PixelsNear(image, centre, colour) > 91, lane == Lane::South)
+                        << PixelsNear(image, centre, colour);
+                }
+                ++marks;
+            }
+        }
+    }
+    EXPECT_EQ(marks, 10); // no speed where no car was on the road
+    EXPECT_TRUE(Near(background, Qt::black));
+}
+
+// By the rules for text on a background: a contrast ratio of at least 4.5 to the black panels.
+double RelativeLuminance(const QColor& colour) {
+    const auto linear = [](double channel) {
+        return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) +
+           0.0722 * linear(colour.blueF());
+}
+
+TEST(FundamentalDiagram, eachPositionOfTheSweepHasAColourOfItsOwnThatStandsOutOnBlack) {
+    const Sweep sweep{Slider::TrafficN, true, 0, 20};
+    for (int position = sweep.from; position <= sweep.to; ++position) {
+        const QColor colour = SweepColour(sweep, position);
+        EXPECT_GE((RelativeLuminance(colour) + 0.05) / 0.05, 4.5) << position;
+        if (position > sweep.from) {
+            EXPECT_NE(colour, SweepColour(sweep, position - 1)) << position;
+        }
+    }
+    EXPECT_NE(SweepColour({Slider::Speed, false, 1, 9}, 1),
+              SweepColour({Slider::Speed, false, 1, 9}, 9));
+}
+
+class FundamentalDiagramTexts : public ::testing::TestWithParam<const char*> {
+  protected:
+    void SetUp() override {
+        ASSERT_TRUE(QString(GetParam()) == "en" ||
+                    language.load(QStringLiteral(":/i18n/tiko_%1.qm").arg(GetParam())))
+            << GetParam();
+        QCoreApplication::installTranslator(&language);
+    }
+    void TearDown() override { QCoreApplication::removeTranslator(&language); }
+
+    QTranslator language;
+};
+
+// Translations run longer than the English: every text still stands inside the picture and
+// clear of every other, also for a sweep of one lane, whose name is the longest.
+TEST_P(FundamentalDiagramTexts, standInsideThePictureAndClearOfOneAnother) {
+    for (const Sweep sweep :
+         {Sweep{Slider::TrafficN, true, 0, 20}, Sweep{Slider::TrafficS, false, 0, 20}}) {
+        FundamentalPlot plot = PlotOfTheRuns();
+        plot.sweep = sweep;
+        std::vector<QRectF> texts;
+        Draw(plot, &texts);
+        ASSERT_GT(texts.size(), 20u);
+        const QRectF picture(0, 0, FundamentalGeometry::kWidth, FundamentalGeometry::kHeight);
+        for (std::size_t i = 0; i < texts.size(); ++i) {
+            EXPECT_TRUE(picture.contains(texts[i])) << "text " << i << " leaves the picture";
+            for (std::size_t j = i + 1; j < texts.size(); ++j) {
+                EXPECT_FALSE(texts[i].intersects(texts[j]))
+                    << "texts " << i << " and " << j << " overlap at " << texts[i].x() << ","
+                    << texts[i].y();
+            }
+            // Nor on the panels, where the marks are.
+            for (const auto panel : FundamentalGeometry::kPanels) {
+                EXPECT_FALSE(texts[i].intersects(FundamentalGeometry::Area(panel)))
+                    << "text " << i << " on a panel";
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, FundamentalDiagramTexts,
+                         ::testing::Values("en", "de", "fr", "es"));
+
+} // namespace
+} // namespace tiko::testing

@@ -1,0 +1,173 @@
+#!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
+"""Long work tells its progress on standard error when that is a real terminal (a
+pseudo-terminal here): a sweep at once, a single run once it has lasted about two seconds; one line
+redrawn in place, with what is done of what, the time so far and the time left, and taken away
+before anything else is written there, also when a signal ends the work. Nothing when standard
+error is not a terminal, nor with --quiet, nor for a short run."""
+import os
+import re
+import select
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+
+SIM = sys.argv[1]
+ENV = dict(os.environ, XDG_CONFIG_HOME=tempfile.mkdtemp(), LANGUAGE="en", LC_ALL="C.UTF-8",
+           TERM="xterm-256color")
+BUSIEST = ["--frame-rate", "1", "--car-speed", "9", "--safe-distance", "1"]
+
+
+def sweep_lasting(seconds):
+    """A sweep on one thread that lasts about so long with this build (a sanitizer's is many
+    times slower), measured on a short one."""
+    frames = 20000
+    started = time.monotonic()
+    subprocess.run([SIM, "--sweep", "traffic", "--frames", str(frames), "--threads", "1",
+                    *BUSIEST], env=ENV, stdout=subprocess.DEVNULL, check=True, timeout=120)
+    took = time.monotonic() - started
+    return ["--sweep", "traffic", "--frames", str(int(frames * seconds / took)), "--threads", "1",
+            *BUSIEST]
+
+
+SWEEP = sweep_lasting(1.5)
+LONG_SWEEP = sweep_lasting(60)  # ended by a signal
+LONG_RUN = ["--frames", "2000000000", *BUSIEST, "--traffic-n", "0", "--traffic-s", "0"]
+failures = []
+
+
+def check(condition, what):
+    if not condition:
+        failures.append(what)
+        print("FAIL:", what)
+
+
+class Work:
+    """tiko-sim with standard error on a pseudo-terminal, standard output on it too or a pipe."""
+
+    def __init__(self, arguments, output_on_terminal=False, error_on_terminal=True):
+        self.master, self.slave = os.openpty()
+        self.started = time.monotonic()
+        self.first_byte = None
+        self.process = subprocess.Popen(
+            [SIM, *arguments], stdin=subprocess.DEVNULL,
+            stdout=self.slave if output_on_terminal else subprocess.PIPE,
+            stderr=self.slave if error_on_terminal else subprocess.PIPE,
+            env=ENV, start_new_session=True)
+        self.terminal = b""
+
+    def read_until(self, pattern, seconds):
+        end = time.monotonic() + seconds
+        while time.monotonic() < end and not re.search(pattern, self.terminal):
+            self.read_for(0.05)
+        return re.search(pattern, self.terminal) is not None
+
+    def read_for(self, seconds):
+        ready, _, _ = select.select([self.master], [], [], seconds)
+        if ready:
+            try:
+                data = os.read(self.master, 65536)
+            except OSError:
+                return
+            if data and self.first_byte is None:
+                self.first_byte = time.monotonic() - self.started
+            self.terminal += data
+
+    def finish(self):
+        output, error = self.process.communicate(timeout=120)
+        os.close(self.slave)
+        self.read_for(0.2)
+        while True:  # what is left in the terminal
+            before = len(self.terminal)
+            self.read_for(0.05)
+            if len(self.terminal) == before:
+                break
+        os.close(self.master)
+        return self.process.returncode, output or b"", error or b""
+
+
+def screen_lines(data):
+    """The lines as a terminal shows them: a carriage return goes back to the line's start and
+    what follows overwrites it."""
+    lines = []
+    for raw in data.replace(b"\r\n", b"\n").split(b"\n"):
+        line = bytearray()
+        column = 0
+        for byte in raw:
+            if byte == ord("\r"):
+                column = 0
+                continue
+            if column < len(line):
+                line[column] = byte
+            else:
+                line.append(byte)
+            column += 1
+        lines.append(bytes(line).rstrip())
+    return lines
+
+
+def progress_texts(data):
+    return re.findall(rb"\d+ of 21 runs done, \d+%, [\d:]+ so far, (?:[\d:]+|\?) left", data)
+
+
+# A sweep into a pipe: the line shows at once, counts the runs, and is gone at the end.
+work = Work(SWEEP)
+status, output, _ = work.finish()
+check(status == 0 and output.count(b"\n") == 43, f"a sweep into a pipe: status {status}")
+check(len(progress_texts(work.terminal)) >= 2, f"no progress redrawn: {work.terminal[:300]!r}")
+check(work.terminal.startswith(b"\r") and b"\n" not in work.terminal,
+      "the progress line is not redrawn in place")
+check(screen_lines(work.terminal) == [b""], f"the line left behind: {work.terminal[-200:]!r}")
+
+# A sweep onto the terminal itself: the table's lines stand alone, never beside the progress.
+work = Work(SWEEP, output_on_terminal=True)
+status, _, _ = work.finish()
+lines = screen_lines(work.terminal)
+check(status == 0 and len(progress_texts(work.terminal)) >= 2,
+      f"a sweep onto the terminal: status {status}, {work.terminal[:300]!r}")
+check(sum(b"left" in line or b"right" in line for line in lines) == 42,
+      f"the table's rows on the terminal: {lines}")
+check(not any(b"runs done" in line for line in lines),
+      f"progress left in the table's lines: {[l for l in lines if b'runs done' in l]}")
+
+# A signal ends the sweep with the line taken away, and the rows done.
+work = Work(LONG_SWEEP)
+check(work.read_until(rb"runs done", 20), "no progress before the signal")
+work.process.send_signal(signal.SIGTERM)
+status, output, _ = work.finish()
+check(status == 0 and output.startswith(b"frame_rate,"),
+      f"a sweep ended by SIGTERM: status {status}, {output[:100]!r}")
+check(screen_lines(work.terminal) == [b""], f"the line left after SIGTERM: {work.terminal[-200:]!r}")
+
+# A single long run: nothing for about two seconds, then the frames run of all, until a signal
+# ends it; the summary follows on a clean line.
+work = Work(LONG_RUN, output_on_terminal=True)
+check(work.read_until(rb"frame [\d,]+ of 2,000,000,000, \d+%, 0:0\d so far, [\d:]+ left", 15),
+      f"no progress of a long run: {work.terminal[:300]!r}")
+check(work.first_byte is not None and work.first_byte >= 1.8,
+      f"progress after {work.first_byte} s, not after about two")
+work.process.send_signal(signal.SIGINT)
+status, _, _ = work.finish()
+lines = screen_lines(work.terminal)
+check(status == 0 and lines[0].startswith(b"Frames: "),
+      f"the summary after the progress line: status {status}, {lines[:3]}")
+
+# Nothing where it would not be seen, nor where it was not wanted, nor for a short run: long work
+# ended by a signal after a second, and a run too short to wait for.
+for name, arguments, on_terminal, ends in [("--quiet", LONG_SWEEP + ["--quiet"], True, True),
+                                           ("standard error not a terminal", LONG_SWEEP, False,
+                                            True),
+                                           ("a short run", ["--frames", "1000"], True, False)]:
+    work = Work(arguments, error_on_terminal=on_terminal)
+    if ends:
+        work.read_for(1.0)
+        work.process.send_signal(signal.SIGTERM)
+    status, _, error = work.finish()
+    check(status == 0 and work.terminal == b"" and error == b"",
+          f"{name}: status {status}, on the terminal {work.terminal[:200]!r}, {error[:200]!r}")
+
+if failures:
+    sys.exit(1)
+print("progress: all checks passed")

@@ -1,0 +1,87 @@
+// SPDX-License-Identifier: MIT
+#include "FundamentalGeometry.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace tiko {
+
+namespace {
+
+constexpr double kPanelWidth = 476;
+constexpr double kFlowLeft = 96;
+constexpr double kSpeedLeft = 700;
+constexpr double kPanelTop = 160;
+constexpr double kPanelBottom = 730;
+constexpr int kTickCount = 6;
+
+double Flow(const SweepResult& result, Lane lane) {
+    return result.figures[lane].flowPerMinute;
+}
+
+// An axis's round values, the last of them at or above the largest figure shown.
+template <typename Figure>
+std::vector<double> AxisTicks(const std::vector<SweepResult>& results, Figure figure) {
+    double highest = 0;
+    for (const SweepResult& result : results) {
+        for (const Lane lane : kLanes) {
+            highest = std::max(highest, figure(result, lane).value_or(0.0));
+        }
+    }
+    return RoundTicks(highest, kTickCount);
+}
+
+} // namespace
+
+std::vector<double> RoundTicks(double highest, int count) {
+    const double rough = std::max(highest, 1.0) / count;
+    const double power = std::pow(10.0, std::floor(std::log10(rough)));
+    double step = 10 * power;
+    for (const double factor : {1.0, 2.0, 5.0}) {
+        if (factor * power >= rough) {
+            step = factor * power;
+            break;
+        }
+    }
+    std::vector<double> ticks{0};
+    while (ticks.back() < highest || ticks.size() < 2) {
+        ticks.push_back(static_cast<double>(ticks.size()) * step);
+    }
+    return ticks;
+}
+
+FundamentalGeometry::FundamentalGeometry(const std::vector<SweepResult>& results)
+    : densityTicks_(AxisTicks(results,
+                              [](const SweepResult& r, Lane lane) {
+                                  return std::optional(r.road[lane].densityPer1000Px);
+                              })),
+      flowTicks_(AxisTicks(
+          results, [](const SweepResult& r, Lane lane) { return std::optional(Flow(r, lane)); })),
+      speedTicks_(AxisTicks(results, [](const SweepResult& r, Lane lane) {
+          return r.road[lane].speedPxPerSecond;
+      })) {}
+
+QRectF FundamentalGeometry::Area(Panel panel) {
+    const double left = panel == Panel::Flow ? kFlowLeft : kSpeedLeft;
+    return {left, kPanelTop, kPanelWidth, kPanelBottom - kPanelTop};
+}
+
+QPointF FundamentalGeometry::Point(Panel panel, double density, double value) const {
+    const QRectF area = Area(panel);
+    return {area.left() + density / densityTicks_.back() * area.width(),
+            area.bottom() - value / ValueTicks(panel).back() * area.height()};
+}
+
+std::optional<QPointF> FundamentalGeometry::Mark(Panel panel, const SweepResult& result,
+                                                 Lane lane) const {
+    const double density = result.road[lane].densityPer1000Px;
+    if (panel == Panel::Flow) {
+        return Point(panel, density, Flow(result, lane));
+    }
+    if (const auto speed = result.road[lane].speedPxPerSecond) {
+        return Point(panel, density, *speed);
+    }
+    return std::nullopt;
+}
+
+} // namespace tiko

@@ -1,0 +1,47 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "SweepResults.h"
+
+#include <QPointF>
+#include <QRectF>
+#include <vector>
+
+namespace tiko {
+
+// Where things go in the fundamental diagram: two panels side by side, flow against density on
+// the left and speed against density on the right, each axis from 0 to a round value above the
+// largest the sweep measured.
+class FundamentalGeometry {
+  public:
+    static constexpr int kWidth = 1200;
+    static constexpr int kHeight = 820;
+
+    enum class Panel { Flow, Speed };
+    static constexpr Panel kPanels[] = {Panel::Flow, Panel::Speed};
+
+    explicit FundamentalGeometry(const std::vector<SweepResult>& results);
+
+    static QRectF Area(Panel panel);
+    // Where a lane's figures put its mark in the panel; none where the panel's figure is empty
+    // (no car was on the road, so it had no speed).
+    std::optional<QPointF> Mark(Panel panel, const SweepResult& result, Lane lane) const;
+    QPointF Point(Panel panel, double density, double value) const;
+
+    // The round values along each axis, from 0 to its end.
+    const std::vector<double>& DensityTicks() const { return densityTicks_; }
+    const std::vector<double>& ValueTicks(Panel panel) const {
+        return panel == Panel::Flow ? flowTicks_ : speedTicks_;
+    }
+
+  private:
+    std::vector<double> densityTicks_;
+    std::vector<double> flowTicks_;
+    std::vector<double> speedTicks_;
+};
+
+// Round values (1, 2 or 5 times a power of ten apart) from 0 to a little beyond `highest`, about
+// `count` of them; the last is the axis's end.
+std::vector<double> RoundTicks(double highest, int count);
+
+} // namespace tiko

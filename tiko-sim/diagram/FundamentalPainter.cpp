@@ -1,0 +1,238 @@
+// SPDX-License-Identifier: MIT
+#include "FundamentalPainter.h"
+
+#include <QCoreApplication>
+#include <QFontMetricsF>
+#include <QLocale>
+#include <array>
+#include <cmath>
+
+namespace tiko {
+
+namespace {
+
+// Gives the texts of this file their translation context.
+struct Text {
+    Q_DECLARE_TR_FUNCTIONS(tiko::FundamentalPainter)
+};
+
+// The time-space diagram's look: light text and lines on black.
+const QColor kBackground(16, 16, 16);
+const QColor kPanelBackground(0, 0, 0);
+const QColor kGrid(52, 52, 52);
+const QColor kAxis(150, 150, 150);
+const QColor kText(235, 235, 235);
+const QColor kQuietText(170, 170, 170);
+constexpr double kTickLength = 5;
+constexpr double kMarkRadius = 6;
+
+// The colours the sweep runs through, evenly spaced from its one end to the other.
+constexpr std::array<QRgb, 5> kSweepStops = {
+    qRgb(0, 190, 255), qRgb(0, 230, 120), qRgb(240, 230, 0), qRgb(255, 140, 0), qRgb(255, 90, 160)};
+
+// The texts' sizes in pixels, and where they stand: the title's two lines from the top of the
+// picture and the legend's lines below them; a panel's caption above it; the value labels left
+// of the panel, in a column of their own, and the value axis's title, turned, left of them; the
+// density labels under each panel, centred on their ticks, and the density axis's title under
+// them.
+constexpr int kTitleSize = 20;
+constexpr int kSettingsSize = 15;
+constexpr int kCaptionSize = 15;
+constexpr int kSmallSize = 13;
+constexpr double kTitleTop = 18;
+constexpr double kSettingsTop = 46;
+constexpr double kLegendTop = 76;
+constexpr double kLegendLine = 20;
+constexpr double kLegendGap = 14; // between the legend's entries
+constexpr double kCaptionGap = 8;
+constexpr double kValueLabelRight = 8; // from the panel's left edge
+constexpr double kValueLabelWidth = 52;
+constexpr double kValueTitleCentre = 74; // left of the panel's left edge
+constexpr double kDensityLabelGap = 8;
+constexpr double kDensityLabelWidth = 80;
+constexpr double kLabelHeight = 20;
+constexpr double kDensityTitleGap = 34;
+
+QFont Font(int pixels, bool bold = false) {
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(pixels);
+    font.setBold(bold);
+    return font;
+}
+
+// A value as an axis shows it: as many decimals as the ticks' spacing needs.
+QString TickLabel(double value, double step) {
+    const int decimals = step >= 1 ? 0 : static_cast<int>(std::ceil(-std::log10(step) - 1e-9));
+    return QLocale().toString(value, 'f', decimals);
+}
+
+QColor Between(QRgb from, QRgb to, double share) {
+    const auto mix = [share](int a, int b) {
+        return static_cast<int>(std::lround(a + (b - a) * share));
+    };
+    return {mix(qRed(from), qRed(to)), mix(qGreen(from), qGreen(to)), mix(qBlue(from), qBlue(to))};
+}
+
+} // namespace
+
+QColor SweepColour(const Sweep& sweep, int position) {
+    const double place = sweep.to > sweep.from
+                             ? static_cast<double>(position - sweep.from) / (sweep.to - sweep.from)
+                             : 0;
+    const double scaled = std::clamp(place, 0.0, 1.0) * (kSweepStops.size() - 1);
+    const auto stop = std::min(static_cast<std::size_t>(scaled), kSweepStops.size() - 2);
+    return Between(kSweepStops[stop], kSweepStops[stop + 1], scaled - static_cast<double>(stop));
+}
+
+FundamentalPainter::FundamentalPainter(QPaintDevice& device, const FundamentalPlot& plot)
+    : geometry_(plot.results), painter_(&device) {
+    painter_.setRenderHint(QPainter::Antialiasing);
+    painter_.fillRect(QRectF(0, 0, FundamentalGeometry::kWidth, FundamentalGeometry::kHeight),
+                      kBackground);
+    DrawTitles(plot);
+    DrawLegend(plot.sweep);
+    for (const Panel panel : FundamentalGeometry::kPanels) {
+        DrawPanel(panel);
+        DrawMarks(panel, plot);
+    }
+}
+
+// Each text from its top, never clipped, so that a text too long shows as such.
+void FundamentalPainter::Label(const QRectF& place, int flags, const QString& text) {
+    QRectF drawn;
+    painter_.drawText(place, flags | Qt::TextDontClip, text, &drawn);
+    textBoxes_.push_back(painter_.transform().mapRect(drawn));
+}
+
+void FundamentalPainter::DrawTitles(const FundamentalPlot& plot) {
+    const QRectF line(FundamentalGeometry::Area(Panel::Flow).left(), 0,
+                      FundamentalGeometry::Area(Panel::Speed).right() -
+                          FundamentalGeometry::Area(Panel::Flow).left(),
+                      0);
+    const int flags = Qt::AlignLeft | Qt::AlignTop;
+    painter_.setPen(kText);
+    painter_.setFont(Font(kTitleSize, true));
+    Label(line.translated(0, kTitleTop), flags,
+          Text::tr("Fundamental diagram: %1").arg(SweepTitle(plot.sweep, plot.frames)));
+    painter_.setFont(Font(kSettingsSize));
+    Label(
+        line.translated(0, kSettingsTop), flags,
+        Text::tr("Held: %1. Start time %2 s.")
+            .arg(HeldSettings(plot.sweep, plot.held), QLocale().toString(plot.startTime, 'f', 0)));
+}
+
+// The swept slider's name, a coloured dot for each of its positions with the position beside it,
+// then the two lanes' marks; an entry that would pass the panels' right edge starts a new line.
+void FundamentalPainter::DrawLegend(const Sweep& sweep) {
+    painter_.setFont(Font(kSmallSize));
+    const QFontMetricsF metrics = painter_.fontMetrics();
+    const double left = FundamentalGeometry::Area(Panel::Flow).left();
+    const double right = FundamentalGeometry::Area(Panel::Speed).right();
+    QPointF at(left, kLegendTop);
+    const auto place = [&](double width) {
+        if (at.x() + width > right && at.x() > left) {
+            at = QPointF(left, at.y() + kLegendLine);
+        }
+        const QPointF start = at;
+        at.rx() += width + kLegendGap;
+        return start;
+    };
+    const auto entry = [&](const QString& text, double markWidth) {
+        const QPointF start = place(markWidth + metrics.horizontalAdvance(text));
+        painter_.setPen(kQuietText);
+        Label(QRectF(start.x() + markWidth, start.y(), 0, kLegendLine),
+              Qt::AlignLeft | Qt::AlignVCenter, text);
+        return QPointF(start.x() + kMarkRadius, start.y() + kLegendLine / 2);
+    };
+    entry(Text::tr("%1:").arg(SweptName(sweep)), 0);
+    for (int position = sweep.from; position <= sweep.to; ++position) {
+        const QPointF mark = entry(QString::number(position), 3 * kMarkRadius);
+        DrawMark(Lane::North, mark, SweepColour(sweep, position));
+    }
+    for (const Lane lane : kLanes) {
+        const QPointF mark = entry(
+            lane == Lane::North ? Text::tr("left lane") : Text::tr("right lane"), 3 * kMarkRadius);
+        DrawMark(lane, mark, kText);
+    }
+}
+
+void FundamentalPainter::DrawPanel(Panel panel) {
+    const QRectF area = FundamentalGeometry::Area(panel);
+    painter_.fillRect(area, kPanelBackground);
+    painter_.setFont(Font(kCaptionSize, true));
+    painter_.setPen(kText);
+    Label(QRectF(area.left(), area.top() - kCaptionGap, area.width(), 0),
+          Qt::AlignLeft | Qt::AlignBottom,
+          panel == Panel::Flow ? Text::tr("Flow against density")
+                               : Text::tr("Space-mean speed against density"));
+    DrawAxes(panel);
+    painter_.setPen(QPen(kAxis, 1));
+    painter_.setBrush(Qt::NoBrush);
+    painter_.drawRect(area);
+}
+
+// The grid, the ticks and their labels, and each axis's title with its unit.
+void FundamentalPainter::DrawAxes(Panel panel) {
+    const QRectF area = FundamentalGeometry::Area(panel);
+    const std::vector<double>& densities = geometry_.DensityTicks();
+    const std::vector<double>& values = geometry_.ValueTicks(panel);
+    painter_.setFont(Font(kSmallSize));
+    for (const double density : densities) {
+        const double x = geometry_.Point(panel, density, 0).x();
+        painter_.setPen(QPen(kGrid, 1));
+        painter_.drawLine(QPointF(x, area.top()), QPointF(x, area.bottom()));
+        painter_.setPen(QPen(kAxis, 1));
+        painter_.drawLine(QPointF(x, area.bottom()), QPointF(x, area.bottom() + kTickLength));
+        painter_.setPen(kText);
+        Label(QRectF(x - kDensityLabelWidth / 2, area.bottom() + kDensityLabelGap,
+                     kDensityLabelWidth, kLabelHeight),
+              Qt::AlignHCenter | Qt::AlignTop, TickLabel(density, densities[1] - densities[0]));
+    }
+    for (const double value : values) {
+        const double y = geometry_.Point(panel, 0, value).y();
+        painter_.setPen(QPen(kGrid, 1));
+        painter_.drawLine(QPointF(area.left(), y), QPointF(area.right(), y));
+        painter_.setPen(QPen(kAxis, 1));
+        painter_.drawLine(QPointF(area.left() - kTickLength, y), QPointF(area.left(), y));
+        painter_.setPen(kText);
+        Label(QRectF(area.left() - kValueLabelRight - kValueLabelWidth, y, kValueLabelWidth, 0),
+              Qt::AlignRight | Qt::AlignVCenter, TickLabel(value, values[1] - values[0]));
+    }
+    Label(QRectF(area.left(), area.bottom() + kDensityTitleGap, area.width(), kLabelHeight),
+          Qt::AlignHCenter | Qt::AlignTop, Text::tr("Density (cars per 1000 px of road)"));
+    painter_.save();
+    painter_.translate(area.left() - kValueTitleCentre, area.center().y());
+    painter_.rotate(-90);
+    Label(QRectF(-area.height() / 2, -kLabelHeight / 2, area.height(), kLabelHeight),
+          Qt::AlignCenter,
+          panel == Panel::Flow ? Text::tr("Flow (cars per minute)")
+                               : Text::tr("Space-mean speed (px/s)"));
+    painter_.restore();
+}
+
+void FundamentalPainter::DrawMarks(Panel panel, const FundamentalPlot& plot) {
+    for (const SweepResult& result : plot.results) {
+        const QColor colour = SweepColour(plot.sweep, plot.sweep.PositionIn(result.positions));
+        for (const Lane lane : kLanes) {
+            if (const auto mark = geometry_.Mark(panel, result, lane)) {
+                DrawMark(lane, *mark, colour);
+            }
+        }
+    }
+}
+
+// Round for the left lane, square for the right, with a dark rim that keeps marks that overlap
+// apart.
+void FundamentalPainter::DrawMark(Lane lane, QPointF centre, const QColor& colour) {
+    painter_.setPen(QPen(kPanelBackground, 1));
+    painter_.setBrush(colour);
+    if (lane == Lane::North) {
+        painter_.drawEllipse(centre, kMarkRadius, kMarkRadius);
+    } else {
+        painter_.drawRect(QRectF(centre.x() - kMarkRadius, centre.y() - kMarkRadius,
+                                 2 * kMarkRadius, 2 * kMarkRadius));
+    }
+    painter_.setBrush(Qt::NoBrush);
+}
+
+} // namespace tiko

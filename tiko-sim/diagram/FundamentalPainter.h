@@ -1,0 +1,59 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "FundamentalGeometry.h"
+#include "SweepResults.h"
+
+#include <QColor>
+#include <QPainter>
+#include <QRectF>
+#include <cstdint>
+#include <vector>
+
+namespace tiko {
+
+// What the fundamental diagram shows: what the sweep swept and held, and what each run's traffic
+// did.
+struct FundamentalPlot {
+    Sweep sweep;
+    SliderPositions held;
+    std::int64_t frames = 0;
+    double startTime = 0;
+    std::vector<SweepResult> results;
+};
+
+// The colour of the marks of a run at the given position of the swept slider: from light blue at
+// the sweep's one end through green and yellow to pink at the other, each light on the black
+// panels.
+QColor SweepColour(const Sweep& sweep, int position);
+
+// Draws the fundamental diagram on any paint device of FundamentalGeometry's size: flow against
+// density and speed against density, one mark per run and lane, the left lane's round, the right
+// lane's square, coloured by the run's position of the swept slider; the titles say what was
+// swept and held, the legend the colours and the marks.
+class FundamentalPainter {
+  public:
+    FundamentalPainter(QPaintDevice& device, const FundamentalPlot& plot);
+
+    // Ends the drawing; false when the device could not be painted on.
+    bool End() { return painter_.end(); }
+    // Where each text stands, as drawn.
+    const std::vector<QRectF>& TextBoxes() const { return textBoxes_; }
+
+  private:
+    using Panel = FundamentalGeometry::Panel;
+
+    void DrawTitles(const FundamentalPlot& plot);
+    void DrawLegend(const Sweep& sweep);
+    void DrawPanel(Panel panel);
+    void DrawAxes(Panel panel);
+    void DrawMarks(Panel panel, const FundamentalPlot& plot);
+    void DrawMark(Lane lane, QPointF centre, const QColor& colour);
+    void Label(const QRectF& place, int flags, const QString& text);
+
+    FundamentalGeometry geometry_;
+    QPainter painter_;
+    std::vector<QRectF> textBoxes_;
+};
+
+} // namespace tiko

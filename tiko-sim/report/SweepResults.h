@@ -1,0 +1,41 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "EdieFigures.h"
+#include "SliderPositions.h"
+#include "TrafficFigures.h"
+
+#include <QString>
+
+namespace tiko {
+
+// A sweep: one run at each position of a slider from `from` to `to`, the other sliders held.
+// Traffic sweeps both lanes' sliders together.
+struct Sweep {
+    Slider slider = Slider::TrafficN;
+    bool bothLanes = false;
+    int from = 0;
+    int to = 0;
+
+    int Runs() const { return to - from + 1; }
+    // The positions of the run at the given position of the swept slider.
+    SliderPositions At(SliderPositions held, int position) const;
+    int PositionIn(const SliderPositions& positions) const { return positions.Position(slider); }
+};
+
+// One run of a sweep and what its traffic did.
+struct SweepResult {
+    SliderPositions positions;
+    RunFigures figures;
+    PerLane<RoadFigures> road;
+};
+
+// The swept slider as the user knows it, in the user's language: "Car Speed", "Traffic (both
+// lanes)".
+QString SweptName(const Sweep& sweep);
+// What a sweep ran: "Traffic (both lanes) from 0 to 20, 20,000 frames a run".
+QString SweepTitle(const Sweep& sweep, std::int64_t frames);
+// The sliders a sweep held, with their positions: "Frame Rate 5, Car Speed 5, Safe Distance 5".
+QString HeldSettings(const Sweep& sweep, const SliderPositions& positions);
+
+} // namespace tiko

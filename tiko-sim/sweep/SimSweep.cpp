@@ -1,0 +1,137 @@
+// SPDX-License-Identifier: MIT
+#include "SimSweep.h"
+
+#include "FundamentalPainter.h"
+#include "PictureFile.h"
+#include "ProgressLine.h"
+#include "SimRun.h"
+#include "SweepCsv.h"
+#include "SweepPool.h"
+#include "SweepTable.h"
+
+#include <QCoreApplication>
+#include <cerrno>
+#include <memory>
+
+namespace tiko {
+
+namespace {
+
+// Gives the texts of this file their translation context.
+struct Text {
+    Q_DECLARE_TR_FUNCTIONS(tiko::SimSweep)
+};
+
+// The rows, as the options ask for them. On a terminal they are written with the progress line
+// taken away, since it may stand on the same terminal.
+class SweepOutput {
+  public:
+    SweepOutput(const SimOptions& options, std::FILE* out, ProgressLine* progress)
+        : out_(out), progress_(options.summaryForPeople ? progress : nullptr),
+          table_(*options.sweep), forPeople_(options.summaryForPeople) {}
+
+    // False once the output has failed, with errno saying why.
+    bool Heading(const SimOptions& options) {
+        return Write(forPeople_ ? table_.Heading(options.positions, *options.frames).toStdString()
+                                : SweepCsvHeader() + '\n');
+    }
+    bool Rows(const SweepResult& result) {
+        return Write(forPeople_ ? table_.Rows(result).toStdString() : SweepCsvRows(result));
+    }
+
+  private:
+    bool Write(const std::string& text) {
+        bool written = false;
+        const auto write = [&] {
+            written = std::fwrite(text.data(), 1, text.size(), out_) == text.size() &&
+                      std::fflush(out_) == 0;
+        };
+        if (progress_) {
+            progress_->Above(write);
+        } else {
+            write();
+        }
+        return written;
+    }
+
+    std::FILE* out_;
+    ProgressLine* progress_;
+    SweepTable table_;
+    bool forPeople_;
+};
+
+// The picture of the sweep, where the options ask for one.
+class SweepPicture {
+  public:
+    explicit SweepPicture(const SimOptions& options) {
+        if (options.plot) {
+            file_ = std::make_unique<PictureFile>(
+                *options.plot, *PlotFormatOf(*options.plot),
+                QSize(FundamentalGeometry::kWidth, FundamentalGeometry::kHeight),
+                Text::tr("Tiko fundamental diagram"));
+        }
+    }
+
+    // Why the file cannot be written, said before the sweep; empty where it can.
+    QString WhyNotWritable() const { return file_ ? file_->WhyNotWritable() : QString(); }
+
+    // Draws what was done into the file; empty where it was written or none was asked for.
+    QString Draw(const FundamentalPlot& plot) {
+        if (!file_) {
+            return {};
+        }
+        FundamentalPainter painter(file_->NewPicture(), plot);
+        return painter.End() ? file_->Write() : Text::tr("the picture could not be made");
+    }
+
+  private:
+    std::unique_ptr<PictureFile> file_;
+};
+
+// Writes each run's rows as it is done and keeps them for the picture; returns why the output
+// failed, 0 where it did not.
+int WriteRows(SweepPool& pool, SweepOutput& output, const std::atomic<bool>& interrupted,
+              std::vector<SweepResult>& done) {
+    while (std::optional<SweepResult> result = pool.Next(interrupted)) {
+        if (!output.Rows(*result)) {
+            return errno;
+        }
+        done.push_back(std::move(*result));
+    }
+    return 0;
+}
+
+std::unique_ptr<ProgressLine> ProgressOf(const SimOptions& options, const SweepPool& pool) {
+    if (!options.progress) {
+        return nullptr;
+    }
+    return std::make_unique<ProgressLine>(
+        stderr, ProgressUnit::Runs, [&pool] { return pool.Measure(); },
+        std::chrono::milliseconds(0));
+}
+
+} // namespace
+
+int RunSweep(const SimOptions& options, std::FILE* out, const std::atomic<bool>& interrupted) {
+    SweepPicture picture(options);
+    if (const QString error = picture.WhyNotWritable(); !error.isEmpty()) {
+        return PlotFailed(*options.plot, error);
+    }
+    SweepPool pool(options);
+    std::unique_ptr<ProgressLine> progress = ProgressOf(options, pool);
+    SweepOutput output(options, out, progress.get());
+    FundamentalPlot plot{*options.sweep, options.positions, *options.frames, options.startTime, {}};
+    const int error =
+        output.Heading(options) ? WriteRows(pool, output, interrupted, plot.results) : errno;
+    pool.Stop();
+    progress.reset();
+    if (error != 0) {
+        return OutputFailed(error);
+    }
+    if (const QString reason = picture.Draw(plot); !reason.isEmpty()) {
+        return PlotFailed(*options.plot, reason);
+    }
+    return 0;
+}
+
+} // namespace tiko

@@ -1,0 +1,64 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "ProgressLine.h"
+#include "SimOptions.h"
+#include "SweepResults.h"
+
+#include <atomic>
+#include <condition_variable>
+#include <cstdint>
+#include <mutex>
+#include <optional>
+#include <thread>
+#include <vector>
+
+namespace tiko {
+
+// Runs a sweep's runs side by side, on as many threads as the options say, each run on its own
+// traffic through the same frames and watchers as a single run, and hands back what each run's
+// traffic did in the sweep's order. Each thread holds one run at a time: memory follows the
+// threads, not the runs.
+class SweepPool {
+  public:
+    explicit SweepPool(const SimOptions& options);
+    // Stops and waits for the threads.
+    ~SweepPool();
+    SweepPool(const SweepPool&) = delete;
+    SweepPool& operator=(const SweepPool&) = delete;
+
+    // The next run's result in the sweep's order, once it is done; runs that a stop cut short, or
+    // never began, are passed over. Empty once there is none left. Stops the pool as soon as
+    // `interrupted` is raised while it waits.
+    std::optional<SweepResult> Next(const std::atomic<bool>& interrupted);
+    // Ends the runs under way between two frames and starts no more.
+    void Stop() { stop_ = true; }
+    // Runs done of all, and the share of all frames run; from any thread.
+    Progress Measure() const;
+
+  private:
+    static constexpr std::size_t kCacheLine = 64;
+
+    void Work();
+    std::optional<SweepResult> RunAt(int position);
+
+    SimOptions options_;
+    Sweep sweep_;
+    // Each on a cache line of its own: every run reads the stop flag at every frame, and a counter
+    // written beside it would take the line from the other threads each time.
+    alignas(kCacheLine) std::atomic<bool> stop_{false};
+    alignas(kCacheLine) std::atomic<int> nextToRun_{0};
+    alignas(kCacheLine) std::atomic<std::int64_t> framesRun_{0};
+    alignas(kCacheLine) std::atomic<std::int64_t> runsDone_{0};
+
+    std::mutex mutex_; // over the results and the threads still working
+    std::condition_variable settled_;
+    std::vector<std::optional<SweepResult>> results_;
+    std::vector<bool> ended_; // by run: its thread is done with it, with a result or without
+    int working_ = 0;
+    std::size_t nextToGive_ = 0;
+
+    std::vector<std::jthread> threads_; // last, so that they end before what they use goes
+};
+
+} // namespace tiko

@@ -1,0 +1,62 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QString>
+#include <chrono>
+#include <condition_variable>
+#include <cstdint>
+#include <cstdio>
+#include <functional>
+#include <mutex>
+#include <thread>
+
+namespace tiko {
+
+// How far long work has come, as the work counts it.
+struct Progress {
+    std::int64_t done = 0;  // frames run, or runs done
+    std::int64_t total = 0; // of them all; 0 where the work has no planned end
+    double share = 0;       // of the whole work done, from 0 to 1: what the time left follows
+};
+
+enum class ProgressUnit { Frames, Runs };
+
+// One line on a terminal, standard error, that says how far long work has come: how much of it
+// is done, the time it has taken and the time it will still take. Its own thread redraws it in
+// place a few times a second, once the work has lasted `after`. Whatever else is written to the
+// terminal goes through Above, so that the line is never left in the middle of it.
+class ProgressLine {
+  public:
+    // `measure` is called on the line's own thread.
+    ProgressLine(std::FILE* terminal, ProgressUnit unit, std::function<Progress()> measure,
+                 std::chrono::milliseconds after);
+    // Stop()s.
+    ~ProgressLine();
+    ProgressLine(const ProgressLine&) = delete;
+    ProgressLine& operator=(const ProgressLine&) = delete;
+
+    // Takes the line away for good; the terminal's line is as it was before it.
+    void Stop();
+    // Takes the line away while `write` writes; it comes back at its next redraw.
+    void Above(const std::function<void()>& write);
+
+    // The words of the line: what is done, the time it took, the time left.
+    static QString Describe(ProgressUnit unit, const Progress& progress,
+                            std::chrono::milliseconds elapsed);
+
+  private:
+    void Redraw(std::stop_token stop);
+    void Draw(const QString& text);
+    void Clear();
+
+    std::FILE* terminal_;
+    ProgressUnit unit_;
+    std::function<Progress()> measure_;
+    std::chrono::milliseconds after_;
+    std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
+    std::mutex mutex_;    // over the terminal's line
+    qsizetype drawn_ = 0; // the length of the line on the terminal; 0 while none is
+    std::jthread thread_;
+};
+
+} // namespace tiko
