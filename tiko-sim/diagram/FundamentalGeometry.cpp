@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "FundamentalGeometry.h"
 
+#include "AxisTicks.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -28,27 +30,10 @@ std::vector<double> AxisTicks(const std::vector<SweepResult>& results, Figure fi
             highest = std::max(highest, figure(result, lane).value_or(0.0));
         }
     }
-    return RoundTicks(highest, kTickCount);
+    return TicksFromZero(highest, kTickCount);
 }
 
 } // namespace
-
-std::vector<double> RoundTicks(double highest, int count) {
-    const double rough = std::max(highest, 1.0) / count;
-    const double power = std::pow(10.0, std::floor(std::log10(rough)));
-    double step = 10 * power;
-    for (const double factor : {1.0, 2.0, 5.0}) {
-        if (factor * power >= rough) {
-            step = factor * power;
-            break;
-        }
-    }
-    std::vector<double> ticks{0};
-    while (ticks.back() < highest || ticks.size() < 2) {
-        ticks.push_back(static_cast<double>(ticks.size()) * step);
-    }
-    return ticks;
-}
 
 FundamentalGeometry::FundamentalGeometry(const std::vector<SweepResult>& results)
     : densityTicks_(AxisTicks(results,

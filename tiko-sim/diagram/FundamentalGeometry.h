@@ -40,8 +40,4 @@ class FundamentalGeometry {
     std::vector<double> speedTicks_;
 };
 
-// Round values (1, 2 or 5 times a power of ten apart) from 0 to a little beyond `highest`, about
-// `count` of them; the last is the axis's end.
-std::vector<double> RoundTicks(double highest, int count);
-
 } // namespace tiko

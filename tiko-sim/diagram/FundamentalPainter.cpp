@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "FundamentalPainter.h"
 
+#include "DiagramLook.h"
+
 #include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QLocale>
@@ -9,6 +11,8 @@
 
 namespace tiko {
 
+using namespace diagram_look;
+
 namespace {
 
 // Gives the texts of this file their translation context.
@@ -16,14 +20,6 @@ struct Text {
     Q_DECLARE_TR_FUNCTIONS(tiko::FundamentalPainter)
 };
 
-// The time-space diagram's look: light text and lines on black.
-const QColor kBackground(16, 16, 16);
-const QColor kPanelBackground(0, 0, 0);
-const QColor kGrid(52, 52, 52);
-const QColor kAxis(150, 150, 150);
-const QColor kText(235, 235, 235);
-const QColor kQuietText(170, 170, 170);
-constexpr double kTickLength = 5;
 constexpr double kMarkRadius = 6;
 
 // The colours the sweep runs through, evenly spaced from its one end to the other.
@@ -35,10 +31,6 @@ constexpr std::array<QRgb, 5> kSweepStops = {
 // of the panel, in a column of their own, and the value axis's title, turned, left of them; the
 // density labels under each panel, centred on their ticks, and the density axis's title under
 // them.
-constexpr int kTitleSize = 20;
-constexpr int kSettingsSize = 15;
-constexpr int kCaptionSize = 15;
-constexpr int kSmallSize = 13;
 constexpr double kTitleTop = 18;
 constexpr double kSettingsTop = 46;
 constexpr double kLegendTop = 76;
@@ -52,19 +44,6 @@ constexpr double kDensityLabelGap = 8;
 constexpr double kDensityLabelWidth = 80;
 constexpr double kLabelHeight = 20;
 constexpr double kDensityTitleGap = 34;
-
-QFont Font(int pixels, bool bold = false) {
-    QFont font(QStringLiteral("DejaVu Sans"));
-    font.setPixelSize(pixels);
-    font.setBold(bold);
-    return font;
-}
-
-// A value as an axis shows it: as many decimals as the ticks' spacing needs.
-QString TickLabel(double value, double step) {
-    const int decimals = step >= 1 ? 0 : static_cast<int>(std::ceil(-std::log10(step) - 1e-9));
-    return QLocale().toString(value, 'f', decimals);
-}
 
 QColor Between(QRgb from, QRgb to, double share) {
     const auto mix = [share](int a, int b) {
@@ -88,7 +67,7 @@ FundamentalPainter::FundamentalPainter(QPaintDevice& device, const FundamentalPl
     : geometry_(plot.results), painter_(&device) {
     painter_.setRenderHint(QPainter::Antialiasing);
     painter_.fillRect(QRectF(0, 0, FundamentalGeometry::kWidth, FundamentalGeometry::kHeight),
-                      kBackground);
+                      ToQColor(kBackground));
     DrawTitles(plot);
     DrawLegend(plot.sweep);
     for (const Panel panel : FundamentalGeometry::kPanels) {
@@ -158,7 +137,7 @@ void FundamentalPainter::DrawLegend(const Sweep& sweep) {
 
 void FundamentalPainter::DrawPanel(Panel panel) {
     const QRectF area = FundamentalGeometry::Area(panel);
-    painter_.fillRect(area, kPanelBackground);
+    painter_.fillRect(area, ToQColor(kPanelBackground));
     painter_.setFont(Font(kCaptionSize, true));
     painter_.setPen(kText);
     Label(QRectF(area.left(), area.top() - kCaptionGap, area.width(), 0),
@@ -224,7 +203,7 @@ void FundamentalPainter::DrawMarks(Panel panel, const FundamentalPlot& plot) {
 // Round for the left lane, square for the right, with a dark rim that keeps marks that overlap
 // apart.
 void FundamentalPainter::DrawMark(Lane lane, QPointF centre, const QColor& colour) {
-    painter_.setPen(QPen(kPanelBackground, 1));
+    painter_.setPen(QPen(ToQColor(kPanelBackground), 1));
     painter_.setBrush(colour);
     if (lane == Lane::North) {
         painter_.drawEllipse(centre, kMarkRadius, kMarkRadius);

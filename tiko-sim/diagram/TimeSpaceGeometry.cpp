@@ -41,22 +41,4 @@ QPointF TimeSpaceGeometry::Point(Lane lane, double ms, float top) const {
     return {X(ms), Y(lane, Position(top))};
 }
 
-std::vector<double> TimeSpaceGeometry::Ticks(double low, double high, int count) {
-    const double rough = (high - low) / count;
-    const double power = std::pow(10.0, std::floor(std::log10(rough)));
-    double step = 10 * power;
-    for (const double factor : {1.0, 2.0, 5.0}) {
-        if (factor * power >= rough) {
-            step = factor * power;
-            break;
-        }
-    }
-    std::vector<double> ticks;
-    const auto last = static_cast<long long>(std::floor(high / step + 1e-9));
-    for (auto i = static_cast<long long>(std::ceil(low / step - 1e-9)); i <= last; ++i) {
-        ticks.push_back(static_cast<double>(i) * step);
-    }
-    return ticks;
-}
-
 } // namespace tiko

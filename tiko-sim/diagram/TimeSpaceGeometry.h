@@ -45,9 +45,6 @@ class TimeSpaceGeometry {
     double X(double ms) const;
     static double Y(Lane lane, double position);
 
-    // Round values (1, 2 or 5 times a power of ten apart) from low to high, about `count` of them.
-    static std::vector<double> Ticks(double low, double high, int count);
-
   private:
     Stretch stretch_;
 };

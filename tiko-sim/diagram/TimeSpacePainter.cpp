@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "TimeSpacePainter.h"
 
+#include "AxisTicks.h"
 #include "Contrast.h"
+#include "DiagramLook.h"
 #include "QtColour.h"
 #include "RunSetup.h"
 
@@ -14,6 +16,8 @@
 
 namespace tiko {
 
+using namespace diagram_look;
+
 namespace {
 
 // Gives the texts of this file their translation context.
@@ -23,15 +27,8 @@ struct Text {
 
 // On black, as the road is: six of the seven car colours read best there; the blue is lightened
 // until it stands out as clearly (CarLineColour).
-constexpr Rgb kBackground{16, 16, 16};
-constexpr Rgb kPanelBackground{0, 0, 0};
 constexpr Rgb kOffRoad{34, 34, 34}; // where a car is outside the window's road
-const QColor kGrid(52, 52, 52);
-const QColor kAxis(150, 150, 150);
-const QColor kText(235, 235, 235);
-const QColor kQuietText(170, 170, 170);
 constexpr double kCarLineWidth = 2;
-constexpr double kTickLength = 5;
 // WCAG's bar for graphics is 3:1 against what they stand on; with a margin, against the grey
 // bands, the lighter of the two backgrounds a line crosses. On the road it is then over 4.5:1.
 constexpr double kCarContrast = 3.5;
@@ -41,10 +38,6 @@ constexpr double kCarContrast = 3.5;
 // labels left of the panel, in a column of their own; the time labels under the lower panel,
 // centred on their ticks, and the time axis's title under them; the position axis's title,
 // turned, at the picture's left edge.
-constexpr int kTitleSize = 20;
-constexpr int kSettingsSize = 15;
-constexpr int kCaptionSize = 15;
-constexpr int kSmallSize = 13;
 constexpr double kTitleTop = 18;
 constexpr double kSettingsTop = 46;
 constexpr double kLegendTop = 72;
@@ -57,19 +50,6 @@ constexpr double kTimeLabelWidth = 80;
 constexpr double kLabelHeight = 20;
 constexpr double kTimeTitleGap = 34;
 constexpr double kPositionTitleCentre = 22;
-
-QFont Font(int pixels, bool bold = false) {
-    QFont font(QStringLiteral("DejaVu Sans"));
-    font.setPixelSize(pixels);
-    font.setBold(bold);
-    return font;
-}
-
-// Seconds as an axis shows them: as many decimals as the ticks' spacing needs.
-QString Seconds(double seconds, double step) {
-    const int decimals = step >= 1 ? 0 : static_cast<int>(std::ceil(-std::log10(step) - 1e-9));
-    return QLocale().toString(seconds, 'f', decimals);
-}
 
 // A figure as the summary's table gives it, in the user's number format.
 QString Decimal(double value, int decimals) {
@@ -187,7 +167,7 @@ void TimeSpacePainter::DrawPanel(Lane lane) {
 
     painter_.setFont(Font(kSmallSize));
     for (const double position :
-         TimeSpaceGeometry::Ticks(TimeSpaceGeometry::kLowest, TimeSpaceGeometry::kHighest, 6)) {
+         TicksWithin(TimeSpaceGeometry::kLowest, TimeSpaceGeometry::kHighest, 6)) {
         const double y = TimeSpaceGeometry::Y(lane, position);
         painter_.setPen(QPen(kGrid, 1));
         Line({panel.left(), y}, {panel.right(), y});
@@ -200,8 +180,7 @@ void TimeSpacePainter::DrawPanel(Lane lane) {
                           QLocale().toString(position, 'f', 0));
     }
     const Stretch& shown = geometry_.Shown();
-    for (const double seconds :
-         TimeSpaceGeometry::Ticks(shown.fromMs / 1000, shown.toMs / 1000, 10)) {
+    for (const double seconds : TicksWithin(shown.fromMs / 1000, shown.toMs / 1000, 10)) {
         const double x = geometry_.X(seconds * 1000);
         painter_.setPen(QPen(kGrid, 1));
         Line({x, panel.top()}, {x, panel.bottom()});
@@ -243,15 +222,15 @@ void TimeSpacePainter::DrawFigures(Lane lane, const LaneFigures& figures) {
 void TimeSpacePainter::DrawTimeAxis() {
     const QRectF panel = TimeSpaceGeometry::Panel(Lane::South);
     const Stretch& shown = geometry_.Shown();
-    const std::vector<double> ticks =
-        TimeSpaceGeometry::Ticks(shown.fromMs / 1000, shown.toMs / 1000, 10);
+    const std::vector<double> ticks = TicksWithin(shown.fromMs / 1000, shown.toMs / 1000, 10);
     const double step = ticks.size() > 1 ? ticks[1] - ticks[0] : shown.Ms() / 1000;
     painter_.setFont(Font(kSmallSize));
     painter_.setPen(kText);
     for (const double tick : ticks) {
         painter_.drawText(QRectF(geometry_.X(tick * 1000) - kTimeLabelWidth / 2,
                                  panel.bottom() + kTimeLabelGap, kTimeLabelWidth, kLabelHeight),
-                          Qt::AlignHCenter | Qt::AlignTop | Qt::TextDontClip, Seconds(tick, step));
+                          Qt::AlignHCenter | Qt::AlignTop | Qt::TextDontClip,
+                          TickLabel(tick, step));
     }
     painter_.drawText(
         QRectF(panel.left(), panel.bottom() + kTimeTitleGap, panel.width(), kLabelHeight),
