@@ -32,8 +32,8 @@ TEST_F(RoadWindowE2e, opensCentredWithAnUnresizableRoadOf81By472Pixels) {
     EXPECT_TRUE(hints.contains("program specified maximum size: " + size)) << qPrintable(hints);
     // The window manager is told that the window can be closed and moved, but neither minimised
     // nor maximised (the Motif hints' functions and decorations, which Qt sets from the window's
-    // flags). openbox draws no such buttons; its own window menu still offers to iconify, as it
-    // reads these functions for resizing only.
+    // flags). openbox reads these functions for moving and resizing only: it still draws its
+    // iconify and maximise buttons and offers both in its window menu.
     const QStringList motif = x_->Property(window_, "_MOTIF_WM_HINTS").section('=', 1).split(',');
     ASSERT_GE(motif.size(), 3) << qPrintable(motif.join(','));
     const uint functions = motif[1].trimmed().toUInt(nullptr, 16);
