@@ -4,8 +4,8 @@
 #include "OptionSlider.h"
 #include "OptionsLayout.h"
 #include "ParameterDerivation.h"
-#include "Placement.h"
 #include "PixelGrid.h"
+#include "Placement.h"
 
 #include <QCloseEvent>
 #include <QGroupBox>

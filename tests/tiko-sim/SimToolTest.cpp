@@ -89,9 +89,9 @@ INSTANTIATE_TEST_SUITE_P(
         BadArguments{{"--frames", "10", "--threads", "2"}, "needs --sweep"},
         BadArguments{{"--frames", "10", "--sweep", "traffic", "--threads", "0"},
                      "--threads must be a whole number from 1 to 256"},
-        BadArguments{{"--frames", "10", "--sweep", "traffic", "--plot", "f.png", "--plot-from",
-                      "1"},
-                     "leave out --plot-from and --plot-to"}));
+        BadArguments{
+            {"--frames", "10", "--sweep", "traffic", "--plot", "f.png", "--plot-from", "1"},
+            "leave out --plot-from and --plot-to"}));
 
 TEST(SimOptions, helpNamesTheProgramAndListsOnlyItsOwnOptions) {
     const ParsedOptions parsed = Parse({"--help"});

@@ -2,12 +2,12 @@
 #include "LoopDeadline.h"
 #include "Markings.h"
 #include "MemoryPositionStore.h"
+#include "PixelGrid.h"
 #include "Road.h"
 #include "RoadWidget.h"
 #include "SettingsFile.h"
 #include "SettingsStore.h"
 #include "SimFakes.h"
-#include "PixelGrid.h"
 
 #include <QAccessible>
 #include <QElapsedTimer>
