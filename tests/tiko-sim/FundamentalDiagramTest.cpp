@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The fundamental diagram of a sweep: each run's marks where its figures put them on axes that
 // end at round values, the left lane's round and the right lane's square, in colours that tell the
-// sweep's positions apart and stand out on the black panels; and its texts, in every language,
-// inside the picture and clear of one another.
+// sweep's positions apart and stand out on the black panels, which the legend shows in the sweep's
+// order; and its texts, in every language, inside the picture and clear of one another.
 #include "FundamentalPainter.h"
 
 #include <QCoreApplication>
@@ -138,6 +138,42 @@ TEST(FundamentalDiagram, eachPositionOfTheSweepHasAColourOfItsOwnThatStandsOutOn
     }
     EXPECT_NE(SweepColour({Slider::Speed, false, 1, 9}, 1),
               SweepColour({Slider::Speed, false, 1, 9}, 9));
+}
+
+// The legend gives every position of the sweep a mark in its colour, in the sweep's order: read
+// line by line from the left, the marks above the panels run through the sweep's colours from its
+// one end to the other.
+TEST(FundamentalDiagram, theLegendShowsEachPositionsColourInTheSweepsOrder) {
+    for (const Sweep sweep :
+         {Sweep{Slider::TrafficN, true, 0, 20}, Sweep{Slider::Speed, false, 1, 9}}) {
+        FundamentalPlot plot = PlotOfTheRuns();
+        plot.sweep = sweep;
+        const QImage image = Draw(plot);
+        const int above =
+            static_cast<int>(FundamentalGeometry::Area(FundamentalGeometry::Panel::Flow).top());
+        QPointF last(-1, -1);
+        for (int position = sweep.from; position <= sweep.to; ++position) {
+            SCOPED_TRACE(::testing::Message() << SweptName(sweep).toStdString() << " " << position);
+            const QColor colour = SweepColour(sweep, position);
+            QPointF sum;
+            int count = 0;
+            for (int y = 0; y < above; ++y) {
+                for (int x = 0; x < image.width(); ++x) {
+                    if (Near(image.pixelColor(x, y), colour)) {
+                        sum += QPointF(x, y);
+                        ++count;
+                    }
+                }
+            }
+            ASSERT_GE(count, 60) << "no mark in the legend";
+            const QPointF centre = sum / count;
+            EXPECT_TRUE(centre.y() > last.y() + 10 ||
+                        (std::abs(centre.y() - last.y()) < 2 && centre.x() > last.x()))
+                << "at " << centre.x() << "," << centre.y() << ", after " << last.x() << ","
+                << last.y() << " (" << count << " pixels)";
+            last = centre;
+        }
+    }
 }
 
 class FundamentalDiagramTexts : public ::testing::TestWithParam<const char*> {
