@@ -2,11 +2,14 @@
 // The fundamental diagram of a sweep: each run's marks where its figures put them on axes that
 // end at round values, the left lane's round and the right lane's square, in colours that tell the
 // sweep's positions apart and stand out on the black panels, which the legend shows in the sweep's
-// order; and its texts, in every language, inside the picture and clear of one another.
+// order; the picture a sweep writes, with every run's marks; and its texts, in every language,
+// inside the picture and clear of one another.
 #include "FundamentalPainter.h"
+#include "SimSweep.h"
 
 #include <QCoreApplication>
 #include <QImage>
+#include <QTemporaryDir>
 #include <QTranslator>
 #include <cmath>
 #include <gtest/gtest.h>
@@ -116,6 +119,42 @@ TEST(FundamentalDiagram, drawsEachRunsMarksWhereItsFiguresPutThemInItsColourAndL
     }
     EXPECT_EQ(marks, 10); // no speed where no car was on the road
     EXPECT_TRUE(Near(background, Qt::black));
+}
+
+// A sweep's picture has each run's marks on the panels in the run's colour: three runs of Car
+// Speed, far apart in speed, so that no run's marks hide another's.
+TEST(FundamentalDiagram, ofASweepShowsEachRunsMarksOnThePanels) {
+    QTemporaryDir folder;
+    const QString path = folder.filePath("fd.png");
+    SimSurroundings surroundings;
+    surroundings.outputIsTerminal = false;
+    const ParsedOptions parsed =
+        ParseSimOptions({"tiko-sim", "--sweep", "car-speed=3..5", "--frames", "2000", "--traffic-n",
+                         "3", "--traffic-s", "9", "--threads", "2", "--plot", path},
+                        surroundings);
+    ASSERT_TRUE(parsed.options) << qPrintable(parsed.answer.message);
+    std::FILE* rows = std::tmpfile();
+    ASSERT_TRUE(rows);
+    const std::atomic<bool> interrupted{false};
+    EXPECT_EQ(RunSweep(*parsed.options, rows, interrupted), 0);
+    std::fclose(rows);
+    const QImage image(path);
+    ASSERT_FALSE(image.isNull());
+    for (int speed = 3; speed <= 5; ++speed) {
+        const QColor colour = SweepColour(*parsed.options->sweep, speed);
+        for (const auto panel : FundamentalGeometry::kPanels) {
+            const QRect area = FundamentalGeometry::Area(panel).toRect();
+            int count = 0;
+            for (int y = area.top(); y <= area.bottom(); ++y) {
+                for (int x = area.left(); x <= area.right(); ++x) {
+                    count += Near(image.pixelColor(x, y), colour);
+                }
+            }
+            // Both lanes' marks, some 90 pixels each.
+            EXPECT_GE(count, 120) << "Car Speed " << speed << " in panel "
+                                  << static_cast<int>(panel);
+        }
+    }
 }
 
 // By the rules for text on a background: a contrast ratio of at least 4.5 to the black panels.
