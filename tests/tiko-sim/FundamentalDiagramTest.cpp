@@ -1,12 +1,15 @@
 // SPDX-License-Identifier: MIT
 // The fundamental diagram of a sweep: each run's marks where its figures put them on axes that
 // end at round values, the left lane's round and the right lane's square, in colours that tell the
-// sweep's positions apart and stand out on the black panels; and its texts, in every language,
+// sweep's positions apart and stand out on the black panels, which the legend shows in the sweep's
+// order; the picture a sweep writes, with every run's marks; and its texts, in every language,
 // inside the picture and clear of one another.
 #include "FundamentalPainter.h"
+#include "SimSweep.h"
 
 #include <QCoreApplication>
 #include <QImage>
+#include <QTemporaryDir>
 #include <QTranslator>
 #include <cmath>
 #include <gtest/gtest.h>
@@ -118,6 +121,42 @@ TEST(FundamentalDiagram, drawsEachRunsMarksWhereItsFiguresPutThemInItsColourAndL
     EXPECT_TRUE(Near(background, Qt::black));
 }
 
+// A sweep's picture has each run's marks on the panels in the run's colour: three runs of Car
+// Speed, far apart in speed, so that no run's marks hide another's.
+TEST(FundamentalDiagram, ofASweepShowsEachRunsMarksOnThePanels) {
+    QTemporaryDir folder;
+    const QString path = folder.filePath("fd.png");
+    SimSurroundings surroundings;
+    surroundings.outputIsTerminal = false;
+    const ParsedOptions parsed =
+        ParseSimOptions({"tiko-sim", "--sweep", "car-speed=3..5", "--frames", "2000", "--traffic-n",
+                         "3", "--traffic-s", "9", "--threads", "2", "--plot", path},
+                        surroundings);
+    ASSERT_TRUE(parsed.options) << qPrintable(parsed.answer.message);
+    std::FILE* rows = std::tmpfile();
+    ASSERT_TRUE(rows);
+    const std::atomic<bool> interrupted{false};
+    EXPECT_EQ(RunSweep(*parsed.options, rows, interrupted), 0);
+    std::fclose(rows);
+    const QImage image(path);
+    ASSERT_FALSE(image.isNull());
+    for (int speed = 3; speed <= 5; ++speed) {
+        const QColor colour = SweepColour(*parsed.options->sweep, speed);
+        for (const auto panel : FundamentalGeometry::kPanels) {
+            const QRect area = FundamentalGeometry::Area(panel).toRect();
+            int count = 0;
+            for (int y = area.top(); y <= area.bottom(); ++y) {
+                for (int x = area.left(); x <= area.right(); ++x) {
+                    count += Near(image.pixelColor(x, y), colour);
+                }
+            }
+            // Both lanes' marks, some 90 pixels each.
+            EXPECT_GE(count, 120) << "Car Speed " << speed << " in panel "
+                                  << static_cast<int>(panel);
+        }
+    }
+}
+
 // By the rules for text on a background: a contrast ratio of at least 4.5 to the black panels.
 double RelativeLuminance(const QColor& colour) {
     const auto linear = [](double channel) {
@@ -138,6 +177,42 @@ TEST(FundamentalDiagram, eachPositionOfTheSweepHasAColourOfItsOwnThatStandsOutOn
     }
     EXPECT_NE(SweepColour({Slider::Speed, false, 1, 9}, 1),
               SweepColour({Slider::Speed, false, 1, 9}, 9));
+}
+
+// The legend gives every position of the sweep a mark in its colour, in the sweep's order: read
+// line by line from the left, the marks above the panels run through the sweep's colours from its
+// one end to the other.
+TEST(FundamentalDiagram, theLegendShowsEachPositionsColourInTheSweepsOrder) {
+    for (const Sweep sweep :
+         {Sweep{Slider::TrafficN, true, 0, 20}, Sweep{Slider::Speed, false, 1, 9}}) {
+        FundamentalPlot plot = PlotOfTheRuns();
+        plot.sweep = sweep;
+        const QImage image = Draw(plot);
+        const int above =
+            static_cast<int>(FundamentalGeometry::Area(FundamentalGeometry::Panel::Flow).top());
+        QPointF last(-1, -1);
+        for (int position = sweep.from; position <= sweep.to; ++position) {
+            SCOPED_TRACE(::testing::Message() << SweptName(sweep).toStdString() << " " << position);
+            const QColor colour = SweepColour(sweep, position);
+            QPointF sum;
+            int count = 0;
+            for (int y = 0; y < above; ++y) {
+                for (int x = 0; x < image.width(); ++x) {
+                    if (Near(image.pixelColor(x, y), colour)) {
+                        sum += QPointF(x, y);
+                        ++count;
+                    }
+                }
+            }
+            ASSERT_GE(count, 60) << "no mark in the legend";
+            const QPointF centre = sum / count;
+            EXPECT_TRUE(centre.y() > last.y() + 10 ||
+                        (std::abs(centre.y() - last.y()) < 2 && centre.x() > last.x()))
+                << "at " << centre.x() << "," << centre.y() << ", after " << last.x() << ","
+                << last.y() << " (" << count << " pixels)";
+            last = centre;
+        }
+    }
 }
 
 class FundamentalDiagramTexts : public ::testing::TestWithParam<const char*> {

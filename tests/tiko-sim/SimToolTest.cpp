@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "FrameLengths.h"
 #include "HandBuiltTraffic.h"
+#include "ProgressLine.h"
 #include "SimOptions.h"
 #include "SummaryJson.h"
 #include "TrafficListing.h"
@@ -247,6 +248,36 @@ TEST(FrameLengths, summaryGivesMedianP99AndLongest) {
     EXPECT_EQ(lengths.Quantile(0.99), 51u);
     EXPECT_EQ(lengths.Longest(), 70u);
     EXPECT_EQ(FrameLengths().Quantile(0.5), 0u);
+}
+
+// The progress line says what is done of all, the time so far, and the time left at the pace so
+// far: as much again as so far for each share done that is still to do.
+TEST(ProgressLine, saysWhatIsDoneTheTimeSoFarAndTheTimeLeftAtThatPace) {
+    using std::chrono::seconds;
+    const struct {
+        ProgressUnit unit;
+        Progress progress;
+        seconds elapsed;
+        const char* line;
+    } cases[] = {
+        {ProgressUnit::Runs,
+         {5, 20, 0.25},
+         seconds(60),
+         "5 of 20 runs done, 25%, 1:00 so far, 3:00 left"},
+        {ProgressUnit::Runs, {0, 21, 0}, seconds(0), "0 of 21 runs done, 0%, 0:00 so far, ? left"},
+        {ProgressUnit::Frames,
+         {600, 800, 0.75},
+         seconds(3723),
+         "frame 600 of 800, 75%, 1:02:03 so far, 20:41 left"},
+        {ProgressUnit::Frames,
+         {100, 400, 0.25},
+         seconds(1230),
+         "frame 100 of 400, 25%, 20:30 so far, 1:01:30 left"},
+        {ProgressUnit::Frames, {123, 0, 0}, seconds(7), "frame 123, 0:07 so far"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(ProgressLine::Describe(c.unit, c.progress, c.elapsed).toStdString(), c.line);
+    }
 }
 
 } // namespace

@@ -2,9 +2,9 @@
 # SPDX-License-Identifier: MIT
 """Long work tells its progress on standard error when that is a real terminal (a
 pseudo-terminal here): a sweep at once, a single run once it has lasted about two seconds; one line
-redrawn in place, with what is done of what, the time so far and the time left, and taken away
-before anything else is written there, also when a signal ends the work. Nothing when standard
-error is not a terminal, nor with --quiet, nor for a short run."""
+redrawn in place, with what is done of what and its share that grows to all, the time so far and
+the time left, and taken away before anything else is written there, also when a signal ends the
+work. Nothing when standard error is not a terminal, nor with --quiet, nor for a short run."""
 import os
 import re
 import select
@@ -120,6 +120,12 @@ check(len(progress_texts(work.terminal)) >= 2, f"no progress redrawn: {work.term
 check(work.terminal.startswith(b"\r") and b"\n" not in work.terminal,
       "the progress line is not redrawn in place")
 check(screen_lines(work.terminal) == [b""], f"the line left behind: {work.terminal[-200:]!r}")
+# The share done grows to no more than all of it, and is never less than the runs done make it.
+shares = [(int(done), int(percent))
+          for done, percent in re.findall(rb"(\d+) of 21 runs done, (\d+)%", work.terminal)]
+check(all(100 * done // 21 - 1 <= percent <= 100 for done, percent in shares)
+      and [percent for _, percent in shares] == sorted(percent for _, percent in shares),
+      f"runs done and the share done: {shares}")
 
 # A sweep onto the terminal itself: the table's lines stand alone, never beside the progress.
 work = Work(SWEEP, output_on_terminal=True)

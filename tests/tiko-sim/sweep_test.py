@@ -1,12 +1,17 @@
 #!/usr/bin/env python3
 # SPDX-License-Identifier: MIT
 """tiko-sim --sweep as a user runs it: the same rows whatever the number of threads, the swept
-slider running through its range while the others hold; a signal ends the sweep with the rows of
-the runs done and a picture of them; a picture that cannot be written is refused before the sweep,
-and one that cannot be finished (a full disk) leaves the old picture as it was."""
+slider running through its range while the others hold, each run's row the figures of the same
+run alone; on a terminal a table of the same figures under what was swept and held, which the
+diagram's title names too; as many runs at a time as --threads says; a signal ends the sweep, also
+the runs under way, with the rows of the runs done and a picture of them; a picture that cannot be
+written is refused before the sweep, and one that cannot be finished (a full disk) leaves the old
+picture as it was."""
 import csv
 import io
+import json
 import os
+import re
 import signal
 import struct
 import subprocess
@@ -57,9 +62,115 @@ for sweep, held in [("traffic", []), ("car-speed", ["--traffic-n", "3", "--traff
         check(all((row["traffic_n"], row["traffic_s"]) == ("3", "9") for row in rows),
               "--sweep car-speed did not hold the traffic given")
 
+# Each row is the run alone, as its summary gives it; on a terminal the rows are a table of the
+# same figures, rounded, under the sweep's title and the settings it held, which the diagram's
+# title names too. The left lane is the north one; a lane with no car on the road has no speed.
+TABLE_COLUMNS = {"Density": ("density_per_1000px", 1), "Flow": ("flow_per_min", 1),
+                 "Speed": ("speed_px_per_s", 1), "Travel": ("mean_travel_s", 1),
+                 "Delay": ("mean_delay_s", 1), "Following": ("following_share", 100)}
+SUMMARY_COLUMNS = ["flow_per_min", "mean_travel_s", "mean_delay_s", "following_share"]
+
+
+def on_terminal(*arguments):
+    """What tiko-sim writes to standard output when that is a terminal."""
+    master, slave = os.openpty()
+    process = subprocess.Popen([SIM, *arguments], env=ENV, stdout=slave,
+                               stderr=subprocess.DEVNULL)
+    os.close(slave)
+    shown = b""
+    while True:
+        try:
+            data = os.read(master, 65536)
+        except OSError:  # the terminal's other end is closed
+            break
+        if not data:
+            break
+        shown += data
+    os.close(master)
+    process.wait(timeout=120)
+    return shown.decode().replace("\r\n", "\n").splitlines()
+
+
+def alone(row):
+    """The summary of one run at a row's positions."""
+    options = [f"--{name.replace('_', '-')}={row[name]}"
+               for name in ("frame_rate", "car_speed", "safe_distance", "traffic_n", "traffic_s")]
+    output = run("--frames", "5000", *options).stdout
+    return json.loads(output)["summary"]
+
+
+folder = tempfile.mkdtemp()
+for sweep, held, swept, title, held_text in [
+        ("traffic=18..20", ["--frame-rate", "2", "--car-speed", "7", "--safe-distance", "4"],
+         "traffic_n", "Traffic (both lanes) from 18 to 20, 5,000 frames a run",
+         "Frame Rate 2, Car Speed 7, Safe Distance 4"),
+        ("car-speed=3..5", ["--frame-rate", "1", "--safe-distance", "2", "--traffic-n", "3",
+                            "--traffic-s", "9"],
+         "car_speed", "Car Speed from 3 to 5, 5,000 frames a run",
+         "Frame Rate 1, Safe Distance 2, Left lane traffic 3, Right lane traffic 9")]:
+    arguments = ["--sweep", sweep, "--frames", "5000", *held]
+    rows = list(csv.DictReader(io.StringIO(run(*arguments).stdout.decode())))
+    summaries = {row[swept]: alone(row) for row in rows}
+    for row in rows:
+        summary = summaries[row[swept]]
+        for name in SUMMARY_COLUMNS:
+            check((float(row[name]) if row[name] else None) == summary[name][row["lane"]],
+                  f"--sweep {sweep} at {row[swept]}, {row['lane']}: {name} {row[name]}, alone "
+                  f"{summary[name][row['lane']]}")
+    svg = os.path.join(folder, "fd.svg")
+    lines = on_terminal(*arguments, "--plot", svg)
+    check(lines[:2] == [title, f"Held: {held_text}"], f"--sweep {sweep}'s table heads {lines[:2]}")
+    with open(svg, encoding="utf-8") as picture:
+        check(f"Held: {held_text}. Start time" in picture.read(),
+              f"--sweep {sweep}: the diagram's title does not hold {held_text}")
+    names = re.split(r"\s{2,}", lines[2].strip())
+    table = [line.split() for line in lines[4:]]
+    check(len(table) == len(rows), f"--sweep {sweep}: {len(table)} lines in the table")
+    for cells, row in zip(table, rows):
+        where = f"--sweep {sweep}, table line {cells}"
+        check(cells[:2] == [row[swept], {"north": "left", "south": "right"}[row["lane"]]],
+              f"{where}: not the run and lane of the row {row[swept]}, {row['lane']}")
+        for name, cell in zip(names[2:], cells[2:]):
+            column, scale = TABLE_COLUMNS[name]
+            if row[column] == "":
+                check(cell == "-", f"{where}: {name} {cell}, not none")
+                continue
+            decimals = len(cell.partition(".")[2])
+            check(cell != "-" and abs(float(cell) - float(row[column]) * scale)
+                  <= 0.5 * 10 ** -decimals + 0.0005 * scale,
+                  f"{where}: {name} {cell}, the row's {row[column]}")
+
+# As many runs go side by side as --threads says: the process has that many threads more, as the
+# system counts them. A signal ends the runs under way too, between two frames: runs far too long
+# to finish end at once, with the header alone.
+def threads_of_a_sweep_ended_by_a_signal(threads):
+    process = subprocess.Popen(
+        [SIM, "--sweep", "traffic", "--frames", "2000000000", "--threads", str(threads),
+         *BUSIEST], env=ENV, stdout=subprocess.PIPE, stderr=subprocess.PIPE)
+    process.stdout.readline()  # the header, written once the runs have begun
+    counted = 0
+    for _ in range(5):
+        counted = max(counted, len(os.listdir(f"/proc/{process.pid}/task")))
+        time.sleep(0.05)
+    process.send_signal(signal.SIGINT)
+    try:
+        rest, said = process.communicate(timeout=20)
+    except subprocess.TimeoutExpired:
+        process.kill()
+        process.communicate()
+        check(False, f"a sweep on {threads} threads went on after SIGINT")
+        return counted
+    check(process.returncode == 0 and rest == b"",
+          f"a sweep of unfinished runs ended by SIGINT: status {process.returncode}, {rest!r}, "
+          f"{said!r}")
+    return counted
+
+
+one, four = (threads_of_a_sweep_ended_by_a_signal(n) for n in (1, 4))
+check(four - one == 3, f"--threads 1 ran {one} threads, --threads 4 ran {four}")
+
 # A signal ends the sweep between two frames: the rows of the runs done, in order, each the row
 # that run gives alone, and a picture of them.
-folder = tempfile.mkdtemp()
 picture = os.path.join(folder, "fd.png")
 process = subprocess.Popen(
     [SIM, "--sweep", "traffic", "--frames", "300000", "--threads", "2", "--plot", picture,
