@@ -254,6 +254,10 @@ EOF2
 if [[ $full_disk == yes ]]; then
     [[ $(ls "$full") == road.png && $(cat "$full/road.png") == "the old picture" ]] ||
         fail "a full disk left a partial picture or spoilt the old one: $(ls -la "$full")"
+    # The run's figures are not lost with its picture.
+    summary=$(env -u DISPLAY "$sim" --frames 2000 --plot "$full/road.png" 2>/dev/null) || true
+    [[ $summary == '{"summary":{"frames":2000,'* ]] ||
+        fail "a picture that could not be written took the summary with it: $summary"
     umount "$full"
 fi
 

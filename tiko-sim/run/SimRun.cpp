@@ -234,11 +234,13 @@ int RunSimulation(const SimOptions& options, std::FILE* out, const std::atomic<b
     if (end.error != 0) {
         return OutputFailed(end.error);
     }
+    // The summary first: a picture that cannot be written does not take the run's figures with it.
+    const int reported = Report(out, options, watchers.figures);
     QString error;
     if (!watchers.FinishDiagram(options, end, error)) {
         return PlotFailed(*options.plot, error);
     }
-    return Report(out, options, watchers.figures);
+    return reported;
 }
 
 int OutputFailed(int error) {
