@@ -662,6 +662,14 @@ Einheit.</translation>
         <source>the picture could not be made</source>
         <translation>die Grafik ließ sich nicht erzeugen</translation>
     </message>
+    <message>
+        <source>%1: the sweep was ended after %2 of its %3 runs</source>
+        <translation>%1: Die Reihe wurde nach %2 ihrer %3 Läufe beendet</translation>
+    </message>
+    <message>
+        <source>%1: no run was finished; no plot was drawn</source>
+        <translation>%1: Kein Lauf wurde fertig; es wurde kein Diagramm gezeichnet</translation>
+    </message>
 </context>
 <context>
     <name>tiko::SummaryTable</name>

@@ -662,6 +662,14 @@ una línea JSON. «man tiko-sim» explica cada campo y su unidad.</translation>
         <source>the picture could not be made</source>
         <translation>no se pudo crear la imagen</translation>
     </message>
+    <message>
+        <source>%1: the sweep was ended after %2 of its %3 runs</source>
+        <translation>%1: el barrido se detuvo tras %2 de sus %3 simulaciones</translation>
+    </message>
+    <message>
+        <source>%1: no run was finished; no plot was drawn</source>
+        <translation>%1: ninguna simulación llegó a terminar; no se dibujó ningún diagrama</translation>
+    </message>
 </context>
 <context>
     <name>tiko::SummaryTable</name>

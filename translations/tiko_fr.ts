@@ -663,6 +663,14 @@ champ et son unité.</translation>
         <source>the picture could not be made</source>
         <translation>l’image n’a pas pu être créée</translation>
     </message>
+    <message>
+        <source>%1: the sweep was ended after %2 of its %3 runs</source>
+        <translation>%1&#xa0;: le balayage a été arrêté après %2 de ses %3 simulations</translation>
+    </message>
+    <message>
+        <source>%1: no run was finished; no plot was drawn</source>
+        <translation>%1&#xa0;: aucune simulation n’a été menée à terme&#xa0;; aucun diagramme n’a été dessiné</translation>
+    </message>
 </context>
 <context>
     <name>tiko::SummaryTable</name>

@@ -18,6 +18,8 @@ SIM = sys.argv[1]
 ENV = dict(os.environ, XDG_CONFIG_HOME=tempfile.mkdtemp(), LANGUAGE="en", LC_ALL="C.UTF-8",
            TERM="xterm-256color")
 BUSIEST = ["--frame-rate", "1", "--car-speed", "9", "--safe-distance", "1"]
+# What a sweep that a signal ends says on standard error.
+ENDED = re.compile(rb"tiko-sim: the sweep was ended after \d+ of its 21 runs\r?\n")
 
 
 def sweep_lasting(seconds):
@@ -145,7 +147,8 @@ work.process.send_signal(signal.SIGTERM)
 status, output, _ = work.finish()
 check(status == 0 and output.startswith(b"frame_rate,"),
       f"a sweep ended by SIGTERM: status {status}, {output[:100]!r}")
-check(screen_lines(work.terminal) == [b""], f"the line left after SIGTERM: {work.terminal[-200:]!r}")
+check(ENDED.search(work.terminal) and screen_lines(ENDED.sub(b"", work.terminal)) == [b""],
+      f"the line left after SIGTERM: {work.terminal[-200:]!r}")
 
 # A single long run: nothing for about two seconds, then the frames run of all, until a signal
 # ends it; the summary follows on a clean line.
@@ -171,7 +174,10 @@ for name, arguments, on_terminal, ends in [("--quiet", LONG_SWEEP + ["--quiet"],
         work.read_for(1.0)
         work.process.send_signal(signal.SIGTERM)
     status, _, error = work.finish()
-    check(status == 0 and work.terminal == b"" and error == b"",
+    said = work.terminal + error
+    if ends:  # a sweep a signal ends says how far it came, and nothing more
+        said = ENDED.sub(b"", said, count=1)
+    check(status == 0 and said == b"",
           f"{name}: status {status}, on the terminal {work.terminal[:200]!r}, {error[:200]!r}")
 
 if failures:

@@ -144,9 +144,13 @@ for sweep, held, swept, title, held_text in [
 # system counts them. A signal ends the runs under way too, between two frames: runs far too long
 # to finish end at once, with the header alone.
 def threads_of_a_sweep_ended_by_a_signal(threads):
+    old_picture = os.path.join(tempfile.mkdtemp(), "fd.png")
+    with open(old_picture, "wb") as picture:
+        picture.write(b"the old picture")
     process = subprocess.Popen(
         [SIM, "--sweep", "traffic", "--frames", "2000000000", "--threads", str(threads),
-         *BUSIEST], env=ENV, stdout=subprocess.PIPE, stderr=subprocess.PIPE)
+         "--plot", old_picture, *BUSIEST], env=ENV, stdout=subprocess.PIPE,
+        stderr=subprocess.PIPE)
     process.stdout.readline()  # the header, written once the runs have begun
     counted = 0
     for _ in range(5):
@@ -163,6 +167,12 @@ def threads_of_a_sweep_ended_by_a_signal(threads):
     check(process.returncode == 0 and rest == b"",
           f"a sweep of unfinished runs ended by SIGINT: status {process.returncode}, {rest!r}, "
           f"{said!r}")
+    # It says that it is not all, and draws no empty picture over the old one.
+    check(b"the sweep was ended after 0 of its 21 runs" in said and b"no plot was drawn" in said,
+          f"a sweep ended before any run was done said {said!r}")
+    with open(old_picture, "rb") as picture:
+        check(picture.read() == b"the old picture",
+              "a sweep ended before any run was done drew over the old picture")
     return counted
 
 
@@ -180,12 +190,16 @@ deadline = time.monotonic() + 60
 while len(lines) < 3 and time.monotonic() < deadline:  # the header and one run's two rows
     lines.append(process.stdout.readline())
 process.send_signal(signal.SIGINT)
-rest, said = process.communicate(timeout=60)
+rest, said = process.stdout.read(), process.stderr.read()  # with what readline has buffered
+process.wait(timeout=60)
 rows = list(csv.DictReader(io.StringIO(b"".join(lines).decode() + rest.decode())))
 check(process.returncode == 0, f"a sweep ended by SIGINT: status {process.returncode}, {said!r}")
 check(2 <= len(rows) < 42, f"a sweep ended by SIGINT printed {len(rows)} rows")
+check(f"the sweep was ended after {len(rows) // 2} of its 21 runs".encode() in said,
+      f"a sweep ended by SIGINT after {len(rows) // 2} runs said {said!r}")
 levels = [int(row["traffic_n"]) for row in rows]
-check(levels == sorted(levels) and len(levels) % 2 == 0, f"rows of unfinished runs: {levels}")
+check(levels == [level for level in range(len(levels) // 2) for _ in "ns"],
+      f"not the sweep's first runs, each once for each lane: {levels}")
 alone = run("--sweep", "traffic=0..0", "--frames", "300000", *BUSIEST).stdout.decode()
 check(list(csv.DictReader(io.StringIO(alone))) == rows[:2],
       "the first run of an ended sweep is not the run alone")

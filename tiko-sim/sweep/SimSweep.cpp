@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "SimSweep.h"
 
+#include "CommandLineText.h"
 #include "FundamentalPainter.h"
 #include "PictureFile.h"
 #include "ProgressLine.h"
@@ -127,6 +128,18 @@ int RunSweep(const SimOptions& options, std::FILE* out, const std::atomic<bool>&
     progress.reset();
     if (error != 0) {
         return OutputFailed(error);
+    }
+    const auto runs = static_cast<std::size_t>(options.sweep->Runs());
+    if (plot.results.size() < runs) {
+        // A signal ended it: what was finished stands, and the user is told that it is not all.
+        Warn(Text::tr("%1: the sweep was ended after %2 of its %3 runs")
+                 .arg(kSimProgram)
+                 .arg(plot.results.size())
+                 .arg(runs));
+        if (plot.results.empty() && options.plot) {
+            Warn(Text::tr("%1: no run was finished; no plot was drawn").arg(kSimProgram));
+            return 0;
+        }
     }
     if (const QString reason = picture.Draw(plot); !reason.isEmpty()) {
         return PlotFailed(*options.plot, reason);

@@ -72,10 +72,11 @@ std::optional<SweepResult> SweepPool::Next(const std::atomic<bool>& interrupted)
             ++nextToGive_;
             return std::exchange(result, std::nullopt);
         }
-        // Cut short, or never to begin, since every thread has ended.
+        // Cut short, or never to begin, since every thread has ended: the sweep ends here, even
+        // where a later run was finished, so that the runs given are the sweep's first ones.
         if (ended_[nextToGive_] || working_ == 0) {
-            ++nextToGive_;
-            continue;
+            nextToGive_ = results_.size();
+            return std::nullopt;
         }
         if (interrupted) {
             Stop();

@@ -27,9 +27,9 @@ class SweepPool {
     SweepPool(const SweepPool&) = delete;
     SweepPool& operator=(const SweepPool&) = delete;
 
-    // The next run's result in the sweep's order, once it is done; runs that a stop cut short, or
-    // never began, are passed over. Empty once there is none left. Stops the pool as soon as
-    // `interrupted` is raised while it waits.
+    // The next run's result in the sweep's order, once it is done. Empty once there is none
+    // left: after the last run, or at the first run that a stop cut short or never began. Stops the
+    // pool as soon as `interrupted` is raised while it waits.
     std::optional<SweepResult> Next(const std::atomic<bool>& interrupted);
     // Ends the runs under way between two frames and starts no more.
     void Stop() { stop_ = true; }
