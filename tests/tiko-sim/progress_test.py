@@ -163,6 +163,15 @@ lines = screen_lines(work.terminal)
 check(status == 0 and lines[0].startswith(b"Frames: "),
       f"the summary after the progress line: status {status}, {lines[:3]}")
 
+# On the real clock, some ten frames a second, the line follows every frame: two seconds in, it
+# shows some twenty, where counting 64 at a time it would stand at 0 for six.
+work = Work(["--clock", "real", "--frames", "1000", "--frame-rate", "9", "--traffic-n", "20",
+             "--traffic-s", "20"])
+check(work.read_until(rb"frame ([1-9]|[1-5]\d) of 1,000, ", 15),
+      f"the real clock's progress does not follow its frames: {work.terminal[:200]!r}")
+work.process.send_signal(signal.SIGINT)
+work.finish()
+
 # Nothing where it would not be seen, nor where it was not wanted, nor for a short run: long work
 # ended by a signal after a second, and a run too short to wait for.
 for name, arguments, on_terminal, ends in [("--quiet", LONG_SWEEP + ["--quiet"], True, True),

@@ -69,16 +69,21 @@ class EdieWatcher final : public FrameWatcher {
 };
 
 // Counts the frames run into a counter that another thread reads, some frames at a time, so that
-// runs side by side seldom write the one counter.
+// runs side by side seldom write the one counter. A run on the real clock, a few dozen frames a
+// second, counts each frame: a line that moved 64 frames at a time would stand still for seconds.
 class ProgressWatcher final : public FrameWatcher {
   public:
-    explicit ProgressWatcher(std::atomic<std::int64_t>& frames) : frames_(frames) {}
+    static constexpr std::int64_t kFramesAtATime = 64;
+
+    explicit ProgressWatcher(std::atomic<std::int64_t>& frames,
+                             std::int64_t framesAtATime = kFramesAtATime)
+        : frames_(frames), framesAtATime_(framesAtATime) {}
     ~ProgressWatcher() override { frames_.fetch_add(unsaid_, std::memory_order_relaxed); }
     ProgressWatcher(const ProgressWatcher&) = delete;
     ProgressWatcher& operator=(const ProgressWatcher&) = delete;
 
     Watched Watch(const Frame&) override {
-        if (++unsaid_ == kFramesAtATime) {
+        if (++unsaid_ == framesAtATime_) {
             frames_.fetch_add(unsaid_, std::memory_order_relaxed);
             unsaid_ = 0;
         }
@@ -86,8 +91,8 @@ class ProgressWatcher final : public FrameWatcher {
     }
 
   private:
-    static constexpr std::int64_t kFramesAtATime = 64;
     std::atomic<std::int64_t>& frames_;
+    std::int64_t framesAtATime_;
     std::int64_t unsaid_ = 0;
 };
 

@@ -142,7 +142,8 @@ class Watchers {
             (options.listEvery > 0 && options.summaryForPeople)) {
             return;
         }
-        counting_.emplace(framesRun_);
+        counting_.emplace(framesRun_,
+                          options.clock == ClockKind::Real ? 1 : ProgressWatcher::kFramesAtATime);
         const std::int64_t total = options.frames.value_or(0);
         progress_ = std::make_unique<ProgressLine>(
             stderr, ProgressUnit::Frames,
