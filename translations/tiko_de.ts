@@ -891,7 +891,7 @@ Einheit.</translation>
         <translation>Zeit des Laufs (s)</translation>
     </message>
     <message>
-        <source>Time-space diagram of seconds %1 to %2 of a %3 s run</source>
+        <source>Time-space diagram of seconds %1 to %2 of a run of %3 s</source>
         <translation>Weg-Zeit-Diagramm der Sekunden %1 bis %2 eines Laufs von %3 s</translation>
     </message>
     <message>

@@ -891,7 +891,7 @@ una línea JSON. «man tiko-sim» explica cada campo y su unidad.</translation>
         <translation>Tiempo de la simulación (s)</translation>
     </message>
     <message>
-        <source>Time-space diagram of seconds %1 to %2 of a %3 s run</source>
+        <source>Time-space diagram of seconds %1 to %2 of a run of %3 s</source>
         <translation>Diagrama espacio-tiempo de los segundos %1 a %2 de una simulación de %3 s</translation>
     </message>
     <message>

@@ -892,7 +892,7 @@ champ et son unité.</translation>
         <translation>Temps de la simulation (s)</translation>
     </message>
     <message>
-        <source>Time-space diagram of seconds %1 to %2 of a %3 s run</source>
+        <source>Time-space diagram of seconds %1 to %2 of a run of %3 s</source>
         <translation>Diagramme espace-temps des secondes %1 à %2 d’une simulation de %3&#xa0;s</translation>
     </message>
     <message>

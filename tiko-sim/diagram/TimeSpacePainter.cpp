@@ -137,7 +137,7 @@ void TimeSpacePainter::DrawTitles(const PlotRun& run) {
                           ? Text::tr("Time-space diagram of %1 frames, %2 s")
                                 .arg(locale.toString(static_cast<qlonglong>(run.frames)),
                                      locale.toString(run.durationMs / 1000, 'f', 1))
-                          : Text::tr("Time-space diagram of seconds %1 to %2 of a %3 s run")
+                          : Text::tr("Time-space diagram of seconds %1 to %2 of a run of %3 s")
                                 .arg(seconds(run.shown.fromMs), seconds(run.shown.toMs),
                                      seconds(run.durationMs)));
     painter_.setFont(Font(kSettingsSize));
