@@ -499,7 +499,7 @@ TEST_F(TimeSpaceDiagramOfARun, aLongRunIsDrawnOverItsLastMinuteAndSaysWhich) {
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     QString title;
     const QMap<double, QString> labels = TimeAxisLabels(file, title);
-    EXPECT_EQ(title, "Time-space diagram of seconds 90 to 150 of a 150 s run");
+    EXPECT_EQ(title, "Time-space diagram of seconds 90 to 150 of a run of 150 s");
     EXPECT_EQ(labels.values(), QStringList({"90", "100", "110", "120", "130", "140", "150"}));
     ExpectLabelsUnderTheirSeconds(labels, lastMinute);
     file.seek(0);
@@ -514,7 +514,7 @@ TEST_F(TimeSpaceDiagramOfARun, aStretchAskedForIsTheOneDrawn) {
         Stretch drawn;
         const char* title;
     };
-    for (const Case& c : {Case{30, 45.5, {30000, 45500}, "seconds 30 to 45.5 of a 150 s run"},
+    for (const Case& c : {Case{30, 45.5, {30000, 45500}, "seconds 30 to 45.5 of a run of 150 s"},
                           Case{100, std::nullopt, {100000, 150000}, "seconds 100 to 150 of"},
                           Case{std::nullopt, 200, {0, 150000}, "of 3,000 frames, 150.0 s"}}) {
         SimOptions options = Busy();
