@@ -4,6 +4,7 @@
 #include "AxisTicks.h"
 #include "Contrast.h"
 #include "DiagramLook.h"
+#include "FigureText.h"
 #include "QtColour.h"
 #include "RunSetup.h"
 
@@ -50,11 +51,6 @@ constexpr double kTimeLabelWidth = 80;
 constexpr double kLabelHeight = 20;
 constexpr double kTimeTitleGap = 34;
 constexpr double kPositionTitleCentre = 22;
-
-// A figure as the summary's table gives it, in the user's number format.
-QString Decimal(double value, int decimals) {
-    return QLocale().toString(value, 'f', decimals);
-}
 
 bool ShowsWholeRun(const PlotRun& run) {
     return run.shown.fromMs <= 0 && run.shown.toMs >= run.durationMs;

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "SummaryTable.h"
 
+#include "FigureText.h"
+
 #include <QCoreApplication>
 #include <QLocale>
 #include <QStringList>
@@ -20,14 +22,6 @@ struct Row {
     QString label;
     std::function<QString(const LaneFigures&)> value;
 };
-
-QString Decimal(double value, int decimals) {
-    return QLocale().toString(value, 'f', decimals);
-}
-
-QString Decimal(const std::optional<double>& value, int decimals) {
-    return value ? Decimal(*value, decimals) : QStringLiteral("-");
-}
 
 QString Count(std::int64_t value) {
     return QLocale().toString(static_cast<qlonglong>(value));
@@ -61,10 +55,7 @@ QString SummaryTable(const RunSetup& setup, const RunFigures& figures,
         {Text::tr("Mean cars on the road"),
          [](const LaneFigures& f) { return Decimal(f.meanOnRoad, 2); }},
         {Text::tr("Following a slower car (%)"),
-         [](const LaneFigures& f) {
-             return Decimal(
-                 f.followingShare ? std::optional(*f.followingShare * 100) : std::nullopt, 1);
-         }},
+         [](const LaneFigures& f) { return Percent(f.followingShare); }},
     };
     const QString left = Text::tr("Left lane");
     const QString right = Text::tr("Right lane");

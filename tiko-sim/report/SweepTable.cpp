@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "SweepTable.h"
 
+#include "FigureText.h"
+
 #include <QCoreApplication>
-#include <QLocale>
 #include <algorithm>
 
 namespace tiko {
@@ -35,10 +36,6 @@ QStringList Units() {
             Text::tr("s"),
             Text::tr("s"),
             Text::tr("%")};
-}
-
-QString Decimal(const std::optional<double>& value, int decimals) {
-    return value ? QLocale().toString(*value, 'f', decimals) : QStringLiteral("-");
 }
 
 // Room for the widest number a column shows: flows and speeds up to some thousands.
@@ -87,10 +84,7 @@ QString SweepTable::Rows(const SweepResult& result) const {
                       lane == Lane::North ? Text::tr("left") : Text::tr("right"),
                       Decimal(road.densityPer1000Px, 2), Decimal(figures.flowPerMinute, 1),
                       Decimal(road.speedPxPerSecond, 1), Decimal(figures.meanTravelSeconds, 2),
-                      Decimal(figures.meanDelaySeconds, 2),
-                      Decimal(figures.followingShare ? std::optional(*figures.followingShare * 100)
-                                                     : std::nullopt,
-                              1)});
+                      Decimal(figures.meanDelaySeconds, 2), Percent(figures.followingShare)});
     }
     return rows;
 }
