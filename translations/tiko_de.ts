@@ -659,10 +659,6 @@ Einheit.</translation>
         <translation>Tiko-Fundamentaldiagramm</translation>
     </message>
     <message>
-        <source>the picture could not be made</source>
-        <translation>die Grafik ließ sich nicht erzeugen</translation>
-    </message>
-    <message>
         <source>%1: the sweep was ended after %2 of its %3 runs</source>
         <translation>%1: Die Reihe wurde nach %2 ihrer %3 Läufe beendet</translation>
     </message>
@@ -858,10 +854,6 @@ Einheit.</translation>
     <message>
         <source>Tiko time-space diagram</source>
         <translation>Weg-Zeit-Diagramm von Tiko</translation>
-    </message>
-    <message>
-        <source>the picture could not be made</source>
-        <translation>die Grafik ließ sich nicht erzeugen</translation>
     </message>
 </context>
 <context>

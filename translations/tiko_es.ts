@@ -659,10 +659,6 @@ una línea JSON. «man tiko-sim» explica cada campo y su unidad.</translation>
         <translation>Diagrama fundamental de Tiko</translation>
     </message>
     <message>
-        <source>the picture could not be made</source>
-        <translation>no se pudo crear la imagen</translation>
-    </message>
-    <message>
         <source>%1: the sweep was ended after %2 of its %3 runs</source>
         <translation>%1: el barrido se detuvo tras %2 de sus %3 simulaciones</translation>
     </message>
@@ -858,10 +854,6 @@ una línea JSON. «man tiko-sim» explica cada campo y su unidad.</translation>
     <message>
         <source>Tiko time-space diagram</source>
         <translation>Diagrama espacio-tiempo de Tiko</translation>
-    </message>
-    <message>
-        <source>the picture could not be made</source>
-        <translation>no se pudo crear la imagen</translation>
     </message>
 </context>
 <context>

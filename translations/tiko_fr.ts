@@ -660,10 +660,6 @@ champ et son unité.</translation>
         <translation>Diagramme fondamental de Tiko</translation>
     </message>
     <message>
-        <source>the picture could not be made</source>
-        <translation>l’image n’a pas pu être créée</translation>
-    </message>
-    <message>
         <source>%1: the sweep was ended after %2 of its %3 runs</source>
         <translation>%1&#xa0;: le balayage a été arrêté après %2 de ses %3 simulations</translation>
     </message>
@@ -859,10 +855,6 @@ champ et son unité.</translation>
     <message>
         <source>Tiko time-space diagram</source>
         <translation>Diagramme espace-temps de Tiko</translation>
-    </message>
-    <message>
-        <source>the picture could not be made</source>
-        <translation>l’image n’a pas pu être créée</translation>
     </message>
 </context>
 <context>

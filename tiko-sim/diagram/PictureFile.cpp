@@ -50,10 +50,10 @@ QPaintDevice& PictureFile::NewPicture() {
 
 // The picture is made in memory and then written whole, every write checked to its last byte:
 // the image and SVG writers do not all notice a write that stops short on a full disk.
-QString PictureFile::Write() {
+QString PictureFile::Write(bool painted) {
     QBuffer png;
-    if (format_ == PlotFormat::Png &&
-        !(png.open(QIODevice::WriteOnly) && image_.save(&png, "PNG"))) {
+    if (!painted || (format_ == PlotFormat::Png &&
+                     !(png.open(QIODevice::WriteOnly) && image_.save(&png, "PNG")))) {
         return Text::tr("the picture could not be made");
     }
     return ReplaceFile(QFile::encodeName(path_),

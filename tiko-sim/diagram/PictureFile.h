@@ -28,9 +28,9 @@ class PictureFile {
     QString WhyNotWritable() const;
     // A new, empty picture to paint on, in place of the last one.
     QPaintDevice& NewPicture();
-    // Writes the picture painted last, after its painter has ended; empty where it was
-    // written, else why not, and then the file is left as it was.
-    QString Write();
+    // Writes the picture painted last, after its painter has ended (`painted`: whether it ended
+    // well); empty where it was written, else why not, and then the file is left as it was.
+    QString Write(bool painted);
 
   private:
     QString path_;

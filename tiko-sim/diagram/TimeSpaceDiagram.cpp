@@ -76,7 +76,7 @@ bool TimeSpaceDiagram::Finish(PlotRun run, QString& error) {
     run.shown = *Shown(run.durationMs);
     TimeSpacePainter painter(file_.NewPicture(), run);
     DrawCars(painter, run.shown);
-    error = painter.End() ? file_.Write() : Text::tr("the picture could not be made");
+    error = file_.Write(painter.End());
     return error.isEmpty();
 }
 

@@ -82,7 +82,7 @@ class SweepPicture {
             return {};
         }
         FundamentalPainter painter(file_->NewPicture(), plot);
-        return painter.End() ? file_->Write() : Text::tr("the picture could not be made");
+        return file_->Write(painter.End());
     }
 
   private:
