@@ -8,6 +8,7 @@
 #include "IniText.h"
 #include "SettingsFile.h"
 #include "SettingsStore.h"
+#include "SpecialFiles.h"
 #include "SyscallFilter.h"
 
 #include <QDir>
@@ -32,17 +33,7 @@ SliderPositions WithFrameRate(int position) {
     return positions;
 }
 
-struct LockPathCase {
-    const char* name;
-    std::function<bool(const QString& at)> make; // false where this machine cannot make it
-    const char* reasonMentions;
-};
-
-std::ostream& operator<<(std::ostream& out, const LockPathCase& c) {
-    return out << c.name;
-}
-
-class LockPath : public ::testing::TestWithParam<LockPathCase> {
+class LockPath : public ::testing::TestWithParam<SpecialFile> {
   protected:
     QTemporaryDir folder;
 };
@@ -50,7 +41,7 @@ class LockPath : public ::testing::TestWithParam<LockPathCase> {
 // Whatever stands where the lock file goes is refused at once and left as it is; the save runs
 // in a child, so that one that waits for a writer is stopped by the deadline and fails the test.
 TEST_P(LockPath, holdingAnythingButARegularFileFailsTheSaveAtOnceAndIsLeftAlone) {
-    const LockPathCase c = GetParam();
+    const SpecialFile c = GetParam();
     const ConfigFolder config(folder.path());
     const QString settings = SettingsIn(folder.path());
     Write(settings, kOldSettings);
@@ -88,39 +79,31 @@ TEST_P(LockPath, holdingAnythingButARegularFileFailsTheSaveAtOnceAndIsLeftAlone)
 INSTANTIATE_TEST_SUITE_P(
     Table, LockPath,
     ::testing::Values(
-        LockPathCase{"fifo",
-                     [](const QString& at) { return mkfifo(QFile::encodeName(at), 0644) == 0; },
-                     "named pipe"},
-        LockPathCase{"folder", [](const QString& at) { return QDir().mkpath(at); }, "folder"},
-        // A device node of our own, never a real one.
-        LockPathCase{"device",
-                     [](const QString& at) {
-                         return mknod(QFile::encodeName(at), S_IFCHR | 0666, makedev(1, 3)) == 0;
-                     },
-                     "device"},
+        SpecialFile{"fifo", MakeFifo, "named pipe"}, SpecialFile{"folder", MakeFolder, "folder"},
+        SpecialFile{"device", MakeNullDevice, "device"},
         // A link is not followed, not even to a regular file: the lock is the file's own.
-        LockPathCase{"linkToAFile",
-                     [](const QString& at) {
-                         const QString target = QFileInfo(at).absolutePath() + "/elsewhere";
-                         QFile file(target);
-                         return file.open(QIODevice::WriteOnly) && file.write("mine") == 4 &&
-                                QFile::link(target, at);
-                     },
-                     "symbolic link"},
-        LockPathCase{"danglingLink",
-                     [](const QString& at) {
-                         return QFile::link(QFileInfo(at).absolutePath() + "/nowhere", at);
-                     },
-                     "symbolic link"},
+        SpecialFile{"linkToAFile",
+                    [](const QString& at) {
+                        const QString target = QFileInfo(at).absolutePath() + "/elsewhere";
+                        QFile file(target);
+                        return file.open(QIODevice::WriteOnly) && file.write("mine") == 4 &&
+                               QFile::link(target, at);
+                    },
+                    "symbolic link"},
+        SpecialFile{"danglingLink",
+                    [](const QString& at) {
+                        return QFile::link(QFileInfo(at).absolutePath() + "/nowhere", at);
+                    },
+                    "symbolic link"},
         // Writing into a lock file with another name would spoil that other file.
-        LockPathCase{"hardLink",
-                     [](const QString& at) {
-                         const QString other = QFileInfo(at).absolutePath() + "/notes.txt";
-                         QFile file(other);
-                         return file.open(QIODevice::WriteOnly) && file.write("mine") == 4 &&
-                                ::link(QFile::encodeName(other), QFile::encodeName(at)) == 0;
-                     },
-                     "other names"}),
+        SpecialFile{"hardLink",
+                    [](const QString& at) {
+                        const QString other = QFileInfo(at).absolutePath() + "/notes.txt";
+                        QFile file(other);
+                        return file.open(QIODevice::WriteOnly) && file.write("mine") == 4 &&
+                               ::link(QFile::encodeName(other), QFile::encodeName(at)) == 0;
+                    },
+                    "other names"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The other program of the next test, run in this one's flock(2): it writes its settings into

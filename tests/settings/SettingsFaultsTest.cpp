@@ -5,6 +5,7 @@
 #include "ConfigFile.h"
 #include "SettingsFile.h"
 #include "SettingsStore.h"
+#include "SpecialFiles.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -205,16 +206,6 @@ TEST_F(SettingsFaults, aLinkToARegularFileStaysALinkAndItsTargetIsUpdatedWithIts
     EXPECT_EQ(status.st_mode & 07777, 0640u);
 }
 
-struct SpecialFile {
-    const char* name;
-    std::function<bool(const QString& at)> make; // false when this machine cannot make it
-    const char* reasonMentions;
-};
-
-std::ostream& operator<<(std::ostream& out, const SpecialFile& c) {
-    return out << c.name;
-}
-
 class NoRegularFile : public SettingsFaults, public ::testing::WithParamInterface<SpecialFile> {};
 
 // Reading opens nothing but a regular file and never waits; saving writes nothing there.
@@ -247,17 +238,13 @@ TEST_P(NoRegularFile, readsAsDefaultsAtOnceAndIsNeverWritten) {
 INSTANTIATE_TEST_SUITE_P(
     Table, NoRegularFile,
     ::testing::Values(
-        SpecialFile{"fifo",
-                    [](const QString& at) { return mkfifo(QFile::encodeName(at), 0644) == 0; },
-                    "pipe"},
-        SpecialFile{"folder", [](const QString& at) { return QDir().mkpath(at); }, "folder"},
+        SpecialFile{"fifo", MakeFifo, "pipe"}, SpecialFile{"folder", MakeFolder, "folder"},
         // A device node of our own: were the save to replace it, no real device would suffer.
         SpecialFile{"linkToDevice",
                     [](const QString& at) {
                         const QString node = QFileInfo(at).absolutePath() + "/null";
                         if (geteuid() == 0) {
-                            if (mknod(QFile::encodeName(node), S_IFCHR | 0666, makedev(1, 3)) !=
-                                0) {
+                            if (!MakeNullDevice(node)) {
                                 return false;
                             }
                         } else {
@@ -269,7 +256,7 @@ INSTANTIATE_TEST_SUITE_P(
         SpecialFile{"linkToFifo",
                     [](const QString& at) {
                         const QString fifo = QFileInfo(at).absolutePath() + "/pipe";
-                        return mkfifo(QFile::encodeName(fifo), 0644) == 0 && QFile::link(fifo, at);
+                        return MakeFifo(fifo) && QFile::link(fifo, at);
                     },
                     "pipe"},
         SpecialFile{"tooLarge",
