@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
 // Throughput of the traffic core, and the cost of admitting a car as a lane's history grows.
-#include "CarGenerator.h"
-#include "CarImageTable.h"
-#include "HeadlessTraffic.h"
-#include "TrafficListing.h"
-#include "VirtualClock.h"
+#include "sim/CarGenerator.h"
+#include "sim/CarImageTable.h"
+#include "sim/HeadlessTraffic.h"
+#include "sim/VirtualClock.h"
+#include "tiko-sim/report/TrafficListing.h"
 
 #include <algorithm>
 #include <array>

@@ -2,8 +2,8 @@
 // The work of reading and of saving a settings file as large as Tiko reads (1 MiB), at its worst:
 // one key that is a run of '%'. The same at a sixteenth of the size shows how the cost grows: by
 // about sixteen times where it grows with the length, as it must.
-#include "IniSettings.h"
-#include "IniText.h"
+#include "ini/IniSettings.h"
+#include "ini/IniText.h"
 
 #include <QByteArray>
 #include <benchmark/benchmark.h>

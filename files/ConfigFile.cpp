@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
-#include "ConfigFile.h"
+#include "files/ConfigFile.h"
 
-#include "Descriptor.h"
-#include "FileReasons.h"
-#include "FileReplacement.h"
-#include "FinalPath.h"
+#include "files/Descriptor.h"
+#include "files/FileReasons.h"
+#include "files/FileReplacement.h"
+#include "files/FinalPath.h"
 
 #include <QCoreApplication>
 #include <QFile>

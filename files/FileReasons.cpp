@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "FileReasons.h"
+#include "files/FileReasons.h"
 
 #include <QCoreApplication>
 #include <cerrno>

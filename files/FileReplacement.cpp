@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
-#include "FileReplacement.h"
+#include "files/FileReplacement.h"
 
-#include "FileReasons.h"
-#include "FinalPath.h"
+#include "files/FileReasons.h"
+#include "files/FinalPath.h"
 
 #include <QCoreApplication>
 #include <cerrno>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "LockFile.h"
+#include "files/LockFile.h"
 
 #include <QByteArray>
 #include <QString>

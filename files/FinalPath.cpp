@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "FinalPath.h"
+#include "files/FinalPath.h"
 
-#include "FileReasons.h"
+#include "files/FileReasons.h"
 
 #include <QCoreApplication>
 #include <QList>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "LockFile.h"
+#include "files/LockFile.h"
 
-#include "FileReasons.h"
+#include "files/FileReasons.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "Descriptor.h"
+#include "files/Descriptor.h"
 
 #include <QByteArray>
 #include <QString>

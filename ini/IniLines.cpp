@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "IniLines.h"
+#include "ini/IniLines.h"
 
 namespace tiko {
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
-#include "IniSettings.h"
+#include "ini/IniSettings.h"
 
-#include "Descriptor.h"
-#include "FileReasons.h"
+#include "files/Descriptor.h"
+#include "files/FileReasons.h"
 
 #include <QCoreApplication>
 #include <QDir>

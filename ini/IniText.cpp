@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
-#include "IniText.h"
+#include "ini/IniText.h"
 
-#include "IniLines.h"
-#include "IniSettings.h"
+#include "ini/IniLines.h"
+#include "ini/IniSettings.h"
 
 #include <QCoreApplication>
 #include <QDataStream>

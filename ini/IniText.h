@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "ConfigFile.h"
+#include "files/ConfigFile.h"
 
 #include <QByteArray>
 #include <QString>

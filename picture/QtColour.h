@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "Colours.h"
+#include "picture/Colours.h"
 
 #include <QColor>
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
-#include "CommandLineText.h"
+#include "program/CommandLineText.h"
 
-#include "EscapedText.h"
-#include "Version.h"
+#include "generated/Version.h"
+#include "program/EscapedText.h"
 
 #include <QCoreApplication>
 #include <cstdio>

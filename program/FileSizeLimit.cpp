@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "FileSizeLimit.h"
+#include "program/FileSizeLimit.h"
 
 #include <csignal>
 

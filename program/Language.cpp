@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "Language.h"
+#include "program/Language.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>

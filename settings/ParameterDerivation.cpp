@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "ParameterDerivation.h"
+#include "settings/ParameterDerivation.h"
 
 #include <algorithm>
 #include <limits>

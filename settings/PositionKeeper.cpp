@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "PositionKeeper.h"
+#include "settings/PositionKeeper.h"
 
 namespace tiko {
 

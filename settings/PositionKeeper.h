@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "PositionStore.h"
+#include "settings/PositionStore.h"
 
 #include <QSet>
 #include <functional>

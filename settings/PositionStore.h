@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "SliderPositions.h"
+#include "settings/SliderPositions.h"
 
 #include <QString>
 #include <QStringList>

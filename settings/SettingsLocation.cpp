@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "SettingsLocation.h"
+#include "settings/SettingsLocation.h"
 
-#include "SettingsTable.h"
+#include "settings/SettingsTable.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
-#include "SettingsStore.h"
+#include "settings/SettingsStore.h"
 
-#include "ConfigFile.h"
-#include "IniSettings.h"
-#include "IniText.h"
-#include "SettingText.h"
-#include "SettingsLocation.h"
+#include "files/ConfigFile.h"
+#include "ini/IniSettings.h"
+#include "ini/IniText.h"
+#include "settings/SettingText.h"
+#include "settings/SettingsLocation.h"
 
 #include <QCoreApplication>
 

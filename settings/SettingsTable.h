@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "TrafficLevels.h"
+#include "sim/TrafficLevels.h"
 
 #include <array>
 

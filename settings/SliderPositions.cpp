@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "SliderPositions.h"
+#include "settings/SliderPositions.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "SettingsTable.h"
-#include "TrafficLevels.h"
+#include "settings/SettingsTable.h"
+#include "sim/TrafficLevels.h"
 
 #include <cstdint>
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "CarGenerator.h"
+#include "sim/CarGenerator.h"
 
 #include <cmath>
 

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "CarImages.h"
-#include "Clock.h"
-#include "Globals.h"
-#include "RandomSource.h"
-#include "TrafficLevels.h"
-#include "TrafficState.h"
+#include "sim/CarImages.h"
+#include "sim/Clock.h"
+#include "sim/Globals.h"
+#include "sim/RandomSource.h"
+#include "sim/TrafficLevels.h"
+#include "sim/TrafficState.h"
 
 namespace tiko {
 

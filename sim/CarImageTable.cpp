@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "CarImageTable.h"
+#include "sim/CarImageTable.h"
 
 namespace tiko {
 

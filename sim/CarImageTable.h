@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "CarImages.h"
-#include "IndexWindow.h"
+#include "sim/CarImages.h"
+#include "sim/IndexWindow.h"
 
 #include <cstdint>
 #include <optional>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "Lane.h"
+#include "sim/Lane.h"
 
 namespace tiko {
 

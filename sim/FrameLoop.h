@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "CarImages.h"
-#include "Clock.h"
-#include "ClockMath.h"
-#include "EventPump.h"
-#include "Globals.h"
-#include "TrafficState.h"
+#include "sim/CarImages.h"
+#include "sim/Clock.h"
+#include "sim/ClockMath.h"
+#include "sim/EventPump.h"
+#include "sim/Globals.h"
+#include "sim/TrafficState.h"
 
 #include <functional>
 

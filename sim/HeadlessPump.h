@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "ClockMath.h"
-#include "EventPump.h"
-#include "HeadlessClock.h"
+#include "sim/ClockMath.h"
+#include "sim/EventPump.h"
+#include "sim/HeadlessClock.h"
 
 #include <functional>
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "HeadlessPump.h"
-#include "Traffic.h"
+#include "sim/HeadlessPump.h"
+#include "sim/Traffic.h"
 
 namespace tiko {
 

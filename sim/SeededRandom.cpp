@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "SeededRandom.h"
+#include "sim/SeededRandom.h"
 
 #include <bit>
 

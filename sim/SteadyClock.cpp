@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "SteadyClock.h"
+#include "sim/SteadyClock.h"
 
-#include "ClockMath.h"
+#include "sim/ClockMath.h"
 
 #include <ctime>
 #include <thread>

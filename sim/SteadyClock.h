@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "HeadlessClock.h"
+#include "sim/HeadlessClock.h"
 
 #include <chrono>
 

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "CarGenerator.h"
-#include "CarImageTable.h"
-#include "FrameLoop.h"
-#include "SeededRandom.h"
+#include "sim/CarGenerator.h"
+#include "sim/CarImageTable.h"
+#include "sim/FrameLoop.h"
+#include "sim/SeededRandom.h"
 
 namespace tiko {
 

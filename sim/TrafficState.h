@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "IndexWindow.h"
-#include "Lane.h"
+#include "sim/IndexWindow.h"
+#include "sim/Lane.h"
 
 namespace tiko {
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "VirtualClock.h"
+#include "sim/VirtualClock.h"
 
-#include "ClockMath.h"
+#include "sim/ClockMath.h"
 
 #include <cmath>
 

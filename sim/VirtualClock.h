@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "ClockMath.h"
-#include "HeadlessClock.h"
+#include "sim/ClockMath.h"
+#include "sim/HeadlessClock.h"
 
 namespace tiko {
 

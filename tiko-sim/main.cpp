@@ -1,16 +1,16 @@
 // SPDX-License-Identifier: MIT
 // tiko-sim: reads its command line, then the stored settings, runs the traffic, or sweeps it over
 // a slider's positions, and reports.
-#include "CommandLineText.h"
-#include "FileSizeLimit.h"
-#include "Language.h"
-#include "SettingsStore.h"
-#include "SignalFlag.h"
-#include "SimOptions.h"
-#include "SimRun.h"
-#include "SimSweep.h"
-#include "TerminalView.h"
-#include "Version.h"
+#include "generated/Version.h"
+#include "program/CommandLineText.h"
+#include "program/FileSizeLimit.h"
+#include "program/Language.h"
+#include "settings/SettingsStore.h"
+#include "tiko-sim/run/SimOptions.h"
+#include "tiko-sim/run/SimRun.h"
+#include "tiko-sim/sweep/SimSweep.h"
+#include "tiko-sim/terminal/SignalFlag.h"
+#include "tiko-sim/terminal/TerminalView.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>

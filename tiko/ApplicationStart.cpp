@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "ApplicationStart.h"
+#include "tiko/ApplicationStart.h"
 
-#include "CommandLine.h"
+#include "tiko/CommandLine.h"
 
 #include <QApplication>
 #include <cstdlib>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "CarPictures.h"
+#include "tiko/CarPictures.h"
 
-#include "PixelGrid.h"
+#include "picture/PixelGrid.h"
 
 #include <QPainter>
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "CommandLine.h"
+#include "tiko/CommandLine.h"
 
-#include "QtOptions.h"
+#include "tiko/QtOptions.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "CommandLineText.h"
+#include "program/CommandLineText.h"
 
 #include <QStringList>
 #include <optional>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "FrameLog.h"
+#include "tiko/FrameLog.h"
 
 #include <cstdlib>
 

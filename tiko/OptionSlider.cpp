@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "OptionSlider.h"
+#include "tiko/OptionSlider.h"
 
 #include <QAccessibleWidget>
 

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
-#include "Options.h"
+#include "tiko/Options.h"
 
-#include "OptionSlider.h"
-#include "OptionsLayout.h"
-#include "ParameterDerivation.h"
-#include "PixelGrid.h"
-#include "Placement.h"
+#include "picture/PixelGrid.h"
+#include "settings/ParameterDerivation.h"
+#include "tiko/OptionSlider.h"
+#include "tiko/OptionsLayout.h"
+#include "tiko/Placement.h"
 
 #include <QCloseEvent>
 #include <QGroupBox>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "Globals.h"
-#include "SliderPositions.h"
+#include "settings/SliderPositions.h"
+#include "sim/Globals.h"
 
 #include <QDialog>
 #include <array>

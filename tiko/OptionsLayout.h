@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "SettingsTable.h"
+#include "settings/SettingsTable.h"
 
 #include <QtGlobal>
 #include <array>

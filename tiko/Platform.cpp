@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "Platform.h"
+#include "tiko/Platform.h"
 
 #include <QByteArrayView>
 #include <QCoreApplication>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "QtArguments.h"
+#include "tiko/QtArguments.h"
 
-#include "QtOptions.h"
+#include "tiko/QtOptions.h"
 
 #include <algorithm>
 #include <string_view>

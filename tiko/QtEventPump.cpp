@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "QtEventPump.h"
+#include "tiko/QtEventPump.h"
 
 #include <QCoreApplication>
 

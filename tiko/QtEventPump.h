@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "EventPump.h"
+#include "sim/EventPump.h"
 
 #include <QElapsedTimer>
 #include <QTimer>

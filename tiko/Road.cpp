@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
-#include "Road.h"
+#include "tiko/Road.h"
 
-#include "CommandLineText.h"
-#include "Options.h"
-#include "ParameterDerivation.h"
-#include "Placement.h"
-#include "RoadWidget.h"
+#include "program/CommandLineText.h"
+#include "settings/ParameterDerivation.h"
+#include "tiko/Options.h"
+#include "tiko/Placement.h"
+#include "tiko/RoadWidget.h"
 
 #include <QApplication>
 #include <QCloseEvent>

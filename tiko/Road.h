@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "CarPictures.h"
-#include "FrameLog.h"
-#include "PositionKeeper.h"
-#include "QtEventPump.h"
-#include "SteadyClock.h"
-#include "Traffic.h"
+#include "settings/PositionKeeper.h"
+#include "sim/SteadyClock.h"
+#include "sim/Traffic.h"
+#include "tiko/CarPictures.h"
+#include "tiko/FrameLog.h"
+#include "tiko/QtEventPump.h"
 
 #include <QMainWindow>
 #include <QTimer>

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
-#include "RoadWidget.h"
+#include "tiko/RoadWidget.h"
 
-#include "ClockMath.h"
-#include "Markings.h"
-#include "PixelGrid.h"
-#include "QtColour.h"
+#include "picture/Markings.h"
+#include "picture/PixelGrid.h"
+#include "picture/QtColour.h"
+#include "sim/ClockMath.h"
 
 #include <QMouseEvent>
 #include <QPaintEvent>

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "CarImageTable.h"
-#include "CarPictures.h"
-#include "TrafficState.h"
+#include "sim/CarImageTable.h"
+#include "sim/TrafficState.h"
+#include "tiko/CarPictures.h"
 
 #include <QRegion>
 #include <QWidget>

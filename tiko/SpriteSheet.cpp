@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "SpriteSheet.h"
+#include "tiko/SpriteSheet.h"
 
 namespace tiko {
 

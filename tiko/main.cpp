@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: MIT
-#include "ApplicationStart.h"
-#include "CommandLine.h"
-#include "FileSizeLimit.h"
-#include "Language.h"
-#include "Platform.h"
-#include "QtArguments.h"
-#include "Road.h"
-#include "SettingsStore.h"
-#include "Version.h"
+#include "generated/Version.h"
+#include "program/FileSizeLimit.h"
+#include "program/Language.h"
+#include "settings/SettingsStore.h"
+#include "tiko/ApplicationStart.h"
+#include "tiko/CommandLine.h"
+#include "tiko/Platform.h"
+#include "tiko/QtArguments.h"
+#include "tiko/Road.h"
 
 #include <QApplication>
 #include <QIcon>

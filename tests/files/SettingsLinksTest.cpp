@@ -2,8 +2,8 @@
 // The settings file reached through symbolic links, as dotfile managers lay out a home: reading
 // and saving go to the one file the system itself opens under the path, or both refuse it, for
 // the same reason. The system is the judge: open(2) and realpath(3) on the same path.
-#include "SettingsFile.h"
-#include "SettingsStore.h"
+#include "settings/SettingsStore.h"
+#include "tests/support/SettingsFile.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -2,8 +2,8 @@
 // A second program saving the settings file at the same time as the tests: it takes the file's
 // lock the way the program does, says "locked" on its standard output, keeps the lock for the
 // given milliseconds, then adds a key of its own, [Holder] saved=1, to what it read.
-#include "ConfigFile.h"
-#include "IniText.h"
+#include "files/ConfigFile.h"
+#include "ini/IniText.h"
 
 #include <QCoreApplication>
 #include <QFile>

@@ -3,13 +3,13 @@
 // where the lock file goes, nothing waits for it; programs killed at any moment of a save leave
 // the old file or the new one whole, and no file but the lock file; programs saving at once
 // lose none of their saves.
-#include "ChildProcess.h"
-#include "ConfigFile.h"
-#include "IniText.h"
-#include "SettingsFile.h"
-#include "SettingsStore.h"
-#include "SpecialFiles.h"
-#include "SyscallFilter.h"
+#include "files/ConfigFile.h"
+#include "ini/IniText.h"
+#include "settings/SettingsStore.h"
+#include "tests/support/ChildProcess.h"
+#include "tests/support/SettingsFile.h"
+#include "tests/support/SpecialFiles.h"
+#include "tests/support/SyscallFilter.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -2,9 +2,9 @@
 // The mode of the settings file after a save: exactly the old file's mode bits, whoever saves it
 // (root too, for whom no mode stops a write), and for a new file the mode every new file gets
 // from the umask, as before.
-#include "ChildProcess.h"
-#include "SettingsFile.h"
-#include "SettingsStore.h"
+#include "settings/SettingsStore.h"
+#include "tests/support/ChildProcess.h"
+#include "tests/support/SettingsFile.h"
 
 #include <grp.h>
 #include <sys/stat.h>

@@ -3,11 +3,11 @@
 // flush fails, a file-size limit smaller than the file, no /proc, no file descriptor to spare.
 // Reading and saving either work or say why; the old file is never given up for a copy that is
 // not on the disk, and the user's settings are never ignored without a word.
-#include "ChildProcess.h"
-#include "FileSizeLimit.h"
-#include "SettingsFile.h"
-#include "SettingsStore.h"
-#include "SyscallFilter.h"
+#include "program/FileSizeLimit.h"
+#include "settings/SettingsStore.h"
+#include "tests/support/ChildProcess.h"
+#include "tests/support/SettingsFile.h"
+#include "tests/support/SyscallFilter.h"
 
 #include <QDir>
 #include <QJsonDocument>

@@ -3,9 +3,9 @@
 // hostile, QSettings reading a real file is the oracle: the program reads for its keys what
 // QSettings reads, and once the program has set its keys QSettings reads every other key as
 // before and the program's keys as set; the save is never refused.
-#include "IniSettings.h"
-#include "IniText.h"
-#include "SettingsTable.h"
+#include "ini/IniSettings.h"
+#include "ini/IniText.h"
+#include "settings/SettingsTable.h"
 
 #include <QDataStream>
 #include <QFile>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // libFuzzer target: any stored text either yields a position or is refused, never crashes, and a
 // position it yields survives being written and read back.
-#include "SettingText.h"
+#include "settings/SettingText.h"
 
 #include <cstdlib>
 

@@ -2,9 +2,9 @@
 // Settings files written by hand or by other programs, each read and saved by the program and
 // read by QSettings itself, the judge: the program reads what QSettings reads, and after a save
 // QSettings reads every other key as before and the program's five keys with their new values.
-#include "IniSettings.h"
-#include "SettingsFile.h"
-#include "SettingsStore.h"
+#include "ini/IniSettings.h"
+#include "settings/SettingsStore.h"
+#include "tests/support/SettingsFile.h"
 
 #include <QMetaType>
 

@@ -3,8 +3,8 @@
 // and saved as any file, QSettings reading the key as before. CTest gives these cases a short
 // time limit (tests/CMakeLists.txt): decoding that cost the square of the key's length took half
 // a minute here, while the options dialog was on the screen and other programs' saves failed.
-#include "SettingsFile.h"
-#include "SettingsStore.h"
+#include "settings/SettingsStore.h"
+#include "tests/support/SettingsFile.h"
 
 namespace tiko::testing {
 namespace {

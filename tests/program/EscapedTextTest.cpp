@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "EscapedText.h"
+#include "program/EscapedText.h"
 
 #include <gtest/gtest.h>
 

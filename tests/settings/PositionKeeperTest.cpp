@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The positions' round trip through the store around the options dialog, without a window.
-#include "PositionKeeper.h"
+#include "settings/PositionKeeper.h"
 
-#include "MemoryPositionStore.h"
+#include "tests/support/MemoryPositionStore.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "SettingText.h"
+#include "settings/SettingText.h"
 
 #include <gtest/gtest.h>
 

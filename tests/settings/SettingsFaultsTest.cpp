@@ -2,10 +2,10 @@
 // The settings file under attack: a full disk, links and special files where it should be, locks
 // held by others or left by the dead, files the program did not write, huge files, files of other
 // users, and the user's own files beside it.
-#include "ConfigFile.h"
-#include "SettingsFile.h"
-#include "SettingsStore.h"
-#include "SpecialFiles.h"
+#include "files/ConfigFile.h"
+#include "settings/SettingsStore.h"
+#include "tests/support/SettingsFile.h"
+#include "tests/support/SpecialFiles.h"
 
 #include <QDateTime>
 #include <QDir>

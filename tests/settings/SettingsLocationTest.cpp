@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 // Where the settings file goes, by the XDG Base Directory rules, and what the program says where
 // it cannot go anywhere.
-#include "SettingsFile.h"
-#include "SettingsStore.h"
+#include "settings/SettingsStore.h"
+#include "tests/support/SettingsFile.h"
 
 #include <QDirIterator>
 #include <sys/stat.h>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
-#include "SettingsStore.h"
+#include "settings/SettingsStore.h"
 
-#include "ParameterDerivation.h"
-#include "SettingsFile.h"
+#include "settings/ParameterDerivation.h"
+#include "tests/support/SettingsFile.h"
 
 #include <QFileInfo>
 #include <QSettings>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "CarImageTable.h"
+#include "sim/CarImageTable.h"
 
-#include "SimFakes.h"
+#include "tests/support/SimFakes.h"
 
 #include <gtest/gtest.h>
 

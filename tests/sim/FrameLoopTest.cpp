@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "TrafficFixture.h"
+#include "tests/sim/TrafficFixture.h"
 
 namespace tiko::testing {
 namespace {

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "HeadlessTraffic.h"
-#include "SimFakes.h"
-#include "VirtualClock.h"
+#include "sim/HeadlessTraffic.h"
+#include "sim/VirtualClock.h"
+#include "tests/support/SimFakes.h"
 
 #include <array>
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // The ring behind the cars on the road, checked against a plain map of the same indices.
-#include "IndexWindow.h"
+#include "sim/IndexWindow.h"
 
 #include <gtest/gtest.h>
 #include <map>

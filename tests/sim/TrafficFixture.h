@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "CarGenerator.h"
-#include "FrameLoop.h"
-#include "HandBuiltTraffic.h"
-#include "SimFakes.h"
+#include "sim/CarGenerator.h"
+#include "sim/FrameLoop.h"
+#include "tests/support/HandBuiltTraffic.h"
+#include "tests/support/SimFakes.h"
 
 #include <gtest/gtest.h>
 

@@ -4,8 +4,8 @@
 // Cars placed by hand, as the generator admits them, for the tests that need traffic of a known
 // shape: the frame loop's, the listing's and the terminal screen's.
 
-#include "CarImages.h"
-#include "TrafficState.h"
+#include "sim/CarImages.h"
+#include "sim/TrafficState.h"
 
 #include <gtest/gtest.h>
 #include <optional>

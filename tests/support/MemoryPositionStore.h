@@ -4,7 +4,7 @@
 // A position store in memory, for the window's tests where a real file would prove nothing: it
 // counts the window's reads and writes, and can be told to refuse saves.
 
-#include "PositionStore.h"
+#include "settings/PositionStore.h"
 
 #include <optional>
 

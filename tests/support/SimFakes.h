@@ -4,11 +4,11 @@
 // Scripted stand-ins for the simulation's interfaces, so each test controls time, chance and
 // events exactly.
 
-#include "CarImageTable.h"
-#include "Clock.h"
-#include "EventPump.h"
-#include "RandomSource.h"
-#include "TrafficLevels.h"
+#include "sim/CarImageTable.h"
+#include "sim/Clock.h"
+#include "sim/EventPump.h"
+#include "sim/RandomSource.h"
+#include "sim/TrafficLevels.h"
 
 #include <deque>
 #include <functional>

@@ -4,11 +4,11 @@
 // case runs in the C locale and in a German and a French one, generated where the system lacks
 // them: once within this process, with the C library's, the C++ library's and Qt's locale all
 // set, and once as the real program that a user starts in it.
-#include "FrameLengths.h"
-#include "HandBuiltTraffic.h"
-#include "SummaryJson.h"
-#include "TrafficFigures.h"
-#include "TrafficListing.h"
+#include "tests/support/HandBuiltTraffic.h"
+#include "tiko-sim/report/FrameLengths.h"
+#include "tiko-sim/report/SummaryJson.h"
+#include "tiko-sim/report/TrafficFigures.h"
+#include "tiko-sim/report/TrafficListing.h"
 
 #include <QDir>
 #include <QFile>

@@ -2,7 +2,7 @@
 // Where `tiko-sim --plot` writes: the regular file the path finally names, or a new one there,
 // through links as the settings file is reached, and never a device or a FIFO a path or a link
 // names. The picture takes the old file's mode exactly; a new one gets what the umask leaves.
-#include "SimRunOutput.h"
+#include "tests/tiko-sim/SimRunOutput.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
-#include "FrameLengths.h"
-#include "HandBuiltTraffic.h"
-#include "ProgressLine.h"
-#include "SimOptions.h"
-#include "SummaryJson.h"
-#include "TrafficListing.h"
-#include "Version.h"
+#include "generated/Version.h"
+#include "tests/support/HandBuiltTraffic.h"
+#include "tiko-sim/report/FrameLengths.h"
+#include "tiko-sim/report/SummaryJson.h"
+#include "tiko-sim/report/TrafficListing.h"
+#include "tiko-sim/run/SimOptions.h"
+#include "tiko-sim/terminal/ProgressLine.h"
 
 #include <gtest/gtest.h>
 

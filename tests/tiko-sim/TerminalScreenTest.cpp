@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "TerminalScreen.h"
+#include "tiko-sim/terminal/TerminalScreen.h"
 
-#include "HandBuiltTraffic.h"
+#include "tests/support/HandBuiltTraffic.h"
 
 #include <gtest/gtest.h>
 

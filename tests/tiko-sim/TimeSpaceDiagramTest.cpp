@@ -4,11 +4,11 @@
 // that stands draws a flat line, a long run is drawn over a stretch that says which, the figures
 // drawn are the summary's, every car colour stands out from the background, and a vector
 // picture holds one path per car.
-#include "CarColumns.h"
-#include "HandBuiltTraffic.h"
-#include "SimRunOutput.h"
-#include "TimeSpaceGeometry.h"
-#include "TimeSpacePainter.h"
+#include "tests/support/HandBuiltTraffic.h"
+#include "tests/tiko-sim/SimRunOutput.h"
+#include "tiko-sim/diagram/CarColumns.h"
+#include "tiko-sim/diagram/TimeSpaceGeometry.h"
+#include "tiko-sim/diagram/TimeSpacePainter.h"
 
 #include <QByteArrayView>
 #include <QColor>

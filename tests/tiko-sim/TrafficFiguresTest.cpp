@@ -2,12 +2,12 @@
 // The run's figures hold the laws any traffic obeys, checked on real runs: what goes in and does
 // not come out is still on the road, and the cars on the road are the flow times the time each
 // spends there (Little's law).
-#include "TrafficFigures.h"
+#include "tiko-sim/report/TrafficFigures.h"
 
-#include "HeadlessTraffic.h"
-#include "SimFakes.h"
-#include "SimRunOutput.h"
-#include "VirtualClock.h"
+#include "sim/HeadlessTraffic.h"
+#include "sim/VirtualClock.h"
+#include "tests/support/SimFakes.h"
+#include "tests/tiko-sim/SimRunOutput.h"
 
 #include <QJsonArray>
 #include <gtest/gtest.h>

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
 // Starts the program's window as tiko does, in the user's language, and prints what its menu
 // and dialog say: the menu's title, then its entries, then the dialog's caption, one a line.
-#include "Language.h"
-#include "Options.h"
-#include "Road.h"
-#include "SettingsStore.h"
+#include "program/Language.h"
+#include "settings/SettingsStore.h"
+#include "tiko/Options.h"
+#include "tiko/Road.h"
 
 #include <QApplication>
 #include <QMenu>

@@ -6,7 +6,7 @@
 // come in time, the deadline stops the frame loop and ends the event loop with a status of its
 // own, so that the test fails within seconds instead of waiting for CTest to end it.
 
-#include "Road.h"
+#include "tiko/Road.h"
 
 #include <QCoreApplication>
 #include <QTimer>

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
-#include "MemoryPositionStore.h"
-#include "Options.h"
-#include "OptionsLayout.h"
-#include "Road.h"
-#include "SettingsFile.h"
-#include "SettingsStore.h"
+#include "settings/SettingsStore.h"
+#include "tests/support/MemoryPositionStore.h"
+#include "tests/support/SettingsFile.h"
+#include "tiko/Options.h"
+#include "tiko/OptionsLayout.h"
+#include "tiko/Road.h"
 
 #include <QAccessible>
 #include <QApplication>

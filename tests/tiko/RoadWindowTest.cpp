@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: MIT
-#include "LoopDeadline.h"
-#include "Markings.h"
-#include "MemoryPositionStore.h"
-#include "PixelGrid.h"
-#include "Road.h"
-#include "RoadWidget.h"
-#include "SettingsFile.h"
-#include "SettingsStore.h"
-#include "SimFakes.h"
+#include "picture/Markings.h"
+#include "picture/PixelGrid.h"
+#include "settings/SettingsStore.h"
+#include "tests/support/MemoryPositionStore.h"
+#include "tests/support/SettingsFile.h"
+#include "tests/support/SimFakes.h"
+#include "tests/tiko/LoopDeadline.h"
+#include "tiko/Road.h"
+#include "tiko/RoadWidget.h"
 
 #include <QAccessible>
 #include <QElapsedTimer>

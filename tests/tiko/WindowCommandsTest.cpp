@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
-#include "LoopDeadline.h"
-#include "MemoryPositionStore.h"
-#include "Options.h"
-#include "Road.h"
-#include "SimFakes.h"
+#include "tests/support/MemoryPositionStore.h"
+#include "tests/support/SimFakes.h"
+#include "tests/tiko/LoopDeadline.h"
+#include "tiko/Options.h"
+#include "tiko/Road.h"
 
 #include <QApplication>
 #include <QMenu>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "AxisTicks.h"
+#include "tiko-sim/diagram/AxisTicks.h"
 
 #include <algorithm>
 #include <cmath>

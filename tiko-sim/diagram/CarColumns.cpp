@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
-#include "CarColumns.h"
+#include "tiko-sim/diagram/CarColumns.h"
 
-#include "TimeSpaceGeometry.h"
-#include "TimeSpacePainter.h"
+#include "tiko-sim/diagram/TimeSpaceGeometry.h"
+#include "tiko-sim/diagram/TimeSpacePainter.h"
 
 #include <algorithm>
 #include <array>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "CarTraces.h"
+#include "tiko-sim/diagram/CarTraces.h"
 
 namespace tiko {
 

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "CarImageTable.h"
-#include "IndexWindow.h"
-#include "TrafficState.h"
+#include "sim/CarImageTable.h"
+#include "sim/IndexWindow.h"
+#include "sim/TrafficState.h"
 
 #include <functional>
 #include <optional>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "Colours.h"
-#include "QtColour.h"
+#include "picture/Colours.h"
+#include "picture/QtColour.h"
 
 #include <QColor>
 #include <QFont>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "FundamentalGeometry.h"
+#include "tiko-sim/diagram/FundamentalGeometry.h"
 
-#include "AxisTicks.h"
+#include "tiko-sim/diagram/AxisTicks.h"
 
 #include <algorithm>
 #include <cmath>

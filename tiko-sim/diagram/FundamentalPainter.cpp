@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "FundamentalPainter.h"
+#include "tiko-sim/diagram/FundamentalPainter.h"
 
-#include "DiagramLook.h"
+#include "tiko-sim/diagram/DiagramLook.h"
 
 #include <QCoreApplication>
 #include <QFontMetricsF>

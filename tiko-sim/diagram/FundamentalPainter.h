@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "FundamentalGeometry.h"
-#include "SweepResults.h"
+#include "tiko-sim/diagram/FundamentalGeometry.h"
+#include "tiko-sim/report/SweepResults.h"
 
 #include <QColor>
 #include <QPainter>

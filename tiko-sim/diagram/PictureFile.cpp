@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "PictureFile.h"
+#include "tiko-sim/diagram/PictureFile.h"
 
-#include "FileReplacement.h"
+#include "files/FileReplacement.h"
 
 #include <QCoreApplication>
 #include <QFile>

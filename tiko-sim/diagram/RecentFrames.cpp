@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "RecentFrames.h"
+#include "tiko-sim/diagram/RecentFrames.h"
 
 #include <cmath>
 #include <limits>

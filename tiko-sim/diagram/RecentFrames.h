@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "CarImageTable.h"
-#include "CarTraces.h"
-#include "IndexWindow.h"
-#include "TrafficState.h"
+#include "sim/CarImageTable.h"
+#include "sim/IndexWindow.h"
+#include "sim/TrafficState.h"
+#include "tiko-sim/diagram/CarTraces.h"
 
 #include <cstddef>
 #include <cstdint>

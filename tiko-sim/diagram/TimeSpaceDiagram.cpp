@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "TimeSpaceDiagram.h"
+#include "tiko-sim/diagram/TimeSpaceDiagram.h"
 
 #include <QCoreApplication>
 #include <algorithm>

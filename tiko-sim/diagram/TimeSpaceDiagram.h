@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "CarColumns.h"
-#include "CarTraces.h"
-#include "PictureFile.h"
-#include "RecentFrames.h"
-#include "TimeSpacePainter.h"
+#include "tiko-sim/diagram/CarColumns.h"
+#include "tiko-sim/diagram/CarTraces.h"
+#include "tiko-sim/diagram/PictureFile.h"
+#include "tiko-sim/diagram/RecentFrames.h"
+#include "tiko-sim/diagram/TimeSpacePainter.h"
 
 #include <QString>
 #include <memory>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "TimeSpaceGeometry.h"
+#include "tiko-sim/diagram/TimeSpaceGeometry.h"
 
 #include <cmath>
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "Lane.h"
-#include "PixelGrid.h"
+#include "picture/PixelGrid.h"
+#include "sim/Lane.h"
 
 #include <QPointF>
 #include <QRectF>

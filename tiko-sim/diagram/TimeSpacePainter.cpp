@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: MIT
-#include "TimeSpacePainter.h"
+#include "tiko-sim/diagram/TimeSpacePainter.h"
 
-#include "AxisTicks.h"
-#include "Contrast.h"
-#include "DiagramLook.h"
-#include "FigureText.h"
-#include "QtColour.h"
-#include "RunSetup.h"
+#include "picture/Contrast.h"
+#include "picture/QtColour.h"
+#include "tiko-sim/diagram/AxisTicks.h"
+#include "tiko-sim/diagram/DiagramLook.h"
+#include "tiko-sim/report/FigureText.h"
+#include "tiko-sim/report/RunSetup.h"
 
 #include <QCoreApplication>
 #include <QLocale>

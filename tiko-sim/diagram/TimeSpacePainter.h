@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "CarTraces.h"
-#include "SliderPositions.h"
-#include "TimeSpaceGeometry.h"
-#include "TrafficFigures.h"
+#include "settings/SliderPositions.h"
+#include "tiko-sim/diagram/CarTraces.h"
+#include "tiko-sim/diagram/TimeSpaceGeometry.h"
+#include "tiko-sim/report/TrafficFigures.h"
 
 #include <QImage>
 #include <QPainter>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "EdieFigures.h"
+#include "tiko-sim/report/EdieFigures.h"
 
-#include "PixelGrid.h"
+#include "picture/PixelGrid.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "FrameLengths.h"
+#include "tiko-sim/report/FrameLengths.h"
 
 #include <cmath>
 

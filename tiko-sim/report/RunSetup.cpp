@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "RunSetup.h"
+#include "tiko-sim/report/RunSetup.h"
 
 #include <QCoreApplication>
 #include <QLocale>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "SummaryJson.h"
+#include "tiko-sim/report/SummaryJson.h"
 
-#include "JsonNumbers.h"
+#include "tiko-sim/report/JsonNumbers.h"
 
 #include <algorithm>
 

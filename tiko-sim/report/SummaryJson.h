@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "FrameLengths.h"
-#include "RunSetup.h"
-#include "TrafficFigures.h"
+#include "tiko-sim/report/FrameLengths.h"
+#include "tiko-sim/report/RunSetup.h"
+#include "tiko-sim/report/TrafficFigures.h"
 
 #include <string>
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "SummaryTable.h"
+#include "tiko-sim/report/SummaryTable.h"
 
-#include "FigureText.h"
+#include "tiko-sim/report/FigureText.h"
 
 #include <QCoreApplication>
 #include <QLocale>

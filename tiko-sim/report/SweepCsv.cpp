@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "SweepCsv.h"
+#include "tiko-sim/report/SweepCsv.h"
 
-#include "JsonNumbers.h"
+#include "tiko-sim/report/JsonNumbers.h"
 
 namespace tiko {
 

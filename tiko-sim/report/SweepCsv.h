@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "SweepResults.h"
+#include "tiko-sim/report/SweepResults.h"
 
 #include <string>
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "SweepResults.h"
+#include "tiko-sim/report/SweepResults.h"
 
 #include <QCoreApplication>
 #include <QLocale>

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "EdieFigures.h"
-#include "SliderPositions.h"
-#include "TrafficFigures.h"
+#include "settings/SliderPositions.h"
+#include "tiko-sim/report/EdieFigures.h"
+#include "tiko-sim/report/TrafficFigures.h"
 
 #include <QString>
 

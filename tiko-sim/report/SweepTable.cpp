@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "SweepTable.h"
+#include "tiko-sim/report/SweepTable.h"
 
-#include "FigureText.h"
+#include "tiko-sim/report/FigureText.h"
 
 #include <QCoreApplication>
 #include <algorithm>

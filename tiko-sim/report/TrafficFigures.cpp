@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "TrafficFigures.h"
+#include "tiko-sim/report/TrafficFigures.h"
 
 #include <cmath>
 

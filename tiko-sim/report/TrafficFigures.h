@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "IndexWindow.h"
-#include "TrafficState.h"
+#include "sim/IndexWindow.h"
+#include "sim/TrafficState.h"
 
 #include <cstdint>
 #include <optional>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "TrafficListing.h"
+#include "tiko-sim/report/TrafficListing.h"
 
-#include "JsonNumbers.h"
+#include "tiko-sim/report/JsonNumbers.h"
 
 namespace tiko {
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
-#include "FrameWatchers.h"
+#include "tiko-sim/run/FrameWatchers.h"
 
-#include "TerminalView.h"
-#include "TrafficListing.h"
+#include "tiko-sim/report/TrafficListing.h"
+#include "tiko-sim/terminal/TerminalView.h"
 
 namespace tiko {
 

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "CarImageTable.h"
-#include "EdieFigures.h"
-#include "FrameLengths.h"
-#include "TimeSpaceDiagram.h"
-#include "TrafficFigures.h"
-#include "TrafficState.h"
+#include "sim/CarImageTable.h"
+#include "sim/TrafficState.h"
+#include "tiko-sim/diagram/TimeSpaceDiagram.h"
+#include "tiko-sim/report/EdieFigures.h"
+#include "tiko-sim/report/FrameLengths.h"
+#include "tiko-sim/report/TrafficFigures.h"
 
 #include <atomic>
 #include <cstdint>

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
-#include "SimOptions.h"
+#include "tiko-sim/run/SimOptions.h"
 
-#include "CommandLineText.h"
-#include "ParameterDerivation.h"
-#include "PictureFile.h"
+#include "program/CommandLineText.h"
+#include "settings/ParameterDerivation.h"
+#include "tiko-sim/diagram/PictureFile.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>

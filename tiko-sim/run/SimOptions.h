@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "CommandLineText.h"
-#include "SliderPositions.h"
-#include "SweepResults.h"
-#include "VirtualClock.h"
+#include "program/CommandLineText.h"
+#include "settings/SliderPositions.h"
+#include "sim/VirtualClock.h"
+#include "tiko-sim/report/SweepResults.h"
 
 #include <QStringList>
 #include <cstdint>

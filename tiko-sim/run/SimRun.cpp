@@ -1,17 +1,17 @@
 // SPDX-License-Identifier: MIT
-#include "SimRun.h"
+#include "tiko-sim/run/SimRun.h"
 
-#include "ClockMath.h"
-#include "CommandLineText.h"
-#include "FrameWatchers.h"
-#include "HeadlessTraffic.h"
-#include "ParameterDerivation.h"
-#include "ProgressLine.h"
-#include "SteadyClock.h"
-#include "SummaryJson.h"
-#include "SummaryTable.h"
-#include "TerminalView.h"
-#include "VirtualClock.h"
+#include "program/CommandLineText.h"
+#include "settings/ParameterDerivation.h"
+#include "sim/ClockMath.h"
+#include "sim/HeadlessTraffic.h"
+#include "sim/SteadyClock.h"
+#include "sim/VirtualClock.h"
+#include "tiko-sim/report/SummaryJson.h"
+#include "tiko-sim/report/SummaryTable.h"
+#include "tiko-sim/run/FrameWatchers.h"
+#include "tiko-sim/terminal/ProgressLine.h"
+#include "tiko-sim/terminal/TerminalView.h"
 
 #include <QCoreApplication>
 #include <QLocale>

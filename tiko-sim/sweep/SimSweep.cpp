@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: MIT
-#include "SimSweep.h"
+#include "tiko-sim/sweep/SimSweep.h"
 
-#include "CommandLineText.h"
-#include "FundamentalPainter.h"
-#include "PictureFile.h"
-#include "ProgressLine.h"
-#include "SimRun.h"
-#include "SweepCsv.h"
-#include "SweepPool.h"
-#include "SweepTable.h"
+#include "program/CommandLineText.h"
+#include "tiko-sim/diagram/FundamentalPainter.h"
+#include "tiko-sim/diagram/PictureFile.h"
+#include "tiko-sim/report/SweepCsv.h"
+#include "tiko-sim/report/SweepTable.h"
+#include "tiko-sim/run/SimRun.h"
+#include "tiko-sim/sweep/SweepPool.h"
+#include "tiko-sim/terminal/ProgressLine.h"
 
 #include <QCoreApplication>
 #include <cerrno>

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "ProgressLine.h"
-#include "SimOptions.h"
-#include "SweepResults.h"
+#include "tiko-sim/report/SweepResults.h"
+#include "tiko-sim/run/SimOptions.h"
+#include "tiko-sim/terminal/ProgressLine.h"
 
 #include <atomic>
 #include <condition_variable>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "ProgressLine.h"
+#include "tiko-sim/terminal/ProgressLine.h"
 
 #include <QCoreApplication>
 #include <QLocale>

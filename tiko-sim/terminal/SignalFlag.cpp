@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "SignalFlag.h"
+#include "tiko-sim/terminal/SignalFlag.h"
 
 namespace tiko {
 

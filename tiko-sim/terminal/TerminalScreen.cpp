@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "TerminalScreen.h"
+#include "tiko-sim/terminal/TerminalScreen.h"
 
-#include "Colours.h"
+#include "picture/Colours.h"
 
 #include <QCoreApplication>
 #include <QStringList>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "CarImageTable.h"
-#include "TrafficState.h"
+#include "sim/CarImageTable.h"
+#include "sim/TrafficState.h"
 
 #include <cstdint>
 #include <string>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "TerminalView.h"
+#include "tiko-sim/terminal/TerminalView.h"
 
-#include "TerminalScreen.h"
+#include "tiko-sim/terminal/TerminalScreen.h"
 
 #include <cstdio>
 #include <cstdlib>

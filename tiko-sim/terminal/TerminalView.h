@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "CarImageTable.h"
-#include "SignalFlag.h"
-#include "TrafficState.h"
+#include "sim/CarImageTable.h"
+#include "sim/TrafficState.h"
+#include "tiko-sim/terminal/SignalFlag.h"
 
 #include <cstdio>
 #include <termios.h>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "CarArt.h"
+#include "tools/make-assets/CarArt.h"
 
-#include "QtColour.h"
+#include "picture/QtColour.h"
 
 #include <QPainter>
 #include <QVector>

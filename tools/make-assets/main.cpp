@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 // Draws Tiko's pictures into a folder: the sprite sheets, the lane templates and the icon in
 // every size. The output is the same at every run, so the committed assets can be checked.
-#include "CarArt.h"
-#include "QtColour.h"
+#include "picture/QtColour.h"
+#include "tools/make-assets/CarArt.h"
 
 #include <QDir>
 #include <QGuiApplication>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "AtSpiBus.h"
+#include "tests/tiko/e2e/AtSpiBus.h"
 
-#include "WaitFor.h"
+#include "tests/tiko/e2e/WaitFor.h"
 
 #include <QDBusConnection>
 #include <QDBusMessage>

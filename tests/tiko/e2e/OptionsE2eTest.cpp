@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-#include "TikoUnderX.h"
-#include "WaitFor.h"
+#include "tests/tiko/e2e/TikoUnderX.h"
+#include "tests/tiko/e2e/WaitFor.h"
 
 #include <QThread>
 

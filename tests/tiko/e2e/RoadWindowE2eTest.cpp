@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "TikoUnderX.h"
+#include "tests/tiko/e2e/TikoUnderX.h"
 
 #include <QThread>
 #include <algorithm>

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-#include "AtSpiBus.h"
-#include "TikoUnderX.h"
+#include "tests/tiko/e2e/AtSpiBus.h"
+#include "tests/tiko/e2e/TikoUnderX.h"
 
 #include <QThread>
 

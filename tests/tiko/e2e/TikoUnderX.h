@@ -3,7 +3,7 @@
 
 // The real tiko program on a private X display, with its own settings folder.
 
-#include "X11Session.h"
+#include "tests/tiko/e2e/X11Session.h"
 
 #include <QColor>
 #include <QTemporaryDir>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "X11Session.h"
+#include "tests/tiko/e2e/X11Session.h"
 
-#include "WaitFor.h"
+#include "tests/tiko/e2e/WaitFor.h"
 
 #include <QDir>
 #include <QFile>
