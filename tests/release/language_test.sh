@@ -18,7 +18,7 @@ for language in de fr es; do
     complete "$report" || fail "tiko_$language.ts has unfinished entries: $report"
     # A text added to the sources but not to the translation shows as unfinished here.
     cp "$ts" "$work/current_$language.ts"
-    (cd "$source_dir" && "$lupdate" program files ini settings tiko tiko-sim -no-obsolete -locations none \
+    (cd "$source_dir" && "$lupdate" program files ini settings tiko tiko-sim -I . -no-obsolete -locations none \
         -ts "$work/current_$language.ts" >/dev/null 2>&1)
     report=$("$lrelease" "$work/current_$language.ts" -qm "$work/current.qm")
     complete "$report" ||
