@@ -4,6 +4,7 @@
 #include "files/Descriptor.h"
 #include "files/FileReasons.h"
 #include "files/FileReplacement.h"
+#include "files/FinalFolder.h"
 #include "files/FinalPath.h"
 
 #include <QCoreApplication>
@@ -30,7 +31,7 @@ ConfigRead Refused(const QString& reason) {
 
 FileStamp StampOf(const struct stat& status) {
     return {status.st_dev, status.st_ino, status.st_size,
-            status.st_mtim.tv_sec * 1'000'000'000LL + status.st_mtim.tv_nsec};
+            status.st_mtim.tv_sec * 1'000'000'000LL + status.st_mtim.tv_nsec, status.st_uid};
 }
 
 // Reads at most one byte more than a configuration file may hold.
@@ -51,10 +52,11 @@ ConfigRead ReadOpen(int fd) {
     return result;
 }
 
-// Reads the file a final path names, which is no link, if it is a regular file.
-ConfigRead ReadFinalFile(const QByteArray& name) {
+// Reads the file `name` in the folder (a final path and AT_FDCWD, or a name in a folder opened),
+// which is no link, if it is a regular file.
+ConfigRead ReadFileAt(int folder, const QByteArray& name) {
     struct stat status {};
-    if (::lstat(name.constData(), &status) != 0) {
+    if (::fstatat(folder, name.constData(), &status, AT_SYMLINK_NOFOLLOW) != 0) {
         return errno == ENOENT ? ConfigRead() : Refused(Because(errno));
     }
     if (!S_ISREG(status.st_mode)) {
@@ -62,8 +64,8 @@ ConfigRead ReadFinalFile(const QByteArray& name) {
     }
     // Not following a link, and not blocking, so that a link or a FIFO swapped in after the
     // check can neither lead elsewhere nor make the open wait.
-    const Descriptor fd(
-        ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY));
+    const Descriptor fd(::openat(folder, name.constData(),
+                                 O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY));
     if (!fd.valid() || ::fstat(fd.get(), &status) != 0) {
         return Refused(Because(errno));
     }
@@ -71,25 +73,8 @@ ConfigRead ReadFinalFile(const QByteArray& name) {
         return Refused(WhatStandsThere(status.st_mode));
     }
     ConfigRead result = ReadOpen(fd.get());
-    result.finalPath = name;
     result.stamp = StampOf(status);
     return result;
-}
-
-// Makes the folder and those missing above it, for the user alone, as the XDG Base Directory
-// rules ask; folders that stand keep their modes. Returns the system's error, 0 when done.
-int MakeFolder(const QByteArray& folder) {
-    struct stat status {};
-    if (::stat(folder.constData(), &status) == 0) {
-        return S_ISDIR(status.st_mode) ? 0 : ENOTDIR;
-    }
-    const qsizetype slash = folder.lastIndexOf('/');
-    if (slash > 0) {
-        if (const int error = MakeFolder(folder.first(slash))) {
-            return error;
-        }
-    }
-    return ::mkdir(folder.constData(), 0700) == 0 || errno == EEXIST ? 0 : errno;
 }
 
 ConfigWrite Failed(const QString& reason) {
@@ -100,7 +85,12 @@ ConfigWrite Failed(const QString& reason) {
 
 ConfigRead ReadConfigFile(const QString& path) {
     const FinalPath final = ResolveFinalPath(QFile::encodeName(path));
-    return final.problem.isEmpty() ? ReadFinalFile(final.path) : Refused(final.problem);
+    if (!final.problem.isEmpty()) {
+        return Refused(final.problem);
+    }
+    ConfigRead result = ReadFileAt(AT_FDCWD, final.path);
+    result.finalPath = final.path;
+    return result;
 }
 
 bool StillAsRead(const ConfigRead& read) {
@@ -115,19 +105,22 @@ ConfigWrite UpdateConfigFile(const QString& path,
     if (!final.problem.isEmpty()) {
         return Failed(final.problem);
     }
-    const QByteArray folder = final.path.first(std::max<qsizetype>(final.path.lastIndexOf('/'), 1));
-    if (const int error = MakeFolder(folder)) {
-        return Failed(Text::tr("its folder \"%1\" cannot be made: %2")
-                          .arg(QFile::decodeName(folder), Because(error)));
-    }
     QString reason;
-    const auto lock = LockFile::Take(final.path, reason);
+    auto folder = FinalFolder::Open(final, MissingFolders::Make, reason);
+    const auto lock = folder ? LockFile::Take(std::move(*folder), reason) : nullptr;
     if (!lock) {
         return Failed(reason);
     }
-    const ConfigRead present = ReadFinalFile(final.path);
+    const ConfigRead present = ReadFileAt(lock->folder().fd(), lock->folder().name());
     if (present.outcome == ConfigRead::Outcome::Refused) {
         return Failed(present.reason);
+    }
+    // Checked on the file read, so that nothing read through another user's link reaches a file
+    // that user could not read.
+    const bool read = present.outcome == ConfigRead::Outcome::Read;
+    reason = lock->folder().WhyNotThrough(read ? std::optional(present.stamp.owner) : std::nullopt);
+    if (!reason.isEmpty()) {
+        return Failed(reason);
     }
     const ConfigEdit edited = edit(present.contents);
     if (!edited.problem.isEmpty()) {
@@ -137,7 +130,7 @@ ConfigWrite UpdateConfigFile(const QString& path,
         return Failed(Text::tr("the settings would make the file larger than 1 MiB, more than "
                                "Tiko reads"));
     }
-    reason = ReplaceLocked(*lock, final.path, edited.contents);
+    reason = ReplaceLocked(*lock, edited.contents);
     return {reason.isEmpty(), reason};
 }
 

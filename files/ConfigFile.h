@@ -18,6 +18,7 @@ struct FileStamp {
     quint64 inode = 0;
     qint64 size = -1;
     qint64 modifiedNs = 0;
+    quint32 owner = 0;
     bool operator==(const FileStamp&) const = default;
 };
 
@@ -50,10 +51,11 @@ struct ConfigWrite {
 };
 
 // Replaces the file the path finally names with what `edit` makes of its present contents (empty
-// where there is none), as FileReplacement.h says, under its lock (LockFile.h). A symbolic link
-// is followed, as ReadConfigFile follows it, and stays a link. A path that names anything but a
-// regular file or nothing, a file that ReadConfigFile refuses, and new contents that it would
-// refuse leave the file as it is. Missing folders are made, for the user alone.
+// where there is none), as FileReplacement.h says, under its lock (LockFile.h), every step in the
+// folder opened once (FinalFolder.h). A symbolic link is followed, as ReadConfigFile follows it,
+// and stays a link; one of another user leads only to that user's own file. A path that names
+// anything but a regular file or nothing, a file that ReadConfigFile refuses, and new contents
+// that it would refuse leave the file as it is. Missing folders are made, for the user alone.
 ConfigWrite UpdateConfigFile(const QString& path,
                              const std::function<ConfigEdit(const QByteArray&)>& edit);
 

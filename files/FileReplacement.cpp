@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <cerrno>
 #include <fcntl.h>
+#include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -63,27 +64,32 @@ QString GiveOwnerAndMode(const LockFile& lock, const struct stat* old) {
     return kept ? QString() : Because(errno);
 }
 
-QByteArray FolderOf(const QByteArray& file) {
-    const qsizetype slash = file.lastIndexOf('/');
-    return slash > 0 ? file.first(slash) : QByteArray("/");
+// The file standing in the folder, where it may be replaced: none, or a regular file the user
+// may write, reached through links that may lead there. `old` is its status, where it stands.
+QString WhyNotReplaceableIn(const FinalFolder& folder, std::optional<struct stat>& old) {
+    struct stat status {};
+    const char* name = folder.name().constData();
+    if (::fstatat(folder.fd(), name, &status, AT_SYMLINK_NOFOLLOW) != 0) {
+        return errno == ENOENT ? folder.WhyNotThrough(std::nullopt) : Because(errno);
+    }
+    if (!S_ISREG(status.st_mode)) {
+        return WhatStandsThere(status.st_mode);
+    }
+    if (::faccessat(folder.fd(), name, W_OK, AT_EACCESS) != 0) {
+        return errno == EACCES ? Text::tr("the file is read-only") : Because(errno);
+    }
+    old = status;
+    return folder.WhyNotThrough(status.st_uid);
 }
 
 } // namespace
 
-QString ReplaceLocked(LockFile& lock, const QByteArray& file, const QByteArray& contents) {
-    struct stat old {};
-    const bool exists = ::lstat(file.constData(), &old) == 0;
-    if (!exists && errno != ENOENT) {
-        return Because(errno);
+QString ReplaceLocked(LockFile& lock, const QByteArray& contents) {
+    std::optional<struct stat> old;
+    if (const QString problem = WhyNotReplaceableIn(lock.folder(), old); !problem.isEmpty()) {
+        return problem;
     }
-    if (exists && !S_ISREG(old.st_mode)) {
-        return WhatStandsThere(old.st_mode);
-    }
-    if (exists && ::faccessat(AT_FDCWD, file.constData(), W_OK, AT_EACCESS) != 0) {
-        return errno == EACCES ? Text::tr("the file is read-only") : Because(errno);
-    }
-    if (const QString problem = GiveOwnerAndMode(lock, exists ? &old : nullptr);
-        !problem.isEmpty()) {
+    if (const QString problem = GiveOwnerAndMode(lock, old ? &*old : nullptr); !problem.isEmpty()) {
         return problem;
     }
     if (const int error = WriteWhole(lock.fd(), contents)) {
@@ -92,7 +98,7 @@ QString ReplaceLocked(LockFile& lock, const QByteArray& file, const QByteArray& 
     if (::fsync(lock.fd()) != 0) {
         return Text::tr("its new copy cannot be flushed to the disk: %1").arg(Because(errno));
     }
-    return lock.RenameOnto(file);
+    return lock.RenameOnto();
 }
 
 QString WhyNotReplaceable(const QByteArray& path) {
@@ -100,20 +106,16 @@ QString WhyNotReplaceable(const QByteArray& path) {
     if (!final.problem.isEmpty()) {
         return final.problem;
     }
-    struct stat status {};
-    if (::lstat(final.path.constData(), &status) == 0) {
-        if (!S_ISREG(status.st_mode)) {
-            return WhatStandsThere(status.st_mode);
-        }
-        if (::faccessat(AT_FDCWD, final.path.constData(), W_OK, AT_EACCESS) != 0) {
-            return errno == EACCES ? Text::tr("the file is read-only") : Because(errno);
-        }
+    QString reason;
+    const auto folder = FinalFolder::Open(final, MissingFolders::Refuse, reason);
+    if (!folder) {
+        return reason;
     }
-    const QByteArray folder = FolderOf(final.path);
-    if (::stat(folder.constData(), &status) != 0) {
-        return Because(errno);
+    std::optional<struct stat> old;
+    if (const QString problem = WhyNotReplaceableIn(*folder, old); !problem.isEmpty()) {
+        return problem;
     }
-    if (::faccessat(AT_FDCWD, folder.constData(), W_OK | X_OK, AT_EACCESS) != 0) {
+    if (::faccessat(folder->fd(), ".", W_OK | X_OK, AT_EACCESS) != 0) {
         return errno == EACCES ? Text::tr("its folder is read-only") : Because(errno);
     }
     return {};
@@ -125,8 +127,9 @@ QString ReplaceFile(const QByteArray& path, const QByteArray& contents) {
         return final.problem;
     }
     QString reason;
-    const auto lock = LockFile::Take(final.path, reason);
-    return lock ? ReplaceLocked(*lock, final.path, contents) : reason;
+    auto folder = FinalFolder::Open(final, MissingFolders::Refuse, reason);
+    const auto lock = folder ? LockFile::Take(std::move(*folder), reason) : nullptr;
+    return lock ? ReplaceLocked(*lock, contents) : reason;
 }
 
 } // namespace tiko

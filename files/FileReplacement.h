@@ -14,12 +14,14 @@ namespace tiko {
 // then renamed onto the file. The old file stays as it was until that rename, and a failure
 // names its reason. What a kill may leave is the lock file alone.
 
-// Puts `contents` in the place of `file` (a final path, see FinalPath.h), whose lock is held;
-// empty where done, else the reason.
-QString ReplaceLocked(LockFile& lock, const QByteArray& file, const QByteArray& contents);
+// Puts `contents` in the place of the file whose lock is held, in the lock's folder; empty where
+// done, else the reason. Through a link of another user, only that user's own file is replaced
+// (FinalFolder).
+QString ReplaceLocked(LockFile& lock, const QByteArray& contents);
 
 // Why the file a path finally names cannot be replaced, found before any work: something other
-// than a regular file stands there, or its folder is missing or read-only. Empty where it can.
+// than a regular file stands there, its folder is missing or read-only, or a link of another user
+// leads there. Empty where it can.
 QString WhyNotReplaceable(const QByteArray& path);
 
 // The whole replacement of the file a path finally names: only a regular file or nothing is

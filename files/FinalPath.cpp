@@ -64,10 +64,10 @@ class Walk {
             if (part == "..") {
                 Up();
             } else if (const QString problem = Down(part); !problem.isEmpty()) {
-                return {{}, problem};
+                return {{}, problem, {}};
             }
         }
-        return {reached_.isEmpty() ? QByteArray("/") : reached_, {}};
+        return {reached_.isEmpty() ? QByteArray("/") : reached_, {}, othersLinks_};
     }
 
   private:
@@ -90,6 +90,9 @@ class Walk {
             return {};
         }
         if (S_ISLNK(status.st_mode)) {
+            if (status.st_uid != ::geteuid() && status.st_uid != 0) {
+                othersLinks_.push_back({next, status.st_uid});
+            }
             return Follow(next, status.st_size);
         }
         if (!S_ISDIR(status.st_mode) && !parts_.isEmpty()) {
@@ -127,13 +130,14 @@ class Walk {
     QByteArray reached_;         // the real folder reached so far; empty for the root
     qsizetype missingFrom_ = -1; // where the parts that do not exist begin in reached_
     QList<QByteArray> seen_;     // every link followed, with the parts left after it
+    QList<OthersLink> othersLinks_;
 };
 
 } // namespace
 
 FinalPath ResolveFinalPath(const QByteArray& path) {
     if (!path.startsWith('/') && CurrentFolder().isEmpty()) {
-        return {{}, Because(errno)}; // the current folder is gone
+        return {{}, Because(errno), {}}; // the current folder is gone
     }
     return Walk(path).Run();
 }

@@ -2,7 +2,9 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
+#include <sys/types.h>
 
 namespace tiko {
 
@@ -10,9 +12,17 @@ namespace tiko {
 // also resolves, and one that does not open does not resolve.
 inline constexpr int kLinkHops = 40;
 
+// A symbolic link on the way that another user owns: neither the user who runs the program nor
+// root, whose links can lead nowhere root could not write anyway.
+struct OthersLink {
+    QByteArray path;
+    uid_t owner = 0;
+};
+
 struct FinalPath {
-    QByteArray path; // absolute; every folder in it real, and its last part no link
-    QString problem; // why the path leads to no file; empty where it leads to one
+    QByteArray path;               // absolute; every folder in it real, and its last part no link
+    QString problem;               // why the path leads to no file; empty where it leads to one
+    QList<OthersLink> othersLinks; // in the order followed
 };
 
 // The file a path finally names, resolved as the system resolves it: each symbolic link relative
