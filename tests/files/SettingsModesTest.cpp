@@ -3,16 +3,13 @@
 // (root too, for whom no mode stops a write), and for a new file the mode every new file gets
 // from the umask, as before.
 #include "settings/SettingsStore.h"
-#include "tests/support/ChildProcess.h"
+#include "tests/support/OtherUsers.h"
 #include "tests/support/SettingsFile.h"
 
-#include <grp.h>
 #include <sys/stat.h>
 
 namespace tiko::testing {
 namespace {
-
-constexpr uid_t kNobody = 65534;
 
 mode_t ModeOf(const QString& path) {
     struct stat status {};
@@ -28,15 +25,11 @@ SliderPositions NewPositions() {
 // Saves in a child, as an unprivileged user where the test runs as root; its exit status says
 // whether the save was done.
 ChildResult SaveAsAUser(const QString& folder) {
-    if (geteuid() == 0) {
-        chown(QFile::encodeName(folder), kNobody, kNobody);
-        chown(QFile::encodeName(SettingsIn(folder)), kNobody, kNobody);
+    if (CanMakeOthersFiles()) {
+        GiveTo(folder, kNobody);
+        GiveTo(SettingsIn(folder), kNobody);
     }
-    return RunInChild([](int out) {
-        if (geteuid() == 0 &&
-            (setgroups(0, nullptr) != 0 || setgid(kNobody) != 0 || setuid(kNobody) != 0)) {
-            return 2;
-        }
+    return RunAsUser(kNobody, [](int out) {
         const SaveResult saved = SettingsStore().WritePositions(NewPositions());
         Say(out, saved.reason);
         return saved.ok ? 0 : 1;

@@ -4,6 +4,7 @@
 // users, and the user's own files beside it.
 #include "files/ConfigFile.h"
 #include "settings/SettingsStore.h"
+#include "tests/support/OtherUsers.h"
 #include "tests/support/SettingsFile.h"
 #include "tests/support/SpecialFiles.h"
 
@@ -15,12 +16,10 @@
 #include <QSysInfo>
 #include <QTemporaryDir>
 #include <csignal>
-#include <grp.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <sys/sysmacros.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 namespace tiko::testing {
@@ -140,20 +139,20 @@ TEST_F(SettingsFaults, savesThroughTwoLinksToOneFileTakeOneLock) {
 // Root saving a user's file (sudo with that user's HOME) leaves it the user's, who can still read
 // and save it.
 TEST_F(SettingsFaults, rootSavingAnotherUsersFileKeepsItsOwnerGroupAndMode) {
-    if (geteuid() != 0) {
+    if (!CanMakeOthersFiles()) {
         GTEST_SKIP() << "only root can save a file of another user";
     }
     const ConfigFolder config(folder.path());
     const QByteArray path = QFile::encodeName(SettingsIn(folder.path()));
     Write(SettingsIn(folder.path()), kOldSettings);
-    ASSERT_EQ(chown(path, 65534, 65533), 0) << std::strerror(errno);
+    ASSERT_EQ(chown(path, kNobody, kAnotherUser), 0) << std::strerror(errno);
     ASSERT_EQ(chmod(path, 0640), 0);
     const SaveResult saved = SettingsStore().WritePositions(NewPositions());
     ASSERT_TRUE(saved.ok) << qPrintable(saved.reason);
     struct stat status {};
     ASSERT_EQ(stat(path, &status), 0);
-    EXPECT_EQ(status.st_uid, 65534u);
-    EXPECT_EQ(status.st_gid, 65533u);
+    EXPECT_EQ(status.st_uid, kNobody);
+    EXPECT_EQ(status.st_gid, kAnotherUser);
     EXPECT_EQ(status.st_mode & 07777, 0640u);
     EXPECT_TRUE(Contents(SettingsIn(folder.path())).contains("Frame%20Rate=9\n"));
 }
@@ -161,30 +160,26 @@ TEST_F(SettingsFaults, rootSavingAnotherUsersFileKeepsItsOwnerGroupAndMode) {
 // A file of one's own in a group one is not in (copied there by root, say) is still saved: the
 // new file can only take the user's own group, and that is no reason to lose the user's choice.
 TEST_F(SettingsFaults, aUsersOwnFileInAGroupTheUserIsNotInIsSavedAllTheSame) {
-    if (geteuid() != 0) {
+    if (!CanMakeOthersFiles()) {
         GTEST_SKIP() << "only root can give a user's file a group the user is not in";
     }
     const ConfigFolder config(folder.path());
     const QByteArray path = QFile::encodeName(SettingsIn(folder.path()));
     Write(SettingsIn(folder.path()), kOldSettings);
-    ASSERT_EQ(chown(QFile::encodeName(folder.path()), 65534, 65534), 0) << std::strerror(errno);
-    ASSERT_EQ(chown(path, 65534, 0), 0) << std::strerror(errno);
-    const pid_t child = fork();
-    ASSERT_GE(child, 0) << std::strerror(errno);
-    if (child == 0) {
-        const bool unprivileged =
-            setgroups(0, nullptr) == 0 && setgid(65534) == 0 && setuid(65534) == 0;
-        _exit(!unprivileged ? 2 : SettingsStore().WritePositions(NewPositions()).ok ? 0 : 1);
-    }
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFEXITED(status));
-    ASSERT_NE(WEXITSTATUS(status), 2) << "the child could not drop its privileges";
-    EXPECT_EQ(WEXITSTATUS(status), 0) << "the save was refused";
+    ASSERT_TRUE(GiveTo(folder.path(), kNobody)) << std::strerror(errno);
+    ASSERT_EQ(chown(path, kNobody, 0), 0) << std::strerror(errno);
+    const ChildResult child = RunAsUser(kNobody, [](int out) {
+        const SaveResult saved = SettingsStore().WritePositions(NewPositions());
+        Say(out, saved.reason);
+        return saved.ok ? 0 : 1;
+    });
+    ASSERT_TRUE(child.ended);
+    ASSERT_NE(child.exitCode, 77) << child.said;
+    EXPECT_EQ(child.exitCode, 0) << "the save was refused: " << child.said;
     EXPECT_TRUE(Contents(SettingsIn(folder.path())).contains("Frame%20Rate=9\n"));
     struct stat saved {};
     ASSERT_EQ(stat(path, &saved), 0);
-    EXPECT_EQ(saved.st_uid, 65534u);
+    EXPECT_EQ(saved.st_uid, kNobody);
 }
 
 // People keep their configuration in a dotfiles folder and link it into place.

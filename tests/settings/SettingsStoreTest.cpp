@@ -2,6 +2,7 @@
 #include "settings/SettingsStore.h"
 
 #include "settings/ParameterDerivation.h"
+#include "tests/support/OtherUsers.h"
 #include "tests/support/SettingsFile.h"
 
 #include <QFileInfo>
@@ -76,10 +77,7 @@ INSTANTIATE_TEST_SUITE_P(
 class WritingSettings : public ::testing::Test {
   protected:
     void SetUp() override { RemoveSettings(); }
-    void TearDown() override {
-        chmod(qPrintable(QFileInfo(SettingsPath()).absolutePath()), 0755);
-        RemoveSettings();
-    }
+    void TearDown() override { RemoveSettings(); }
 };
 
 TEST_F(WritingSettings, writesEveryKeyAsPlainDigitsAndReadsThemBack) {
@@ -147,31 +145,55 @@ TEST_F(WritingSettings, aFolderWhereTheFileShouldBeFailsTheWriteWithItsReason) {
     EXPECT_TRUE(QFileInfo(SettingsPath()).isDir());
 }
 
-bool RunningAsRoot() {
-    return geteuid() == 0;
+// A save or a read in a child, as an unprivileged user, of the settings in a folder of that user.
+class WritingSettingsAsAUser : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        Write(settings, "[Options]\nFrame%20Rate=2\n");
+        GiveTo(settings, kNobody);
+    }
+    // The body's status, after it has said what it saw; skips where no child can act as the user.
+    ChildResult Run(const std::function<int(int out)>& body) {
+        const ChildResult child = RunAsUser(kNobody, [&](int out) {
+            const ConfigFolder config(folder.path());
+            return body(out);
+        });
+        EXPECT_TRUE(child.ended);
+        return child;
+    }
+
+    UserFolder folder;
+    const QString settings = SettingsIn(folder.path());
+};
+
+TEST_F(WritingSettingsAsAUser, aReadOnlyFolderFailsTheWriteAndKeepsTheOldFile) {
+    ASSERT_EQ(chmod(QFile::encodeName(folder.path()), 0555), 0);
+    const ChildResult child = Run([](int out) {
+        const SaveResult saved = SettingsStore().WritePositions(SliderPositions());
+        Say(out, saved.reason);
+        return saved.ok ? 0 : 1;
+    });
+    chmod(QFile::encodeName(folder.path()), 0755);
+    if (child.exitCode == 77) {
+        GTEST_SKIP() << child.said;
+    }
+    EXPECT_EQ(child.exitCode, 1) << "the save was said to be done";
+    EXPECT_NE(child.said.find("read-only"), std::string::npos) << child.said;
+    EXPECT_EQ(Contents(settings), "[Options]\nFrame%20Rate=2\n");
 }
 
-TEST_F(WritingSettings, aReadOnlyFolderFailsTheWriteAndKeepsTheOldFile) {
-    if (RunningAsRoot()) {
-        GTEST_SKIP() << "running as root, for whom folder modes do not stop a write";
+TEST_F(WritingSettingsAsAUser, anUnreadableFileIsReadAsDefaults) {
+    ASSERT_EQ(chmod(QFile::encodeName(settings), 0), 0);
+    const ChildResult child = Run([](int out) { // ends with the Frame Rate read
+        SliderPositions positions;
+        Say(out, SettingsStore().ReadPositions(positions).join('\n'));
+        return positions.Position(Slider::Consistency);
+    });
+    if (child.exitCode == 77) {
+        GTEST_SKIP() << child.said;
     }
-    WriteSettings("[Options]\nFrame%20Rate=2\n");
-    chmod(qPrintable(QFileInfo(SettingsPath()).absolutePath()), 0555);
-    const SaveResult saved = SettingsStore().WritePositions(SliderPositions());
-    EXPECT_FALSE(saved.ok);
-    EXPECT_TRUE(saved.reason.contains("read-only")) << qPrintable(saved.reason);
-    EXPECT_EQ(ReadSettingsText(), "[Options]\nFrame%20Rate=2\n");
-}
-
-TEST_F(WritingSettings, anUnreadableFileIsReadAsDefaults) {
-    if (RunningAsRoot()) {
-        GTEST_SKIP() << "running as root, for whom file modes do not stop a read";
-    }
-    WriteSettings("[Options]\nFrame%20Rate=2\n");
-    chmod(qPrintable(SettingsPath()), 0);
-    SliderPositions positions;
-    SettingsStore().ReadPositions(positions);
-    EXPECT_EQ(positions.Position(Slider::Consistency), 5);
+    EXPECT_EQ(child.exitCode, 5);
+    EXPECT_NE(child.said.find("permission denied"), std::string::npos) << child.said;
 }
 
 } // namespace
