@@ -4,7 +4,6 @@
 #include "settings/SettingsTable.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QFile>
 
 namespace tiko {
@@ -16,8 +15,18 @@ struct Text {
     Q_DECLARE_TR_FUNCTIONS(tiko::SettingsLocation)
 };
 
+// The folder's path with its empty and "." parts left out, which name the same folder whatever
+// the links are; ".." stays for the path's walk, which goes up from the real folder a link leads
+// to, as the system does, and not from the link.
 QString FileIn(const QString& folder) {
-    return QDir::cleanPath(folder + '/' + kSettingsApplication + ".ini");
+    QStringList parts;
+    for (const QString& part : folder.split('/')) {
+        if (!part.isEmpty() && part != ".") {
+            parts << part;
+        }
+    }
+    const QString file = QString(kSettingsApplication) + ".ini";
+    return (folder.startsWith('/') ? "/" : "") + (parts << file).join('/');
 }
 
 bool SurvivesAsQString(const QByteArray& name) {

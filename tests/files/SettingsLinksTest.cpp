@@ -151,6 +151,17 @@ INSTANTIATE_TEST_SUITE_P(
                      return Layout{root + "/config", root + "/x/real/x.ini", root + "/x/x.ini"};
                  },
                  ""},
+        // The same in the configuration folder's own name: XDG_CONFIG_HOME=lnk/..
+        LinkCase{"dotDotAfterALinkedConfigHome",
+                 [](const QString& root) {
+                     QDir().mkpath(root + "/real/sub");
+                     Link(root + "/real/sub", root + "/lnk");
+                     WriteMaking(root + "/real/Brenk Tiko.ini", kOld);
+                     WriteMaking(root + "/Brenk Tiko.ini", "[Options]\nFrame%20Rate=7\n");
+                     return Layout{root + "/lnk/..", root + "/real/Brenk Tiko.ini",
+                                   root + "/Brenk Tiko.ini"};
+                 },
+                 ""},
         LinkCase{"chainOf15", [](const QString& root) { return Chain(root, 15); }, ""},
         LinkCase{"chainOf16", [](const QString& root) { return Chain(root, 16); }, ""},
         LinkCase{"chainOf40", [](const QString& root) { return Chain(root, 40); }, ""},
