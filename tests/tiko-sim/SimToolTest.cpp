@@ -92,7 +92,13 @@ INSTANTIATE_TEST_SUITE_P(
                      "--threads must be a whole number from 1 to 256"},
         BadArguments{
             {"--frames", "10", "--sweep", "traffic", "--plot", "f.png", "--plot-from", "1"},
-            "leave out --plot-from and --plot-to"}));
+            "leave out --plot-from and --plot-to"},
+        // The last of two values would be taken in silence.
+        BadArguments{{"--frames", "10", "--sweep", "traffic", "--sweep", "car-speed"},
+                     "--sweep can be given only once"},
+        BadArguments{{"--frames=10", "--frames", "10"}, "--frames can be given only once"},
+        BadArguments{{"--frames", "10", "--traffic-n", "3", "--traffic-n=3"},
+                     "--traffic-n can be given only once"}));
 
 TEST(SimOptions, helpNamesTheProgramAndListsOnlyItsOwnOptions) {
     const ParsedOptions parsed = Parse({"--help"});
@@ -193,6 +199,8 @@ TEST(SimOptions, progressIsShownOnlyOnATerminalAndNotWhenQuiet) {
                 << "terminal " << terminal << ", quiet " << quiet;
         }
     }
+    // A flag given twice means what it means once.
+    EXPECT_TRUE(Parse({"--frames", "10", "--quiet", "--quiet"}).options.has_value());
 }
 
 TEST(SimOptions, runsInRealTimeWithoutAFrameCount) {

@@ -59,7 +59,8 @@ north=$(sed -E 's/.*"admitted":\{"north":([0-9]+),"south":([0-9]+)\}.*/\1/' <<<"
 south=$(sed -E 's/.*"admitted":\{"north":([0-9]+),"south":([0-9]+)\}.*/\2/' <<<"$summary")
 ((north > 40000 && south > 40000)) || fail "busiest run admitted only $north / $south: $summary"
 
-for args in "--traffic-n 21" "--frames abc" "--help-all" "--start-time nan" "--frames 10 stray"; do
+for args in "--traffic-n 21" "--frames abc" "--help-all" "--start-time nan" "--frames 10 stray" \
+    "--sweep traffic --frames 10 --sweep car-speed"; do
     status=0
     message=$("$sim" $args 2>&1) || status=$?
     [[ $status -eq 2 ]] || fail "'$args' ended with status $status, not 2"

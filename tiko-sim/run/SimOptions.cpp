@@ -339,7 +339,19 @@ void ReadSweep(const QCommandLineParser& parser, const SimSurroundings& surround
             : std::clamp(surroundings.cores, 1, kMostThreads);
 }
 
+// Two values of one option cannot both hold, and the parser would silently keep the last one. A
+// flag given twice means what it means once.
+void RefuseRepeatedValues(const QCommandLineParser& parser) {
+    const QStringList given = parser.optionNames();
+    for (const QString& name : given) {
+        if (given.count(name) > 1 && !parser.values(name).isEmpty()) {
+            throw OptionError(Text::tr("--%1 can be given only once").arg(name));
+        }
+    }
+}
+
 SimOptions Interpret(const QCommandLineParser& parser, const SimSurroundings& surroundings) {
+    RefuseRepeatedValues(parser);
     SimOptions options;
     ReadSliders(parser, options);
     if (parser.isSet("frames")) {
