@@ -12,6 +12,9 @@ import io
 import json
 import os
 import re
+import select
+import resource
+import shutil
 import signal
 import struct
 import subprocess
@@ -204,6 +207,78 @@ alone = run("--sweep", "traffic=0..0", "--frames", "300000", *BUSIEST).stdout.de
 check(list(csv.DictReader(io.StringIO(alone))) == rows[:2],
       "the first run of an ended sweep is not the run alone")
 check(png_size(picture) == (1200, 820), "no picture of the ended sweep")
+
+# A system that refuses some or all of a sweep's threads, by a limit on a user's processes or on
+# memory for the threads' stacks: the sweep goes on with the threads it got, or makes its runs
+# itself one after another, says so in one line, and gives the same rows. The limit on processes
+# counts every process of the user, so the run gets a user of its own, which only root can give;
+# the program is copied where that user can reach it.
+def limited(arguments, processes=None, memory=None, **popen):
+    def limits():
+        os.setsid()
+        resource.setrlimit(resource.RLIMIT_STACK, (8 << 20, 8 << 20))
+        if memory:
+            resource.setrlimit(resource.RLIMIT_AS, (memory, memory))
+        if processes:
+            resource.setrlimit(resource.RLIMIT_NPROC, (processes, processes))
+            user = 3_000_000_000 + os.getpid()
+            os.setgroups([])
+            os.setresgid(user, user, user)
+            os.setresuid(user, user, user)
+    popen = {"stdout": subprocess.PIPE, "stderr": subprocess.PIPE, **popen}
+    return subprocess.Popen([PRIVATE_SIM, *arguments], env=dict(ENV, XDG_CONFIG_HOME="/nowhere"),
+                            cwd="/", preexec_fn=limits, **popen)
+
+
+private = tempfile.mkdtemp()
+os.chmod(private, 0o755)
+PRIVATE_SIM = shutil.copy(SIM, private)
+with open(SIM, "rb") as program:
+    SANITIZED = b"__asan_init" in program.read()
+SWEPT = ["--sweep", "traffic", "--frames", "3000"]
+expected = run(*SWEPT, "--threads", "4").stdout
+refusals = []
+if os.geteuid() == 0:
+    refusals += [({"processes": 1}, 4, "no thread could be started for the sweep"),
+                 ({"processes": 3}, 4, "only 2 of the 4 threads asked for could be started")]
+else:
+    print("SKIP: a sweep under a limit of processes: only root can give it a user of its own")
+if SANITIZED:
+    print("SKIP: a sweep under a limit of memory: the sanitizers need more address space")
+else:
+    refusals += [({"memory": 100 << 20}, 21, "of the 21 threads asked for could be started")]
+for limit, threads, says in refusals:
+    process = limited([*SWEPT, "--threads", str(threads)], **limit)
+    rows, said = process.communicate(timeout=120)
+    check(process.returncode == 0 and rows == expected,
+          f"a sweep under {limit}: status {process.returncode}, {len(rows)} bytes of rows")
+    check(said.decode().count("\n") == 1 and says in said.decode(),
+          f"a sweep under {limit} said {said!r}")
+
+# A sweep that makes its runs itself ends them as a signal comes, between two frames; on a
+# terminal, where the progress line cannot have its thread either, it goes on without it.
+if os.geteuid() == 0:
+    master, slave = os.openpty()
+    process = limited([*SWEPT, "--threads", "4"], processes=1, stderr=slave)
+    os.close(slave)
+    rows, _ = process.communicate(timeout=120)
+    shown = b""
+    while select.select([master], [], [], 0)[0]:
+        try:
+            shown += os.read(master, 4096)
+        except OSError:
+            break
+    os.close(master)
+    check(process.returncode == 0 and rows == expected and b"no thread could be started" in shown,
+          f"a sweep on its own thread with progress on a terminal: status {process.returncode}, "
+          f"{len(rows)} bytes of rows, {shown!r}")
+    process = limited(["--sweep", "traffic", "--frames", "2000000000"], processes=1)
+    process.stdout.readline()
+    process.send_signal(signal.SIGINT)
+    rest, said = process.communicate(timeout=20)
+    check(process.returncode == 0 and rest == b"" and
+          b"the sweep was ended after 0 of its 21 runs" in said,
+          f"a sweep on its own thread ended by SIGINT: status {process.returncode}, {said!r}")
 
 # Where nothing but a regular file may be written: refused before the sweep prints anything.
 fifo = os.path.join(folder, "fifo.png")

@@ -102,6 +102,24 @@ int WriteRows(SweepPool& pool, SweepOutput& output, const std::atomic<bool>& int
     return 0;
 }
 
+// Says once where the sweep got fewer threads than it asked for.
+void SayThreadsRefused(const SweepThreads& threads) {
+    if (threads.started == threads.wanted) {
+        return;
+    }
+    const QString refusal = QString::fromLocal8Bit(threads.refusal.c_str());
+    Warn(threads.started > 0
+             ? Text::tr("%1: only %2 of the %3 threads asked for could be started (%4); the "
+                        "sweep goes on with them")
+                   .arg(kSimProgram)
+                   .arg(threads.started)
+                   .arg(threads.wanted)
+                   .arg(refusal)
+             : Text::tr("%1: no thread could be started for the sweep (%2); its runs go one "
+                        "after another")
+                   .arg(kSimProgram, refusal));
+}
+
 std::unique_ptr<ProgressLine> ProgressOf(const SimOptions& options, const SweepPool& pool) {
     if (!options.progress) {
         return nullptr;
@@ -119,6 +137,7 @@ int RunSweep(const SimOptions& options, std::FILE* out, const std::atomic<bool>&
         return PlotFailed(*options.plot, error);
     }
     SweepPool pool(options);
+    SayThreadsRefused(pool.Threads());
     std::unique_ptr<ProgressLine> progress = ProgressOf(options, pool);
     SweepOutput output(options, out, progress.get());
     FundamentalPlot plot{*options.sweep, options.positions, *options.frames, options.startTime, {}};

@@ -5,6 +5,7 @@
 #include "tiko-sim/run/SimRun.h"
 
 #include <algorithm>
+#include <system_error>
 #include <utility>
 
 namespace tiko {
@@ -18,27 +19,38 @@ constexpr std::chrono::milliseconds kInterruptCheck(50);
 
 SweepPool::SweepPool(const SimOptions& options)
     : options_(options), sweep_(*options.sweep), results_(static_cast<std::size_t>(sweep_.Runs())),
-      ended_(static_cast<std::size_t>(sweep_.Runs())),
-      working_(std::clamp(options.threads, 1, sweep_.Runs())) {
+      ended_(static_cast<std::size_t>(sweep_.Runs())) {
     options_.plot.reset();
-    for (int thread = 0; thread < working_; ++thread) {
-        threads_.emplace_back([this] { Work(); });
-    }
+    StartThreads(std::clamp(options.threads, 1, sweep_.Runs()));
 }
 
 SweepPool::~SweepPool() {
     Stop();
 }
 
-void SweepPool::Work() {
-    for (int run = nextToRun_++; run < sweep_.Runs() && !stop_; run = nextToRun_++) {
-        std::optional<SweepResult> result = RunAt(sweep_.from + run);
+// A system that refuses a thread (a limit on processes, or on memory for its stack) leaves the
+// sweep to the threads it did start.
+void SweepPool::StartThreads(int wanted) {
+    threads_.wanted = wanted;
+    workers_.reserve(static_cast<std::size_t>(wanted));
+    for (; threads_.started < wanted; ++threads_.started) {
         {
             const std::lock_guard lock(mutex_);
-            results_[static_cast<std::size_t>(run)] = std::move(result);
-            ended_[static_cast<std::size_t>(run)] = true;
+            ++working_;
         }
-        settled_.notify_one();
+        try {
+            workers_.emplace_back([this] { Work(); });
+        } catch (const std::system_error& error) {
+            threads_.refusal = error.code().message();
+            const std::lock_guard lock(mutex_);
+            --working_;
+            break;
+        }
+    }
+}
+
+void SweepPool::Work() {
+    while (!stop_ && RunNext(stop_)) {
     }
     {
         const std::lock_guard lock(mutex_);
@@ -47,13 +59,28 @@ void SweepPool::Work() {
     settled_.notify_one();
 }
 
-std::optional<SweepResult> SweepPool::RunAt(int position) {
+bool SweepPool::RunNext(const std::atomic<bool>& stop) {
+    const int run = nextToRun_++;
+    if (run >= sweep_.Runs()) {
+        return false;
+    }
+    std::optional<SweepResult> result = RunAt(sweep_.from + run, stop);
+    {
+        const std::lock_guard lock(mutex_);
+        results_[static_cast<std::size_t>(run)] = std::move(result);
+        ended_[static_cast<std::size_t>(run)] = true;
+    }
+    settled_.notify_one();
+    return true;
+}
+
+std::optional<SweepResult> SweepPool::RunAt(int position, const std::atomic<bool>& stop) {
     SimOptions run = options_;
     run.positions = sweep_.At(options_.positions, position);
     FiguresWatcher figures;
     EdieWatcher road;
     ProgressWatcher progress(framesRun_);
-    const RunEnd end = RunFrames(run, {&figures, &road, &progress}, stop_);
+    const RunEnd end = RunFrames(run, {&figures, &road, &progress}, stop);
     if (end.frames < *run.frames) {
         return std::nullopt;
     }
@@ -71,6 +98,13 @@ std::optional<SweepResult> SweepPool::Next(const std::atomic<bool>& interrupted)
         if (result) {
             ++nextToGive_;
             return std::exchange(result, std::nullopt);
+        }
+        // Without a thread of its own, the sweep's runs are made here, one by one, until a signal.
+        if (workers_.empty() && !ended_[nextToGive_] && !stop_) {
+            lock.unlock();
+            RunNext(interrupted);
+            lock.lock();
+            continue;
         }
         // Cut short, or never to begin, since every thread has ended: the sweep ends here, even
         // where a later run was finished, so that the runs given are the sweep's first ones.

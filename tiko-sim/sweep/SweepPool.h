@@ -10,15 +10,25 @@
 #include <cstdint>
 #include <mutex>
 #include <optional>
+#include <string>
 #include <thread>
 #include <vector>
 
 namespace tiko {
 
+// How many threads a sweep asked for and got: fewer where the system refused more (a limit on
+// processes or on memory).
+struct SweepThreads {
+    int wanted = 0;
+    int started = 0;
+    std::string refusal; // the system's reason, where fewer started
+};
+
 // Runs a sweep's runs side by side, on as many threads as the options say, each run on its own
 // traffic through the same frames and watchers as a single run, and hands back what each run's
 // traffic did in the sweep's order. Each thread holds one run at a time: memory follows the
-// threads, not the runs.
+// threads, not the runs. Where not one thread can be started, the thread that asks for the
+// results makes the runs itself, one after another.
 class SweepPool {
   public:
     explicit SweepPool(const SimOptions& options);
@@ -35,12 +45,16 @@ class SweepPool {
     void Stop() { stop_ = true; }
     // Runs done of all, and the share of all frames run; from any thread.
     Progress Measure() const;
+    const SweepThreads& Threads() const { return threads_; }
 
   private:
     static constexpr std::size_t kCacheLine = 64;
 
+    void StartThreads(int wanted);
     void Work();
-    std::optional<SweepResult> RunAt(int position);
+    // Makes the next run, ending it once `stop` is raised; false where none is left.
+    bool RunNext(const std::atomic<bool>& stop);
+    std::optional<SweepResult> RunAt(int position, const std::atomic<bool>& stop);
 
     SimOptions options_;
     Sweep sweep_;
@@ -58,7 +72,8 @@ class SweepPool {
     int working_ = 0;
     std::size_t nextToGive_ = 0;
 
-    std::vector<std::jthread> threads_; // last, so that they end before what they use goes
+    SweepThreads threads_;
+    std::vector<std::jthread> workers_; // last, so that they end before what they use goes
 };
 
 } // namespace tiko

@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QLocale>
 #include <sys/ioctl.h>
+#include <system_error>
 #include <unistd.h>
 
 namespace tiko {
@@ -50,8 +51,13 @@ void Put(std::FILE* terminal, const QString& text) {
 
 ProgressLine::ProgressLine(std::FILE* terminal, ProgressUnit unit,
                            std::function<Progress()> measure, std::chrono::milliseconds after)
-    : terminal_(terminal), unit_(unit), measure_(std::move(measure)), after_(after),
-      thread_([this](std::stop_token stop) { Redraw(stop); }) {}
+    : terminal_(terminal), unit_(unit), measure_(std::move(measure)), after_(after) {
+    // Where the system refuses another thread, the work goes on without its line.
+    try {
+        thread_ = std::jthread([this](std::stop_token stop) { Redraw(stop); });
+    } catch (const std::system_error&) {
+    }
+}
 
 ProgressLine::~ProgressLine() {
     Stop();
