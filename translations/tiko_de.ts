@@ -158,6 +158,18 @@ Bildschirms an. Qt-Optionen wie -platform und -display funktionieren ebenfalls.<
         <source>its lock file &quot;%1&quot; was moved away while Tiko held it</source>
         <translation>ihre Sperrdatei „%1“ wurde verschoben, während Tiko sie hielt</translation>
     </message>
+    <message>
+        <source>the symbolic link &quot;%1&quot; on its path belongs to another user (%2), and Tiko saves through another user&apos;s link only into a file of that user that stands in a folder of that user</source>
+        <translation>die symbolische Verknüpfung „%1“ auf ihrem Pfad gehört einem anderen Benutzer (%2), und über die Verknüpfung eines anderen Benutzers speichert Tiko nur in eine Datei dieses Benutzers, die in einem Ordner dieses Benutzers steht</translation>
+    </message>
+    <message>
+        <source>its folder &quot;%1&quot; was replaced by a symbolic link while Tiko was saving</source>
+        <translation>ihr Ordner „%1“ wurde, während Tiko speicherte, durch eine symbolische Verknüpfung ersetzt</translation>
+    </message>
+    <message>
+        <source>its lock file &quot;%1&quot; belongs to another user, and Tiko cannot remove it: %2</source>
+        <translation>ihre Sperrdatei „%1“ gehört einem anderen Benutzer, und Tiko kann sie nicht entfernen: %2</translation>
+    </message>
 </context>
 <context>
     <name>tiko::FundamentalPainter</name>
@@ -628,6 +640,10 @@ Einheit.</translation>
         <source>--sweep draws the fundamental diagram of all its runs, not a stretch of one; leave out --plot-from and --plot-to</source>
         <translation>--sweep zeichnet das Fundamentaldiagramm aller seiner Läufe, keinen Abschnitt eines Laufs; --plot-from und --plot-to bitte weglassen</translation>
     </message>
+    <message>
+        <source>--%1 can be given only once</source>
+        <translation>--%1 darf nur einmal angegeben werden</translation>
+    </message>
 </context>
 <context>
     <name>tiko::SimRun</name>
@@ -665,6 +681,14 @@ Einheit.</translation>
     <message>
         <source>%1: no run was finished; no plot was drawn</source>
         <translation>%1: Kein Lauf wurde fertig; es wurde kein Diagramm gezeichnet</translation>
+    </message>
+    <message>
+        <source>%1: only %2 of the %3 threads asked for could be started (%4); the sweep goes on with them</source>
+        <translation>%1: Nur %2 der %3 verlangten Threads ließen sich starten (%4); die Reihe läuft mit ihnen weiter</translation>
+    </message>
+    <message>
+        <source>%1: no thread could be started for the sweep (%2); its runs go one after another</source>
+        <translation>%1: Für die Reihe ließ sich kein Thread starten (%2); ihre Läufe folgen einer nach dem anderen</translation>
     </message>
 </context>
 <context>

@@ -159,6 +159,18 @@ también funcionan.</translation>
         <source>its lock file &quot;%1&quot; was moved away while Tiko held it</source>
         <translation>su archivo de bloqueo «%1» se movió mientras Tiko lo tenía</translation>
     </message>
+    <message>
+        <source>the symbolic link &quot;%1&quot; on its path belongs to another user (%2), and Tiko saves through another user&apos;s link only into a file of that user that stands in a folder of that user</source>
+        <translation>el enlace simbólico «%1» de su ruta pertenece a otro usuario (%2), y a través del enlace de otro usuario Tiko solo guarda en un archivo de ese usuario que esté en una carpeta de ese usuario</translation>
+    </message>
+    <message>
+        <source>its folder &quot;%1&quot; was replaced by a symbolic link while Tiko was saving</source>
+        <translation>su carpeta «%1» fue sustituida por un enlace simbólico mientras Tiko guardaba</translation>
+    </message>
+    <message>
+        <source>its lock file &quot;%1&quot; belongs to another user, and Tiko cannot remove it: %2</source>
+        <translation>su archivo de bloqueo «%1» pertenece a otro usuario, y Tiko no puede eliminarlo: %2</translation>
+    </message>
 </context>
 <context>
     <name>tiko::FundamentalPainter</name>
@@ -628,6 +640,10 @@ una línea JSON. «man tiko-sim» explica cada campo y su unidad.</translation>
         <source>--sweep draws the fundamental diagram of all its runs, not a stretch of one; leave out --plot-from and --plot-to</source>
         <translation>--sweep dibuja el diagrama fundamental de todas sus simulaciones, no un tramo de una; quite --plot-from y --plot-to</translation>
     </message>
+    <message>
+        <source>--%1 can be given only once</source>
+        <translation>--%1 solo puede indicarse una vez</translation>
+    </message>
 </context>
 <context>
     <name>tiko::SimRun</name>
@@ -665,6 +681,14 @@ una línea JSON. «man tiko-sim» explica cada campo y su unidad.</translation>
     <message>
         <source>%1: no run was finished; no plot was drawn</source>
         <translation>%1: ninguna simulación llegó a terminar; no se dibujó ningún diagrama</translation>
+    </message>
+    <message>
+        <source>%1: only %2 of the %3 threads asked for could be started (%4); the sweep goes on with them</source>
+        <translation>%1: solo se pudieron iniciar %2 de los %3 hilos pedidos (%4); el barrido sigue con ellos</translation>
+    </message>
+    <message>
+        <source>%1: no thread could be started for the sweep (%2); its runs go one after another</source>
+        <translation>%1: no se pudo iniciar ningún hilo para el barrido (%2); sus simulaciones van una tras otra</translation>
     </message>
 </context>
 <context>

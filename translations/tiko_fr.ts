@@ -159,6 +159,18 @@ supérieur droit de l’écran. Les options propres à Qt, comme -platform et
         <source>its lock file &quot;%1&quot; was moved away while Tiko held it</source>
         <translation>son fichier de verrouillage «&#xa0;%1&#xa0;» a été déplacé pendant que Tiko le détenait</translation>
     </message>
+    <message>
+        <source>the symbolic link &quot;%1&quot; on its path belongs to another user (%2), and Tiko saves through another user&apos;s link only into a file of that user that stands in a folder of that user</source>
+        <translation>le lien symbolique «&#xa0;%1&#xa0;» sur son chemin appartient à un autre utilisateur (%2), et Tiko n’enregistre à travers le lien d’un autre utilisateur que dans un fichier de cet utilisateur, placé dans un dossier de cet utilisateur</translation>
+    </message>
+    <message>
+        <source>its folder &quot;%1&quot; was replaced by a symbolic link while Tiko was saving</source>
+        <translation>son dossier «&#xa0;%1&#xa0;» a été remplacé par un lien symbolique pendant que Tiko enregistrait</translation>
+    </message>
+    <message>
+        <source>its lock file &quot;%1&quot; belongs to another user, and Tiko cannot remove it: %2</source>
+        <translation>son fichier de verrouillage «&#xa0;%1&#xa0;» appartient à un autre utilisateur, et Tiko ne peut pas le supprimer&#xa0;: %2</translation>
+    </message>
 </context>
 <context>
     <name>tiko::FundamentalPainter</name>
@@ -629,6 +641,10 @@ champ et son unité.</translation>
         <source>--sweep draws the fundamental diagram of all its runs, not a stretch of one; leave out --plot-from and --plot-to</source>
         <translation>--sweep dessine le diagramme fondamental de toutes ses simulations, pas un tronçon de l’une d’elles&#xa0;; retirez --plot-from et --plot-to</translation>
     </message>
+    <message>
+        <source>--%1 can be given only once</source>
+        <translation>--%1 ne peut être donné qu’une seule fois</translation>
+    </message>
 </context>
 <context>
     <name>tiko::SimRun</name>
@@ -666,6 +682,14 @@ champ et son unité.</translation>
     <message>
         <source>%1: no run was finished; no plot was drawn</source>
         <translation>%1&#xa0;: aucune simulation n’a été menée à terme&#xa0;; aucun diagramme n’a été dessiné</translation>
+    </message>
+    <message>
+        <source>%1: only %2 of the %3 threads asked for could be started (%4); the sweep goes on with them</source>
+        <translation>%1&#xa0;: seuls %2 des %3 fils d’exécution demandés ont pu être lancés (%4)&#xa0;; le balayage continue avec eux</translation>
+    </message>
+    <message>
+        <source>%1: no thread could be started for the sweep (%2); its runs go one after another</source>
+        <translation>%1&#xa0;: aucun fil d’exécution n’a pu être lancé pour le balayage (%2)&#xa0;; ses simulations se suivent une à une</translation>
     </message>
 </context>
 <context>
