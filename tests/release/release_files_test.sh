@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # One version, set in CMakeLists.txt, is the version of both programs, of the metainfo's newest
-# release, of the newest CHANGELOG.md entry and of the Debian package; the release notes of the
+# release, of the newest CHANGELOG.md release and of the Debian package; the release notes of the
 # metainfo and CHANGELOG.md say the same.
 set -euo pipefail
 source_dir=$1
@@ -17,8 +17,9 @@ version=$(bash tools/version.sh)
 metainfo=assets/org.brenk.tiko.metainfo.xml
 [[ $(grep -m1 -oE '<release version="[^"]+"' "$metainfo") == "<release version=\"$version\"" ]] ||
     fail "the metainfo's newest release is not $version"
-[[ $(grep -m1 -oE '^## \[[^]]+\]' CHANGELOG.md) == "## [$version]" ]] ||
-    fail "CHANGELOG.md's newest entry is not $version"
+# What is not released yet stands above the releases, under "Unreleased".
+[[ $(grep -oE '^## \[[^]]+\]' CHANGELOG.md | grep -vxF '## [Unreleased]' | head -1) == "## [$version]" ]] ||
+    fail "CHANGELOG.md's newest release is not $version"
 [[ $(head -1 debian/changelog) == "tiko ($version) "* ]] || fail "debian/changelog is not at $version"
 
 # The newest release's notes: every item of CHANGELOG.md is an item of the metainfo.
