@@ -225,9 +225,13 @@ def limited(arguments, processes=None, memory=None, **popen):
             os.setgroups([])
             os.setresgid(user, user, user)
             os.setresuid(user, user, user)
+    environment = dict(ENV, XDG_CONFIG_HOME="/nowhere")
+    if processes:
+        # LeakSanitizer's check at the end needs a thread of its own.
+        environment["ASAN_OPTIONS"] = ENV.get("ASAN_OPTIONS", "") + ":detect_leaks=0"
     popen = {"stdout": subprocess.PIPE, "stderr": subprocess.PIPE, **popen}
-    return subprocess.Popen([PRIVATE_SIM, *arguments], env=dict(ENV, XDG_CONFIG_HOME="/nowhere"),
-                            cwd="/", preexec_fn=limits, **popen)
+    return subprocess.Popen([PRIVATE_SIM, *arguments], env=environment, cwd="/",
+                            preexec_fn=limits, **popen)
 
 
 private = tempfile.mkdtemp()
