@@ -4,13 +4,18 @@
 // (sudo -E) can follow the user's dotfile links and never writes a file that user could not; a
 // read still follows every link. A lock file another user left or planted is never written into:
 // it is removed and made afresh where the folder allows that, else the save is refused.
+#include "files/ConfigFile.h"
 #include "settings/SettingsStore.h"
 #include "tests/support/OtherUsers.h"
 #include "tests/support/SettingsFile.h"
+#include "tests/support/SyscallFilter.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <csignal>
 #include <sys/stat.h>
+#include <sys/syscall.h>
+#include <ucontext.h>
 
 namespace tiko::testing {
 namespace {
@@ -201,6 +206,67 @@ INSTANTIATE_TEST_SUITE_P(
                  },
                  true}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The file a user's link leads to, swapped for a hard link to root's file as the save takes its
+// lock and swapped back while it edits: what the save read is checked as well as what it
+// replaces, so no text of root's file reaches the user's.
+QByteArray swapFile;
+QByteArray swapRootsFile;
+
+#if defined(__x86_64__)
+void SwapForRootsAtTheFlock(int, siginfo_t*, void* context) {
+    ::rename(swapFile.constData(), (swapFile + ".aside").constData());
+    ::link(swapRootsFile.constData(), swapFile.constData());
+    static_cast<ucontext_t*>(context)->uc_mcontext.gregs[REG_RAX] = 0;
+}
+#endif
+
+TEST(OthersLink, neverReadsAFileOfAnotherOwnerSwappedInDuringTheSave) {
+#if !defined(__x86_64__)
+    GTEST_SKIP() << "the trap of flock(2) is written for x86-64";
+#endif
+    if (!CanMakeOthersFiles()) {
+        GTEST_SKIP() << "only root can make links and files of other users";
+    }
+    const QTemporaryDir folder;
+    const QString root = folder.path();
+    MakeFolderOf(root + "/config", kRoot);
+    MakeFolderOf(root + "/dotfiles", kNobody);
+    MakeFileOf(root + "/dotfiles/tiko.ini", kNobody);
+    MakeLinkOf(root + "/dotfiles/tiko.ini", root + "/config/Brenk Tiko.ini", kNobody);
+    Write(root + "/secret", "[Secret]\nkey=of root\n");
+    swapFile = QFile::encodeName(root + "/dotfiles/tiko.ini");
+    swapRootsFile = QFile::encodeName(root + "/secret");
+    const ChildResult child = RunInChild([&](int out) {
+#if defined(__x86_64__)
+        struct sigaction onTrap {};
+        onTrap.sa_sigaction = SwapForRootsAtTheFlock;
+        onTrap.sa_flags = SA_SIGINFO;
+        if (sigaction(SIGSYS, &onTrap, nullptr) != 0 ||
+            !FilterSyscalls({SYS_flock}, SECCOMP_RET_TRAP)) {
+            Say(out, "no seccomp filter here");
+            return 77;
+        }
+#endif
+        const ConfigWrite written =
+            UpdateConfigFile(SettingsIn(root + "/config"), [&](const QByteArray& text) {
+                ::rename((swapFile + ".aside").constData(), swapFile.constData());
+                return ConfigEdit{text + "[Options]\nFrame%20Rate=9\n", {}};
+            });
+        Say(out, written.reason);
+        return written.ok ? 0 : 1;
+    });
+    ASSERT_TRUE(child.ended);
+    if (child.exitCode == 77) {
+        GTEST_SKIP() << child.said;
+    }
+    EXPECT_EQ(child.exitCode, 1);
+    EXPECT_NE(child.said.find("belongs to another user"), std::string::npos) << child.said;
+    // The swap back, where the refused save made no edit.
+    ::rename((swapFile + ".aside").constData(), swapFile.constData());
+    EXPECT_EQ(Contents(root + "/dotfiles/tiko.ini"), kOld);
+    EXPECT_EQ(Contents(root + "/secret"), "[Secret]\nkey=of root\n");
+}
 
 struct LockCase {
     const char* name;
