@@ -32,8 +32,7 @@ class FinalFolder {
     int fd() const { return fd_.get(); }
     // The file's name in the folder.
     const QByteArray& name() const { return name_; }
-    // The folder's path, and that of a file in it, for messages.
-    const QByteArray& path() const { return path_; }
+    // The path of a file in the folder, for messages.
     QByteArray PathOf(const QByteArray& name) const;
 
     // Why a file of this owner (none where there is no file) is not to be written through the

@@ -115,11 +115,7 @@ void SwapAtTheRename(int, siginfo_t* info, void* context) {
 
 bool TrapRenames() {
 #if defined(__x86_64__)
-    struct sigaction onTrap {};
-    onTrap.sa_sigaction = SwapAtTheRename;
-    onTrap.sa_flags = SA_SIGINFO;
-    return sigaction(SIGSYS, &onTrap, nullptr) == 0 &&
-           FilterSyscalls({SYS_rename, SYS_renameat}, SECCOMP_RET_TRAP);
+    return TrapSyscalls({SYS_rename, SYS_renameat}, SwapAtTheRename);
 #else
     return false;
 #endif

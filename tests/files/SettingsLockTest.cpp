@@ -138,11 +138,7 @@ TEST(LockPath, renamedIntoPlaceBetweenItsOpenAndItsLockIsTakenAfresh) {
     rivalSettings = QFile::encodeName(SettingsIn(folder.path()));
     rivalLock = rivalSettings + ".lock";
     const ChildResult child = RunInChild([](int out) {
-        struct sigaction onTrap {};
-        onTrap.sa_sigaction = RivalSavesDuringTheFlock;
-        onTrap.sa_flags = SA_SIGINFO;
-        if (sigaction(SIGSYS, &onTrap, nullptr) != 0 ||
-            !FilterSyscalls({SYS_flock}, SECCOMP_RET_TRAP)) {
+        if (!TrapSyscalls({SYS_flock}, RivalSavesDuringTheFlock)) {
             Say(out, "no seccomp filter here");
             return 77;
         }

@@ -239,11 +239,7 @@ TEST(OthersLink, neverReadsAFileOfAnotherOwnerSwappedInDuringTheSave) {
     swapRootsFile = QFile::encodeName(root + "/secret");
     const ChildResult child = RunInChild([&](int out) {
 #if defined(__x86_64__)
-        struct sigaction onTrap {};
-        onTrap.sa_sigaction = SwapForRootsAtTheFlock;
-        onTrap.sa_flags = SA_SIGINFO;
-        if (sigaction(SIGSYS, &onTrap, nullptr) != 0 ||
-            !FilterSyscalls({SYS_flock}, SECCOMP_RET_TRAP)) {
+        if (!TrapSyscalls({SYS_flock}, SwapForRootsAtTheFlock)) {
             Say(out, "no seccomp filter here");
             return 77;
         }

@@ -4,6 +4,7 @@
 // For a test's child process: some system calls answer as the test wants from now on, as a
 // failing disk or a rival program would have them answer, through a seccomp filter.
 
+#include <csignal>
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
@@ -41,6 +42,16 @@ inline bool FilterSyscalls(std::initializer_list<std::uint32_t> calls, std::uint
     const sock_fprog program{static_cast<unsigned short>(filter.size()), filter.data()};
     return kSyscallArchitecture != 0 && prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0 &&
            prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program) == 0;
+}
+
+// Runs `handler` in place of each of the calls from now on, in this process for good; the handler
+// gives the call's result in the signal's context. False where it cannot.
+inline bool TrapSyscalls(std::initializer_list<std::uint32_t> calls,
+                         void (*handler)(int, siginfo_t*, void*)) {
+    struct sigaction onTrap {};
+    onTrap.sa_sigaction = handler;
+    onTrap.sa_flags = SA_SIGINFO;
+    return sigaction(SIGSYS, &onTrap, nullptr) == 0 && FilterSyscalls(calls, SECCOMP_RET_TRAP);
 }
 
 } // namespace tiko::testing
