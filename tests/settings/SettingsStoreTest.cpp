@@ -152,7 +152,7 @@ class WritingSettingsAsAUser : public ::testing::Test {
         Write(settings, "[Options]\nFrame%20Rate=2\n");
         GiveTo(settings, kNobody);
     }
-    // The body's status, after it has said what it saw; skips where no child can act as the user.
+    // The body's status, after it has said what it saw; 77 where no child can act as the user.
     ChildResult Run(const std::function<int(int out)>& body) {
         const ChildResult child = RunAsUser(kNobody, [&](int out) {
             const ConfigFolder config(folder.path());
