@@ -223,9 +223,10 @@ void Road::AlwaysOnTop_Menu_Click() {
 }
 
 // Where the outer frame's top-left corner stands when its top-right corner is at the top-right
-// corner of the whole screen the window is on.
+// corner of the work area of the screen the window is on: the screen less its panels, as the
+// window is centred on, so that no panel covers the title bar or the menu.
 QPoint Road::DockPosition() const {
-    const QRect area = screen()->geometry();
+    const QRect area = screen()->availableGeometry();
     return {area.right() + 1 - frameGeometry().width(), area.top()};
 }
 
