@@ -49,6 +49,8 @@ void Road::CreateMenu() {
     AlwaysOnTop_Menu = Tiko_Menu->addAction(tr("&Always On Top"));
     AlwaysOnTop_Menu->setCheckable(true);
     connect(AlwaysOnTop_Menu, &QAction::triggered, this, &Road::AlwaysOnTop_Menu_Click);
+    connect(&aboveState_, &AboveStateWatch::aboveChanged, this, &Road::FollowAboveState,
+            Qt::QueuedConnection);
     Dock_Menu = Tiko_Menu->addAction(tr("&Dock"));
     connect(Dock_Menu, &QAction::triggered, this, &Road::Dock_Menu_Click);
     Tiko_Menu->addSeparator();
@@ -219,6 +221,15 @@ void Road::AlwaysOnTop_Menu_Click() {
                               : windowFlags() & ~Qt::WindowStaysOnTopHint);
     if (QWindow* window = windowHandle()) {
         window->setFlag(Qt::WindowStaysOnTopHint, onTop);
+    }
+}
+
+// The window manager, or the user through its menu, may set or clear "above" itself: the check
+// mark follows, and so does the window's own flag, so that the next choice does what it shows.
+void Road::FollowAboveState(bool above) {
+    if (AlwaysOnTop_Menu->isChecked() != above) {
+        AlwaysOnTop_Menu->setChecked(above);
+        AlwaysOnTop_Menu_Click();
     }
 }
 

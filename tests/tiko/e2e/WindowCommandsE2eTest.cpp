@@ -30,6 +30,25 @@ TEST_F(WindowCommandsE2e, alwaysOnTopThroughTheMenuTurnsTheAboveStateOnOffOn) {
     EXPECT_EQ(x_->WaitForWindow("Tiko"), window_); // the same native window throughout
 }
 
+// The window manager sets and clears "above" itself (as a user does through its window menu):
+// the check mark follows, so that each later choice turns the state the other way.
+TEST_F(WindowCommandsE2e, alwaysOnTopFollowsTheAboveStateTheWindowManagerSets) {
+    StartTiko();
+    const auto setAbove = [&](const char* change, bool expected) {
+        x_->Tool("wmctrl", {"-i", "-r", window_, "-b", QString(change) + ",above"});
+        return WaitFor([&] { return KeptAbove(*x_, window_) == expected; }, 2000);
+    };
+    const auto choose = [&](bool expected) {
+        Keys({"alt+t", "a"});
+        return WaitFor([&] { return KeptAbove(*x_, window_) == expected; }, 2000);
+    };
+    ASSERT_TRUE(setAbove("add", true));
+    EXPECT_TRUE(choose(false)) << "the choice after the window manager's own \"above\"";
+    EXPECT_TRUE(choose(true));
+    ASSERT_TRUE(setAbove("remove", false));
+    EXPECT_TRUE(choose(true)) << "the choice after the window manager cleared \"above\"";
+}
+
 TEST_F(WindowCommandsE2e, dockPutsTheOuterFramesTopRightCornerOnTheScreens) {
     StartTiko();
     const QSize before = OuterFrame(window_).size();
