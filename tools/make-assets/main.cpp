@@ -5,6 +5,7 @@
 #include "tools/make-assets/CarArt.h"
 
 #include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <cstdio>
 
@@ -26,6 +27,9 @@ int main(int argc, char* argv[]) {
     for (const int size : {32, 48, 64, 128, 256}) {
         ok = ok && Icon(size).save(out.filePath(QString("icon-%1.png").arg(size)));
     }
+    QFile svg(out.filePath("icon.svg"));
+    ok = ok && svg.open(QIODevice::WriteOnly) && svg.write(IconSvg()) == IconSvg().size() &&
+         svg.flush();
     if (!ok) {
         std::fprintf(stderr, "make-assets: could not write into %s\n", argv[1]);
         return 1;
