@@ -5,6 +5,7 @@
 #include "settings/ParameterDerivation.h"
 #include "tiko/Options.h"
 #include "tiko/Placement.h"
+#include "tiko/RoadFiguresTip.h"
 #include "tiko/RoadWidget.h"
 
 #include <QApplication>
@@ -25,6 +26,7 @@ Road::Road(PositionStore& store, LoopStart start)
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     road_ = new RoadWidget(traffic_.images(), pictures_, this);
     road_->setAccessibleName(tr("Road"));
+    figuresTip_ = new RoadFiguresTip(*road_);
     setCentralWidget(road_);
     connect(road_, &RoadWidget::roadDoubleClicked, this, &Road::Form_DblClick);
     CreateMenu();
@@ -168,6 +170,7 @@ void Road::FramePassesDone() {
     frameLog_.FrameStarted(frameStart);
     road_->UpdateCars();
     road_->DescribeTraffic(traffic_.state(), frameStart);
+    figuresTip_->FrameDone(frameStart, traffic_.state(), traffic_.images());
 }
 
 // Closing the dialog saves the positions; the next load, at the next tick at the latest, reads

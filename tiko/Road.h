@@ -19,6 +19,7 @@ class QMenu;
 namespace tiko {
 
 class Options;
+class RoadFiguresTip;
 class RoadWidget;
 
 // The main window: the road and its cars, the generator's timer, the "&Tiko" menu and its
@@ -91,6 +92,7 @@ class Road : public QMainWindow {
     QTimer CarGen;
     AboveStateWatch aboveState_{*this};
     RoadWidget* road_ = nullptr;
+    RoadFiguresTip* figuresTip_ = nullptr;
     // Built when first opened; once closed, kept until the next load, which destroys it.
     std::unique_ptr<Options> options_;
     bool modalOptionsOpen_ = false;
