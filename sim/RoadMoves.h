@@ -48,10 +48,9 @@ class RoadMoves {
         }
     }
 
+  private:
     // What a straight move at an even pace from one centre to another during a frame adds.
     static RoadShare Move(double frameMs, double from, double to);
-
-  private:
     static double Centre(float top);
 
     PerLane<IndexWindow<double>> centres_; // each car on the road's centre at the last frame end

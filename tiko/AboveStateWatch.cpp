@@ -28,8 +28,8 @@ xcb_atom_t Atom(xcb_connection_t* connection, const char* name) {
 } // namespace
 
 AboveStateWatch::AboveStateWatch(const QWidget& window) : window_(window) {
-    // Qt answers for X11 on every platform it was built with it for, without a connection
-    // elsewhere.
+    // Qt hands out its X11 interface whatever the platform; only on X11 does it have a
+    // connection.
     const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
     connection_ = x11 ? x11->connection() : nullptr;
     if (!connection_) {
