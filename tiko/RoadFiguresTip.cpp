@@ -13,9 +13,12 @@ namespace tiko {
 
 namespace {
 
+// A tip wraps its rich text to a narrow width; the titles are kept whole instead.
 QString Row(const QString& title, const PerLane<QString>& values) {
-    const QString cell = "<td align=\"right\" style=\"padding-left: 10px\">%1</td>";
-    return "<tr><td>" + title + "</td>" + cell.arg(values.north) + cell.arg(values.south) + "</tr>";
+    const QString cell =
+        "<td align=\"right\" style=\"padding-left: 10px; white-space: nowrap\">%1</td>";
+    return "<tr><td style=\"white-space: nowrap\">" + title + "</td>" + cell.arg(values.north) +
+           cell.arg(values.south) + "</tr>";
 }
 
 template <typename Figure> PerLane<QString> Each(Figure figure) {
