@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "sim/RecentTraffic.h"
 
+#include "sim/ClockMath.h"
 #include "sim/HeadlessTraffic.h"
 #include "sim/VirtualClock.h"
 #include "tests/support/HandBuiltTraffic.h"
@@ -18,7 +19,7 @@ class RecentTrafficTest : public ::testing::Test {
     static constexpr std::int32_t kFrameMs = 50;
 
     void Frame() {
-        nowMs += kFrameMs;
+        nowMs = ClockAdd(nowMs, kFrameMs);
         for (const Lane lane : kLanes) {
             for (CarIndex k = traffic[lane].First; k <= traffic[lane].Last; ++k) {
                 const float top = images.GetCarTop(lane, k).value;
@@ -96,7 +97,7 @@ TEST_F(RecentTrafficTest, aFrameHeldUpForMinutesShowsTheLastMinuteOfCarsStanding
     AdmitByHand(traffic, images, Lane::North, {.top = 3000, .speed = 40});
     AdmitByHand(traffic, images, Lane::North, {.top = 5000, .speed = 40});
     Frames(20);
-    nowMs += 120000;
+    nowMs = ClockAdd(nowMs, 120000);
     recent.AddFrame(nowMs, traffic, images);
     const RecentFigures figures = recent.Figures();
     EXPECT_GE(figures.ms, RecentTraffic::kMinuteMs);
