@@ -27,8 +27,9 @@ int main(int argc, char* argv[]) {
     for (const int size : {32, 48, 64, 128, 256}) {
         ok = ok && Icon(size).save(out.filePath(QString("icon-%1.png").arg(size)));
     }
+    const QByteArray scalable = IconSvg();
     QFile svg(out.filePath("icon.svg"));
-    ok = ok && svg.open(QIODevice::WriteOnly) && svg.write(IconSvg()) == IconSvg().size() &&
+    ok = ok && svg.open(QIODevice::WriteOnly) && svg.write(scalable) == scalable.size() &&
          svg.flush();
     if (!ok) {
         std::fprintf(stderr, "make-assets: could not write into %s\n", argv[1]);
