@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Draws Tiko's pictures into a folder: the sprite sheets, the lane templates and the icon in
-// every size. The output is the same at every run, so the committed assets can be checked.
+// every size, and as a scalable picture. The output is the same at every run, so the committed
+// assets can be checked.
 #include "picture/QtColour.h"
 #include "tools/make-assets/CarArt.h"
 
