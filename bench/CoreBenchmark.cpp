@@ -3,6 +3,7 @@
 #include "sim/CarGenerator.h"
 #include "sim/CarImageTable.h"
 #include "sim/HeadlessTraffic.h"
+#include "sim/RecentTraffic.h"
 #include "sim/VirtualClock.h"
 #include "tiko-sim/report/TrafficListing.h"
 
@@ -152,6 +153,21 @@ void ListingLine(benchmark::State& state) {
     state.counters["cars"] = CarsOnRoad(run.traffic());
 }
 BENCHMARK(ListingLine);
+
+// A frame of the busiest traffic followed by the window's tally of its last minute, which the
+// road's tooltip keeps at every frame; less a frame of CarSteps, what the tally costs a frame.
+void FrameAndRecentTraffic(benchmark::State& state) {
+    VirtualClock clock;
+    BusiestLevels levels;
+    HeadlessTraffic run(clock, levels, BusiestParameters());
+    RecentTraffic recent;
+    for (auto _ : state) {
+        run.loop().RunFrame();
+        recent.AddFrame(clock.Milliseconds(), run.traffic(), run.images());
+    }
+    benchmark::DoNotOptimize(recent.Figures().ms);
+}
+BENCHMARK(FrameAndRecentTraffic);
 
 struct AlwaysAdmit : RandomSource {
     void Reseed(float) override {}

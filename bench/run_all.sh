@@ -30,6 +30,9 @@ listing = get("ListingLine")
 frame_ns = 1e9 / get("CarSteps")["frames"]
 print(f"ListingLine    {listing['real_time']:8.0f} ns a line of {listing['cars']:.0f} cars "
       f"({listing['real_time'] / frame_ns:.1f} times a frame's simulation)")
+tallied = get("FrameAndRecentTraffic")["real_time"]
+print(f"RecentTraffic  {tallied - frame_ns:8.0f} ns a frame on top of the frame's {frame_ns:.0f} ns "
+      f"({tallied / frame_ns:.1f} times the frame alone)")
 for name in ("Admission/1000", "Admission/1000000"):
     print(f"{name:<18} {get(name)['real_time']:6.0f} ns a tick admitting a car to each lane")
 PYEOF

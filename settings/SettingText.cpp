@@ -66,18 +66,21 @@ std::optional<std::int32_t> ParsePosition(std::string_view text) {
     if (!text.empty() || (whole.empty() && fraction.empty())) {
         return std::nullopt;
     }
-    // Past 32 bits the exact number no longer matters: it stays beyond every slider's end.
-    constexpr std::int64_t kLimit = std::int64_t{std::numeric_limits<std::int32_t>::max()} + 1;
+    // Once past 32 bits the exact number no longer matters: the digits only keep it beyond.
+    constexpr std::int64_t kBeyond = std::int64_t{std::numeric_limits<std::int32_t>::max()} + 2;
     std::int64_t magnitude = 0;
     for (const char digit : whole) {
-        magnitude = std::min(magnitude * 10 + (digit - '0'), kLimit);
+        magnitude = std::min(magnitude * 10 + (digit - '0'), kBeyond);
     }
-    if (magnitude < kLimit && RoundsUp(fraction, magnitude % 2 == 1)) {
+    if (RoundsUp(fraction, magnitude % 2 == 1)) {
         ++magnitude;
     }
     const std::int64_t value = negative ? -magnitude : magnitude;
-    return static_cast<std::int32_t>(std::clamp<std::int64_t>(
-        value, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
+    if (value < std::numeric_limits<std::int32_t>::min() ||
+        value > std::numeric_limits<std::int32_t>::max()) {
+        return std::nullopt;
+    }
+    return static_cast<std::int32_t>(value);
 }
 
 std::string FormatPosition(std::int32_t position) {

@@ -5,6 +5,7 @@
 #include "settings/ParameterDerivation.h"
 #include "tiko/Options.h"
 #include "tiko/Placement.h"
+#include "tiko/RoadFiguresTip.h"
 #include "tiko/RoadWidget.h"
 
 #include <QApplication>
@@ -25,6 +26,7 @@ Road::Road(PositionStore& store, LoopStart start)
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     road_ = new RoadWidget(traffic_.images(), pictures_, this);
     road_->setAccessibleName(tr("Road"));
+    figuresTip_ = new RoadFiguresTip(*road_);
     setCentralWidget(road_);
     connect(road_, &RoadWidget::roadDoubleClicked, this, &Road::Form_DblClick);
     CreateMenu();
@@ -49,6 +51,8 @@ void Road::CreateMenu() {
     AlwaysOnTop_Menu = Tiko_Menu->addAction(tr("&Always On Top"));
     AlwaysOnTop_Menu->setCheckable(true);
     connect(AlwaysOnTop_Menu, &QAction::triggered, this, &Road::AlwaysOnTop_Menu_Click);
+    connect(&aboveState_, &AboveStateWatch::aboveChanged, this, &Road::FollowAboveState,
+            Qt::QueuedConnection);
     Dock_Menu = Tiko_Menu->addAction(tr("&Dock"));
     connect(Dock_Menu, &QAction::triggered, this, &Road::Dock_Menu_Click);
     Tiko_Menu->addSeparator();
@@ -166,6 +170,7 @@ void Road::FramePassesDone() {
     frameLog_.FrameStarted(frameStart);
     road_->UpdateCars();
     road_->DescribeTraffic(traffic_.state(), frameStart);
+    figuresTip_->FrameDone(frameStart, traffic_.state(), traffic_.images());
 }
 
 // Closing the dialog saves the positions; the next load, at the next tick at the latest, reads
@@ -222,10 +227,20 @@ void Road::AlwaysOnTop_Menu_Click() {
     }
 }
 
+// The window manager, or the user through its menu, may set or clear "above" itself: the check
+// mark follows, and so does the window's own flag, so that the next choice does what it shows.
+void Road::FollowAboveState(bool above) {
+    if (AlwaysOnTop_Menu->isChecked() != above) {
+        AlwaysOnTop_Menu->setChecked(above);
+        AlwaysOnTop_Menu_Click();
+    }
+}
+
 // Where the outer frame's top-left corner stands when its top-right corner is at the top-right
-// corner of the whole screen the window is on.
+// corner of the work area of the screen the window is on: the screen less its panels, as the
+// window is centred on, so that no panel covers the title bar or the menu.
 QPoint Road::DockPosition() const {
-    const QRect area = screen()->geometry();
+    const QRect area = screen()->availableGeometry();
     return {area.right() + 1 - frameGeometry().width(), area.top()};
 }
 

@@ -4,6 +4,7 @@
 #include "settings/PositionKeeper.h"
 #include "sim/SteadyClock.h"
 #include "sim/Traffic.h"
+#include "tiko/AboveStateWatch.h"
 #include "tiko/CarPictures.h"
 #include "tiko/FrameLog.h"
 #include "tiko/QtEventPump.h"
@@ -18,6 +19,7 @@ class QMenu;
 namespace tiko {
 
 class Options;
+class RoadFiguresTip;
 class RoadWidget;
 
 // The main window: the road and its cars, the generator's timer, the "&Tiko" menu and its
@@ -77,6 +79,7 @@ class Road : public QMainWindow {
     Options& OpenOptions();
     void OptionsUnloaded();
     QPoint DockPosition() const;
+    void FollowAboveState(bool above);
     void FramePassesDone();
 
     LoopStart loopStart_;
@@ -87,7 +90,9 @@ class Road : public QMainWindow {
     Traffic<QtEventPump> traffic_;
     FrameLog frameLog_;
     QTimer CarGen;
+    AboveStateWatch aboveState_{*this};
     RoadWidget* road_ = nullptr;
+    RoadFiguresTip* figuresTip_ = nullptr;
     // Built when first opened; once closed, kept until the next load, which destroys it.
     std::unique_ptr<Options> options_;
     bool modalOptionsOpen_ = false;

@@ -30,7 +30,8 @@ contents=$(dpkg-deb -c "$deb")
 for file in usr/bin/tiko usr/bin/tiko-sim usr/share/applications/org.brenk.tiko.desktop \
     usr/share/metainfo/org.brenk.tiko.metainfo.xml usr/share/man/man1/tiko.1.gz \
     usr/share/man/man1/tiko-sim.1.gz usr/share/doc/tiko/copyright \
-    usr/share/icons/hicolor/256x256/apps/org.brenk.tiko.png; do
+    usr/share/icons/hicolor/256x256/apps/org.brenk.tiko.png \
+    usr/share/icons/hicolor/scalable/apps/org.brenk.tiko.svg; do
     grep -q " \./$file\$" <<<"$contents" || fail "the package lacks /$file"
 done
 

@@ -405,6 +405,37 @@ Bildschirms an. Qt-Optionen wie -platform und -display funktionieren ebenfalls.<
     </message>
 </context>
 <context>
+    <name>tiko::RoadFiguresTip</name>
+    <message>
+        <source>Over the last minute</source>
+        <translation>In der letzten Minute</translation>
+    </message>
+    <message>
+        <source>Since the start (%1 s)</source>
+        <translation>Seit dem Start (%1 s)</translation>
+    </message>
+    <message>
+        <source>Left lane</source>
+        <translation>Linke Spur</translation>
+    </message>
+    <message>
+        <source>Right lane</source>
+        <translation>Rechte Spur</translation>
+    </message>
+    <message>
+        <source>Cars on the road</source>
+        <translation>Autos auf der Straße</translation>
+    </message>
+    <message>
+        <source>Cars a minute</source>
+        <translation>Autos pro Minute</translation>
+    </message>
+    <message>
+        <source>Mean speed (px/s)</source>
+        <translation>Mittleres Tempo (px/s)</translation>
+    </message>
+</context>
+<context>
     <name>tiko::RoadWidget</name>
     <message>
         <source>The road seen from above. Cars in the left lane, driving up: %1. Cars in the right lane, driving down: %2.</source>

@@ -406,6 +406,37 @@ también funcionan.</translation>
     </message>
 </context>
 <context>
+    <name>tiko::RoadFiguresTip</name>
+    <message>
+        <source>Over the last minute</source>
+        <translation>En el último minuto</translation>
+    </message>
+    <message>
+        <source>Since the start (%1 s)</source>
+        <translation>Desde el inicio (%1 s)</translation>
+    </message>
+    <message>
+        <source>Left lane</source>
+        <translation>Carril izquierdo</translation>
+    </message>
+    <message>
+        <source>Right lane</source>
+        <translation>Carril derecho</translation>
+    </message>
+    <message>
+        <source>Cars on the road</source>
+        <translation>Coches en la carretera</translation>
+    </message>
+    <message>
+        <source>Cars a minute</source>
+        <translation>Coches por minuto</translation>
+    </message>
+    <message>
+        <source>Mean speed (px/s)</source>
+        <translation>Velocidad media (px/s)</translation>
+    </message>
+</context>
+<context>
     <name>tiko::RoadWidget</name>
     <message>
         <source>The road seen from above. Cars in the left lane, driving up: %1. Cars in the right lane, driving down: %2.</source>

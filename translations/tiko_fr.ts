@@ -406,6 +406,37 @@ supérieur droit de l’écran. Les options propres à Qt, comme -platform et
     </message>
 </context>
 <context>
+    <name>tiko::RoadFiguresTip</name>
+    <message>
+        <source>Over the last minute</source>
+        <translation>Sur la dernière minute</translation>
+    </message>
+    <message>
+        <source>Since the start (%1 s)</source>
+        <translation>Depuis le démarrage (%1 s)</translation>
+    </message>
+    <message>
+        <source>Left lane</source>
+        <translation>Voie de gauche</translation>
+    </message>
+    <message>
+        <source>Right lane</source>
+        <translation>Voie de droite</translation>
+    </message>
+    <message>
+        <source>Cars on the road</source>
+        <translation>Voitures sur la route</translation>
+    </message>
+    <message>
+        <source>Cars a minute</source>
+        <translation>Voitures par minute</translation>
+    </message>
+    <message>
+        <source>Mean speed (px/s)</source>
+        <translation>Vitesse moyenne (px/s)</translation>
+    </message>
+</context>
+<context>
     <name>tiko::RoadWidget</name>
     <message>
         <source>The road seen from above. Cars in the left lane, driving up: %1. Cars in the right lane, driving down: %2.</source>

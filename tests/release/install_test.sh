@@ -32,6 +32,9 @@ for size in 32 48 64 128 256; do
     icon=$prefix/share/icons/hicolor/${size}x$size/apps/$id.png
     [[ $(identify -format '%wx%h' "$icon") == "${size}x$size" ]] || fail "icon $icon is not $size pixels"
 done
+scalable=$prefix/share/icons/hicolor/scalable/apps/$id.svg
+[[ $(rsvg-convert -w 512 -h 512 "$scalable" | identify -format '%wx%h' -) == 512x512 ]] ||
+    fail "the scalable icon $scalable does not draw"
 for page in tiko tiko-sim; do
     file=$prefix/share/man/man1/$page.1
     [[ -f $file ]] || fail "no manual page for $page"

@@ -28,11 +28,14 @@ INSTANTIATE_TEST_SUITE_P(
         TextCase{"3.5", 4}, TextCase{"7.6", 8}, TextCase{"7.4999", 7},
         TextCase{"2.5000000000000000001", 3}, TextCase{"-0.5", 0}, TextCase{"-1.5", -2},
         TextCase{"-3", -3}, TextCase{"+4", 4}, TextCase{".5", 0}, TextCase{"6.", 6},
-        TextCase{"007", 7}, TextCase{"2147483647", 2147483647}, TextCase{"-2147483648", INT32_MIN},
-        // Beyond 32 bits, the nearer 32-bit limit: beyond every slider's end, as the number is.
-        TextCase{"2147483647.5", INT32_MAX}, TextCase{"2147483648", INT32_MAX},
-        TextCase{"99999999999", INT32_MAX}, TextCase{"99999999999999999999.9", INT32_MAX},
-        TextCase{"-2147483648.5", INT32_MIN}, TextCase{"-99999999999999999999", INT32_MIN},
+        TextCase{"007", 7},
+        // The whole number must fit 32 bits, after rounding; beyond that the text is unusable.
+        TextCase{"2147483647", INT32_MAX}, TextCase{"2147483647.4", INT32_MAX},
+        TextCase{"-2147483648", INT32_MIN}, TextCase{"-2147483648.5", INT32_MIN},
+        TextCase{"0000000000002147483647", INT32_MAX}, TextCase{"2147483647.5", std::nullopt},
+        TextCase{"2147483648", std::nullopt}, TextCase{"99999999999", std::nullopt},
+        TextCase{"99999999999999999999.9", std::nullopt}, TextCase{"-2147483648.6", std::nullopt},
+        TextCase{"-2147483649", std::nullopt}, TextCase{"-99999999999999999999", std::nullopt},
         TextCase{"", std::nullopt}, TextCase{"   ", std::nullopt}, TextCase{"fast", std::nullopt},
         TextCase{"5x", std::nullopt}, TextCase{"5 5", std::nullopt}, TextCase{".", std::nullopt},
         TextCase{"-", std::nullopt}, TextCase{"1e3", std::nullopt}, TextCase{"5,5", std::nullopt}));

@@ -62,10 +62,16 @@ INSTANTIATE_TEST_SUITE_P(
         StoredCase{
             "halvesToEven", "[Options]\nTraffic%20N=2.5\nTraffic%20S=3.5\n", {5, 5, 5, 2, 4}},
         StoredCase{"fractionToNearest", "[Options]\nFrame%20Rate=7.6\n", {8, 5, 5, 5, 5}},
-        // A number beyond 32 bits is beyond the slider's range too, and goes to its end.
-        StoredCase{"beyond32Bits",
-                   "[Options]\nFrame%20Rate=99999999999\nTraffic%20N=-4294967296\n",
-                   {9, 5, 5, 0, 5}},
+        // A number that does not fit 32 bits is abandoned like a word; one that fits goes to
+        // the nearer end, however far beyond it.
+        StoredCase{
+            "beyond32BitsAbandoned",
+            "[Options]\nFrame%20Rate=99999999999\nCar%20Speed=2147483648\nSafe%20Distance=2\n"
+            "Traffic%20N=-4294967296\nTraffic%20S=-2147483649\n",
+            {5, 5, 2, 5, 5}},
+        StoredCase{"within32BitsToTheNearerEnd",
+                   "[Options]\nCar%20Speed=2147483647\nSafe%20Distance=-2147483648\n",
+                   {5, 9, 1, 5, 5}},
         StoredCase{"outsideRangeClamped",
                    "[Options]\nTraffic%20N=25\nCar%20Speed=0\nSafe%20Distance=-3\nTraffic%20S=-3\n",
                    {5, 1, 1, 20, 0}},

@@ -52,8 +52,7 @@ TEST_F(WindowCommandsTest, dockIsOfferedUnlessTheWindowStandsExactlyDocked) {
     road.Tiko_Menu_Click();
     EXPECT_TRUE(road.Dock_Menu->isEnabled());
     road.Dock_Menu_Click();
-    const QRect screen = road.screen()->geometry();
-    EXPECT_EQ(road.frameGeometry().topRight(), screen.topRight());
+    EXPECT_EQ(road.frameGeometry().topRight(), road.screen()->availableGeometry().topRight());
     road.Tiko_Menu_Click();
     EXPECT_FALSE(road.Dock_Menu->isEnabled());
     road.move(road.pos() + QPoint(-1, 0));
@@ -117,7 +116,7 @@ TEST_F(WindowCommandsTest, onXWaylandDockAndAlwaysOnTopAreOnAndWork) {
     }
     road.Dock_Menu_Click();
     QTest::qWait(300);
-    EXPECT_EQ(road.frameGeometry().topRight(), road.screen()->geometry().topRight());
+    EXPECT_EQ(road.frameGeometry().topRight(), road.screen()->availableGeometry().topRight());
 }
 
 TEST_F(WindowCommandsTest, doubleClickShowsTheDialogModelesslyAndBringsItForwardAgain) {

@@ -1,9 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "sim/CarImageTable.h"
-#include "sim/IndexWindow.h"
-#include "sim/TrafficState.h"
+#include "sim/RoadMoves.h"
 
 #include <cstdint>
 #include <optional>
@@ -19,11 +17,10 @@ struct RoadFigures {
 };
 
 // Measures each lane over one region of road and time: the window's road, from its lower end to
-// its upper end, times the run's clock. A car is where its centre is, and between two frame ends
-// it moves straight at an even pace, so that each car adds the distance it covered inside the
-// region and the time it spent there. The density is the time spent per road length and per
-// duration, the space-mean speed the distance per time spent; so their product, the distance
-// per road length and duration, is the mean number of cars crossing each place of that road.
+// its upper end, times the run's clock (see RoadMoves). The density is the time spent per road
+// length and per duration, the space-mean speed the distance per time spent; so their product,
+// the distance per road length and duration, is the mean number of cars crossing each place of
+// that road.
 class EdieFigures {
   public:
     // After each frame: how long it lasted, and the traffic and its cars' places at its end.
@@ -31,17 +28,8 @@ class EdieFigures {
     PerLane<RoadFigures> Figures() const;
 
   private:
-    struct LaneTotals {
-        IndexWindow<double> centres; // each car on the road's centre at the last frame's end
-        double distanceTwips = 0;    // covered inside the region, by all cars
-        double timeMs = 0;           // spent inside the region, by all cars
-    };
-
-    void AddLaneFrame(Lane lane, double frameMs, const LaneState& state,
-                      const CarImageTable& images);
-    static void AddMove(LaneTotals& totals, double frameMs, double from, double to);
-
-    PerLane<LaneTotals> lanes_;
+    RoadMoves moves_;
+    PerLane<RoadShare> totals_; // by all cars, over the run
     std::uint64_t elapsedMs_ = 0;
 };
 

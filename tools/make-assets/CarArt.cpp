@@ -3,7 +3,10 @@
 
 #include "picture/QtColour.h"
 
+#include <QBuffer>
 #include <QPainter>
+#include <QRegularExpression>
+#include <QSvgGenerator>
 #include <QVector>
 #include <algorithm>
 #include <optional>
@@ -117,16 +120,23 @@ QImage SouthSheet(const QImage& north) {
     return north.mirrored(false, true);
 }
 
-QImage Icon(int size) {
-    QImage icon(size, size, QImage::Format_ARGB32);
-    icon.fill(Qt::transparent);
-    QPainter painter(&icon);
-    const bool pixelArt = size <= 32;
-    painter.setRenderHint(QPainter::Antialiasing, !pixelArt);
-    const double unit = size / 32.0;
-    painter.scale(unit, unit);
+namespace {
+
+constexpr int kIconGrid = 32;
+
+// The icon on a grid of 32 units: the road, black with orange edges and a dashed white centre
+// line, with a red car in the left lane and a yellow one in the right. Every straight edge lies on
+// a whole unit, so that no size is blurred; the centre line, one unit wide on a road of 24,
+// stands half a unit right of the middle. Pixel art has no room for rounded corners.
+void PaintIcon(QPainter& painter, bool pixelArt) {
+    const auto drawBox = [&painter, pixelArt](QRectF box, double radius) {
+        if (pixelArt) {
+            painter.drawRect(box);
+        } else {
+            painter.drawRoundedRect(box, radius, radius);
+        }
+    };
     painter.setPen(Qt::NoPen);
-    // The road: black, orange edges, a dashed white centre line.
     painter.setBrush(Qt::black);
     painter.drawRect(QRectF(4, 0, 24, 32));
     painter.setBrush(QColor(255, 128, 0));
@@ -134,20 +144,50 @@ QImage Icon(int size) {
     painter.drawRect(QRectF(26, 0, 2, 32));
     painter.setBrush(Qt::white);
     for (int y = 1; y < 32; y += 8) {
-        painter.drawRect(QRectF(15.5, y, 1, 4));
+        painter.drawRect(QRectF(16, y, 1, 4));
     }
-    // A red car in the left lane and a yellow one in the right.
-    const auto drawCar = [&painter](QRectF body, QColor colour) {
+    const auto drawCar = [&painter, &drawBox](QRectF body, QColor colour) {
         painter.setBrush(colour);
-        painter.drawRect(body);
+        drawBox(body, 1.5);
         painter.setBrush(QColor(222, 222, 222));
-        painter.drawRect(QRectF(body.left() + 1, body.top() + body.height() * 0.35,
-                                body.width() - 2, body.height() * 0.3));
+        drawBox(QRectF(body.left() + 1, body.top() + 4, body.width() - 2, 4), 0.5);
     };
     drawCar(QRectF(8, 6, 6, 12), QColor(255, 0, 0));
     drawCar(QRectF(18, 15, 6, 12), QColor(255, 255, 0));
+}
+
+} // namespace
+
+QImage Icon(int size) {
+    QImage icon(size, size, QImage::Format_ARGB32);
+    icon.fill(Qt::transparent);
+    QPainter painter(&icon);
+    const bool pixelArt = size <= 32;
+    painter.setRenderHint(QPainter::Antialiasing, !pixelArt);
+    const double unit = static_cast<double>(size) / kIconGrid;
+    painter.scale(unit, unit);
+    PaintIcon(painter, pixelArt);
     painter.end();
     return pixelArt ? ToPalette(icon, 16) : icon;
+}
+
+// Qt's SVG writer gives the size in millimetres of its resolution; an icon theme's scalable
+// icon says it in pixels, the size of its grid.
+QByteArray IconSvg() {
+    QBuffer text;
+    text.open(QIODevice::WriteOnly);
+    QSvgGenerator svg;
+    svg.setOutputDevice(&text);
+    svg.setSize(QSize(kIconGrid, kIconGrid));
+    svg.setViewBox(QRect(0, 0, kIconGrid, kIconGrid));
+    svg.setTitle("Tiko");
+    QPainter painter(&svg);
+    PaintIcon(painter, false);
+    painter.end();
+    return QString::fromUtf8(text.data())
+        .replace(QRegularExpression(R"(<svg width="[^"]*" height="[^"]*")"),
+                 QString(R"(<svg width="%1" height="%1")").arg(kIconGrid))
+        .toUtf8();
 }
 
 } // namespace tiko::art

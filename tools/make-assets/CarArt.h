@@ -3,6 +3,7 @@
 
 #include "picture/Colours.h"
 
+#include <QByteArray>
 #include <QColor>
 #include <QImage>
 
@@ -22,5 +23,7 @@ QImage SouthSheet(const QImage& north);
 // The program's icon at the given size: a stretch of road with a car on it, on transparency.
 // At 32 pixels it uses 16 colours.
 QImage Icon(int size);
+// The same icon drawn as a scalable picture, 32 pixels square at its own size.
+QByteArray IconSvg();
 
 } // namespace tiko::art

@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: MIT
 // Draws Tiko's pictures into a folder: the sprite sheets, the lane templates and the icon in
-// every size. The output is the same at every run, so the committed assets can be checked.
+// every size, and as a scalable picture. The output is the same at every run, so the committed
+// assets can be checked.
 #include "picture/QtColour.h"
 #include "tools/make-assets/CarArt.h"
 
 #include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <cstdio>
 
@@ -26,6 +28,10 @@ int main(int argc, char* argv[]) {
     for (const int size : {32, 48, 64, 128, 256}) {
         ok = ok && Icon(size).save(out.filePath(QString("icon-%1.png").arg(size)));
     }
+    const QByteArray scalable = IconSvg();
+    QFile svg(out.filePath("icon.svg"));
+    ok = ok && svg.open(QIODevice::WriteOnly) && svg.write(scalable) == scalable.size() &&
+         svg.flush();
     if (!ok) {
         std::fprintf(stderr, "make-assets: could not write into %s\n", argv[1]);
         return 1;
