@@ -4,7 +4,7 @@
 #include "settings/PositionKeeper.h"
 #include "sim/SteadyClock.h"
 #include "sim/Traffic.h"
-#include "tiko/CarPictures.h"
+#include "painting/CarPictures.h"
 #include "tiko/FrameLog.h"
 #include "tiko/QtEventPump.h"
 
