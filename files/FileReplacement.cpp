@@ -3,6 +3,7 @@
 
 #include "files/FileReasons.h"
 #include "files/FinalPath.h"
+#include "files/StreamedReplacement.h"
 
 #include <QCoreApplication>
 #include <cerrno>
@@ -34,11 +35,8 @@ int KeepOwner(int fd, const struct stat& old) {
     return errno;
 }
 
-// Writes the contents over whatever the file held; the system's error, 0 when all is written.
+// Writes the contents from the file's start; the system's error, 0 when all is written.
 int WriteWhole(int fd, const QByteArray& contents) {
-    if (::ftruncate(fd, 0) != 0) {
-        return errno;
-    }
     for (qsizetype done = 0; done < contents.size();) {
         const ssize_t written = ::pwrite(fd, contents.constData() + done, contents.size() - done,
                                          static_cast<off_t>(done));
@@ -70,7 +68,7 @@ QByteArray FolderOf(const QByteArray& file) {
 
 } // namespace
 
-QString ReplaceLocked(LockFile& lock, const QByteArray& file, const QByteArray& contents) {
+QString BeginReplacement(LockFile& lock, const QByteArray& file) {
     struct stat old {};
     const bool exists = ::lstat(file.constData(), &old) == 0;
     if (!exists && errno != ENOENT) {
@@ -86,13 +84,25 @@ QString ReplaceLocked(LockFile& lock, const QByteArray& file, const QByteArray& 
         !problem.isEmpty()) {
         return problem;
     }
-    if (const int error = WriteWhole(lock.fd(), contents)) {
-        return Because(error);
-    }
+    // A copy that a killed writer left in the lock file is not part of the new one.
+    return ::ftruncate(lock.fd(), 0) == 0 ? QString() : Because(errno);
+}
+
+QString FinishReplacement(LockFile& lock, const QByteArray& file) {
     if (::fsync(lock.fd()) != 0) {
         return Text::tr("its new copy cannot be flushed to the disk: %1").arg(Because(errno));
     }
     return lock.RenameOnto(file);
+}
+
+QString ReplaceLocked(LockFile& lock, const QByteArray& file, const QByteArray& contents) {
+    if (const QString problem = BeginReplacement(lock, file); !problem.isEmpty()) {
+        return problem;
+    }
+    if (const int error = WriteWhole(lock.fd(), contents)) {
+        return Because(error);
+    }
+    return FinishReplacement(lock, file);
 }
 
 QString WhyNotReplaceable(const QByteArray& path) {
@@ -120,13 +130,15 @@ QString WhyNotReplaceable(const QByteArray& path) {
 }
 
 QString ReplaceFile(const QByteArray& path, const QByteArray& contents) {
-    const FinalPath final = ResolveFinalPath(path);
-    if (!final.problem.isEmpty()) {
-        return final.problem;
-    }
     QString reason;
-    const auto lock = LockFile::Take(final.path, reason);
-    return lock ? ReplaceLocked(*lock, final.path, contents) : reason;
+    const auto replacement = StreamedReplacement::Begin(path, reason);
+    if (!replacement) {
+        return reason;
+    }
+    if (const int error = WriteWhole(replacement->fd(), contents)) {
+        return Because(error);
+    }
+    return replacement->Finish();
 }
 
 } // namespace tiko

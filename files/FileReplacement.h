@@ -14,6 +14,13 @@ namespace tiko {
 // then renamed onto the file. The old file stays as it was until that rename, and a failure
 // names its reason. What a kill may leave is the lock file alone.
 
+// The two ends of a replacement of `file` (a final path, see FinalPath.h), whose lock is held,
+// for a copy written into the lock file between them: first the old file is checked and the
+// copy, emptied, is given its owner and mode; last the copy is flushed to the disk and renamed
+// onto the file. Each is empty where done, else the reason.
+QString BeginReplacement(LockFile& lock, const QByteArray& file);
+QString FinishReplacement(LockFile& lock, const QByteArray& file);
+
 // Puts `contents` in the place of `file` (a final path, see FinalPath.h), whose lock is held;
 // empty where done, else the reason.
 QString ReplaceLocked(LockFile& lock, const QByteArray& file, const QByteArray& contents);
