@@ -5,9 +5,7 @@
 // south cars down, and the markings where the window draws them.
 #include "painting/RoadPainter.h"
 #include "picture/Markings.h"
-#include "sim/HeadlessTraffic.h"
-#include "sim/VirtualClock.h"
-#include "tests/support/SimFakes.h"
+#include "tests/tiko-sim/FilmedTraffic.h"
 #include "tests/tiko-sim/MovieReader.h"
 #include "tiko-sim/movie/MovieWriter.h"
 
@@ -41,68 +39,6 @@ QImage ExpectedCar(Lane lane, int cell) {
     }
     return framed;
 }
-
-struct SampledCar {
-    Lane lane;
-    CarRecord record;
-};
-
-// Busy traffic on the virtual clock, filmed frame by frame as tiko-sim films it: each frame
-// painted from the car records and handed to the writer with its duration. The records of every
-// sampled frame are kept.
-class FilmedTraffic {
-  public:
-    explicit FilmedTraffic(int frameMs) : run_(clock_, levels_, Parameters(frameMs)) {
-        pictures_.CutSheets();
-    }
-
-    MovieWriter::Frames Frames(int scale) {
-        return {QSize(kRoadWidth, kRoadHeight), scale, painter_.Colours()};
-    }
-
-    // Films `durations.size()` frames, each lasting its duration; empty where all went well.
-    QString Film(MovieWriter& writer, const std::vector<int>& durations, int sampleEvery) {
-        QImage frame;
-        for (std::size_t index = 0; index < durations.size(); ++index) {
-            run_.globals().FrameDelay = static_cast<std::int16_t>(durations[index]);
-            run_.loop().RunFrame();
-            painter_.PaintFrame(frame, run_.images());
-            if (sampleEvery > 0 && index % sampleEvery == 0) {
-                Sample(index);
-            }
-            if (QString problem = writer.AddFrame(frame, durations[index]); !problem.isEmpty()) {
-                return problem;
-            }
-        }
-        return writer.Finish();
-    }
-
-    std::map<std::size_t, std::vector<SampledCar>> samples;
-
-  private:
-    static Globals Parameters(int frameMs) {
-        Globals parameters;
-        parameters.FrameDelay = static_cast<std::int16_t>(frameMs);
-        parameters.BaseSpeed = 80;
-        parameters.SafeDistance = 750;
-        return parameters;
-    }
-
-    void Sample(std::size_t index) {
-        auto& cars = samples[index];
-        for (const Lane lane : kLanes) {
-            run_.images().ForEachCar(lane, [&](std::int64_t, const CarRecord& car) {
-                cars.push_back({lane, car});
-            });
-        }
-    }
-
-    VirtualClock clock_;
-    FixedLevels levels_{0, 0};
-    HeadlessTraffic<VirtualClock> run_;
-    CarPictures pictures_;
-    RoadPainter painter_{pictures_};
-};
 
 // How far a part of the movie's frame is from what it should show: the largest difference of a
 // channel, for the lossless formats, and the mean difference of the luma (BT.709's weights, 0 to
@@ -256,6 +192,7 @@ TEST_P(FilmedRoad, showsEveryFrameForItsDurationWithEachCarWhereItsRecordSays) {
     auto writer = MovieWriter::Start(path, traffic.Frames(c.scale), reason);
     ASSERT_TRUE(writer) << qPrintable(reason);
     ASSERT_EQ(traffic.Film(*writer, std::vector<int>(kFrames, kFrameMs), kSampleEvery), "");
+    ASSERT_EQ(writer->Finish(), "");
 
     MovieReader movie(path);
     ASSERT_EQ(movie.error(), "");
@@ -354,6 +291,7 @@ TEST_P(MovieTiming, showsEachFrameForItsOwnDuration) {
     auto writer = MovieWriter::Start(path, traffic.Frames(1), reason);
     ASSERT_TRUE(writer) << qPrintable(reason);
     ASSERT_EQ(traffic.Film(*writer, c.durations, 0), "");
+    ASSERT_EQ(writer->Finish(), "");
     const std::vector<Showing> expected = AsShown(path, c.durations);
     MovieReader movie(path);
     ASSERT_EQ(movie.error(), "");
