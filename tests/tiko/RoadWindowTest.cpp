@@ -152,6 +152,19 @@ TEST_F(RoadWindowTest, carsAppearInBothLanesAsTheirSpriteCells) {
     EXPECT_GT(road.traffic().S.Last, 0);
 }
 
+// Where the screen differs from the picture once the window has repainted what it asked to: Qt
+// paints an update at the window's next frame, a few milliseconds on.
+std::string ShownOnceRepainted(const RoadWidget* road, const QImage& picture) {
+    QElapsedTimer waited;
+    waited.start();
+    std::string difference;
+    do {
+        QTest::qWait(5);
+        difference = FirstDifference(OnScreen(road), picture);
+    } while (!difference.empty() && waited.elapsed() < 500);
+    return difference;
+}
+
 // The window repaints only where cars were and are, and what it shows, on the screen and rendered
 // whole, is what the shared painting paints whole from the same cars, pixel for pixel: cars in
 // both lanes, entering and leaving the road at its ends.
@@ -173,10 +186,12 @@ TEST_F(RoadWindowTest, showsTheRoadTheSharedPaintingPaintsFromTheSameCars) {
         for (int step = 0; step < 4; ++step) {
             road.frameLoop().RunFrame();
         }
-        QCoreApplication::processEvents(); // the repaint of this frame's places
+        // The generator's own timer may have put a car at an entry during the frame's wait,
+        // after the frame asked for its repaint: the window asks again, as its next frame does.
         painter.PaintFrame(frame, road.carImages());
-        ASSERT_EQ(FirstDifference(OnScreen(road.roadWidget()), frame), "") << "tick " << tick;
         ASSERT_EQ(FirstDifference(Grab(road.roadWidget()), frame), "") << "tick " << tick;
+        road.roadWidget()->UpdateCars();
+        ASSERT_EQ(ShownOnceRepainted(road.roadWidget(), frame), "") << "tick " << tick;
         RoadPainter::ForEachVisibleCar(road.carImages(), [&](Lane, const CarRecord&, QRect car) {
             cutOff += !frame.rect().contains(car) && frame.rect().intersects(car);
         });
