@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QString>
 #include <cstdint>
+#include <memory>
 #include <optional>
 
 namespace tiko::testing {
@@ -42,7 +43,11 @@ class MovieReader {
     std::int64_t Ms(std::int64_t timestamp) const;
     std::int64_t LastDuration(const Decoded& last) const;
 
-    FfmpegPtr<AVFormatContext> demuxer_;
+    // A demuxer that opened its input closes it too.
+    struct CloseInput {
+        void operator()(AVFormatContext* demuxer) const { avformat_close_input(&demuxer); }
+    };
+    std::unique_ptr<AVFormatContext, CloseInput> demuxer_;
     FfmpegPtr<AVCodecContext> decoder_;
     FfmpegPtr<AVPacket> packet_;
     FfmpegPtr<AVFrame> decoded_;

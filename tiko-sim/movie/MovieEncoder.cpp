@@ -136,7 +136,16 @@ QString MovieEncoder::Open(MovieFormat format, QSize size, AVIOContext* output) 
     AVDictionary* muxerOptions = Options(codec.muxerOptions).release();
     const int written = avformat_write_header(muxer_.get(), &muxerOptions);
     av_dict_free(&muxerOptions);
+    started_ = written >= 0;
     return written < 0 ? Failed(written) : QString();
+}
+
+// A muxer frees what it holds back (GIF's last frame) only with its trailer: a movie dropped
+// unfinished gets one too, into the copy that is dropped with it.
+MovieEncoder::~MovieEncoder() {
+    if (started_ && !ended_) {
+        av_write_trailer(muxer_.get());
+    }
 }
 
 QString MovieEncoder::Encode(AVFrame* frame, std::int64_t startMs, int durationMs) {
@@ -199,6 +208,7 @@ QString MovieEncoder::Finish(std::int64_t endMs) {
     if (const QString problem = Send(nullptr); !problem.isEmpty()) {
         return problem;
     }
+    ended_ = true;
     const int written = av_write_trailer(muxer_.get());
     return written < 0 ? Failed(written) : QString();
 }

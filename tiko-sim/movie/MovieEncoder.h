@@ -28,6 +28,10 @@ class MovieEncoder {
     static std::unique_ptr<MovieEncoder> Start(MovieFormat format, QSize size, AVIOContext* output,
                                                QString& reason);
 
+    ~MovieEncoder();
+    MovieEncoder(const MovieEncoder&) = delete;
+    MovieEncoder& operator=(const MovieEncoder&) = delete;
+
     // The pixels the encoder takes.
     AVPixelFormat Pixels() const { return codec_->pix_fmt; }
     // Encodes a frame shown from `startMs` for `durationMs`; empty where done, else the reason.
@@ -53,6 +57,8 @@ class MovieEncoder {
     };
     std::deque<Pending> pending_;
     std::int64_t lastStartMs_ = 0;
+    bool started_ = false; // the header is written
+    bool ended_ = false;   // and the trailer
 };
 
 } // namespace tiko
