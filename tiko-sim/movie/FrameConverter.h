@@ -15,7 +15,7 @@ namespace tiko {
 // Turns a picture into a frame of the encoder's pixels: enlarged a whole number of times, each
 // pixel a square of pixels (nearest neighbour, so pixel art stays crisp), padded with black at
 // the right and bottom edges to the movie's size, and stored as the encoder stores pixels: indices
-// into a palette, RGB, or luma and chroma (BT.709, limited range).
+// into a palette, or luma and chroma (BT.709, limited range).
 class FrameConverter {
   public:
     // Pictures of `picture` pixels become frames of `movie` pixels; `colours` are the palette's.
@@ -34,7 +34,7 @@ class FrameConverter {
     int scale_;
     QImage enlarged_;
     FfmpegPtr<AVFrame> frame_;
-    FfmpegPtr<SwsContext> scaler_; // for every pixel format but the palette's
+    FfmpegPtr<SwsContext> scaler_; // to luma and chroma
     std::optional<ColourPalette> palette_;
 };
 

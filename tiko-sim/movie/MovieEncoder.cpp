@@ -16,10 +16,12 @@ struct Text {
 // Frames come with their times in milliseconds; each muxer turns them into its own units.
 constexpr AVRational kMilliseconds{1, 1000};
 
-// How each format is encoded. VP9 and H.264 run on one thread, tuned for speed, on a quality
-// (not a bit rate) that keeps the road's one-pixel markings; a key frame every 250 frames lets a
-// player seek. Both are 4:2:0, which every player plays. GIF and APNG are lossless and loop for
-// ever, as GIFs on a page do.
+// How each format is encoded. VP9 (the realtime deadline at its fastest setting) and H.264 (the
+// veryfast preset) run on one thread, keep no frames back to look ahead (no lag, no B-frames),
+// and aim at a quality, not a bit rate, that keeps the luma of the road's one-pixel markings; a
+// key frame every 250 frames lets a player seek. Both are 4:2:0, which every player plays. GIF
+// and APNG store indices into the palette of the road's colours, which keeps them exactly and
+// takes a third of the bytes of RGB, and loop for ever, as GIFs on a page do.
 struct Codec {
     MovieFormat format;
     const char* muxer;
@@ -35,7 +37,7 @@ constexpr std::array<Codec, 4> kCodecs{{
     {MovieFormat::Mp4, "mp4", "libx264", AV_PIX_FMT_YUV420P,
      "preset=veryfast:crf=20:bf=0:g=250:threads=1", ""},
     {MovieFormat::Gif, "gif", "gif", AV_PIX_FMT_PAL8, "", "loop=0"},
-    {MovieFormat::Apng, "apng", "apng", AV_PIX_FMT_RGB24, "", "plays=0"},
+    {MovieFormat::Apng, "apng", "apng", AV_PIX_FMT_PAL8, "", "plays=0"},
 }};
 
 const Codec& CodecOf(MovieFormat format) {

@@ -23,7 +23,7 @@ namespace tiko {
 class MovieWriter {
   public:
     // What the frames are: pictures of `size` pixels, shown `scale` times as large; `colours`
-    // are every colour they hold, for a format with a palette (GIF), which shows any other
+    // are every colour they hold, for a format with a palette (GIF, APNG), which shows any other
     // colour in the nearest of them.
     struct Frames {
         QSize size;
