@@ -22,7 +22,6 @@ struct FfmpegFree {
     void operator()(AVFrame* frame) const { av_frame_free(&frame); }
     void operator()(AVPacket* packet) const { av_packet_free(&packet); }
     void operator()(SwsContext* scaler) const { sws_freeContext(scaler); }
-    void operator()(AVDictionary* options) const { av_dict_free(&options); }
 };
 
 template <typename T> using FfmpegPtr = std::unique_ptr<T, FfmpegFree>;

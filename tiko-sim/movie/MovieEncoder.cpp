@@ -49,10 +49,11 @@ const Codec& CodecOf(MovieFormat format) {
     return kCodecs[0];
 }
 
-FfmpegPtr<AVDictionary> Options(const char* text) {
+// Options as "key=value:key=value", for a call that takes what it knows and leaves the rest.
+AVDictionary* Options(const char* text) {
     AVDictionary* options = nullptr;
     av_dict_parse_string(&options, text, "=", ":", 0);
-    return FfmpegPtr<AVDictionary>(options);
+    return options;
 }
 
 QString Failed(int error) {
@@ -124,7 +125,7 @@ QString MovieEncoder::Open(MovieFormat format, QSize size, AVIOContext* output) 
     if (muxer_->oformat->flags & AVFMT_GLOBALHEADER) {
         codec_->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
     }
-    AVDictionary* encoderOptions = Options(codec.encoderOptions).release();
+    AVDictionary* encoderOptions = Options(codec.encoderOptions);
     const int opened = avcodec_open2(codec_.get(), encoder, &encoderOptions);
     av_dict_free(&encoderOptions);
     if (opened < 0) {
@@ -135,7 +136,7 @@ QString MovieEncoder::Open(MovieFormat format, QSize size, AVIOContext* output) 
         return Failed(error);
     }
     stream_->time_base = kMilliseconds;
-    AVDictionary* muxerOptions = Options(codec.muxerOptions).release();
+    AVDictionary* muxerOptions = Options(codec.muxerOptions);
     const int written = avformat_write_header(muxer_.get(), &muxerOptions);
     av_dict_free(&muxerOptions);
     started_ = written >= 0;

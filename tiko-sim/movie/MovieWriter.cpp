@@ -2,6 +2,9 @@
 #include "tiko-sim/movie/MovieWriter.h"
 
 #include "files/FileReplacement.h"
+#include "tiko-sim/movie/FrameConverter.h"
+#include "tiko-sim/movie/MovieEncoder.h"
+#include "tiko-sim/movie/MovieOutput.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -50,6 +53,9 @@ std::unique_ptr<MovieWriter> MovieWriter::Start(const QString& path, const Frame
         frames.size, frames.scale, size, writer->encoder_->Pixels(), frames.colours);
     return writer;
 }
+
+MovieWriter::MovieWriter(std::unique_ptr<MovieOutput> output, MovieFormat format, QSize size)
+    : output_(std::move(output)), format_(format), size_(size) {}
 
 MovieWriter::~MovieWriter() = default;
 

@@ -1,9 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "tiko-sim/movie/FrameConverter.h"
-#include "tiko-sim/movie/MovieEncoder.h"
-#include "tiko-sim/movie/MovieOutput.h"
+#include "tiko-sim/movie/MovieFormat.h"
 
 #include <QImage>
 #include <QRgb>
@@ -15,6 +13,10 @@
 #include <vector>
 
 namespace tiko {
+
+class FrameConverter;
+class MovieEncoder;
+class MovieOutput;
 
 // A movie written frame by frame as the frames are made, in the format its file's name asks for
 // (MovieFormatOf), and put in the file's place whole or not at all: it grows in a copy beside the
@@ -50,8 +52,7 @@ class MovieWriter {
     QString Finish();
 
   private:
-    MovieWriter(std::unique_ptr<MovieOutput> output, MovieFormat format, QSize size)
-        : output_(std::move(output)), format_(format), size_(size) {}
+    MovieWriter(std::unique_ptr<MovieOutput> output, MovieFormat format, QSize size);
     QString Because(const QString& problem) const;
 
     std::unique_ptr<MovieOutput> output_;
