@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "painting/CarPictures.h"
 #include "settings/PositionKeeper.h"
 #include "sim/SteadyClock.h"
 #include "sim/Traffic.h"
-#include "painting/CarPictures.h"
 #include "tiko/FrameLog.h"
 #include "tiko/QtEventPump.h"
 
