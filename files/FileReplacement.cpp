@@ -3,6 +3,7 @@
 
 #include "files/FileReasons.h"
 #include "files/FinalPath.h"
+#include "files/StreamedReplacement.h"
 
 #include <QCoreApplication>
 #include <cerrno>
@@ -35,11 +36,8 @@ int KeepOwner(int fd, const struct stat& old) {
     return errno;
 }
 
-// Writes the contents over whatever the file held; the system's error, 0 when all is written.
+// Writes the contents from the file's start; the system's error, 0 when all is written.
 int WriteWhole(int fd, const QByteArray& contents) {
-    if (::ftruncate(fd, 0) != 0) {
-        return errno;
-    }
     for (qsizetype done = 0; done < contents.size();) {
         const ssize_t written = ::pwrite(fd, contents.constData() + done, contents.size() - done,
                                          static_cast<off_t>(done));
@@ -84,7 +82,7 @@ QString WhyNotReplaceableIn(const FinalFolder& folder, std::optional<struct stat
 
 } // namespace
 
-QString ReplaceLocked(LockFile& lock, const QByteArray& contents) {
+QString BeginReplacement(LockFile& lock) {
     std::optional<struct stat> old;
     if (const QString problem = WhyNotReplaceableIn(lock.folder(), old); !problem.isEmpty()) {
         return problem;
@@ -92,13 +90,25 @@ QString ReplaceLocked(LockFile& lock, const QByteArray& contents) {
     if (const QString problem = GiveOwnerAndMode(lock, old ? &*old : nullptr); !problem.isEmpty()) {
         return problem;
     }
-    if (const int error = WriteWhole(lock.fd(), contents)) {
-        return Because(error);
-    }
+    // A copy that a killed writer left in the lock file is not part of the new one.
+    return ::ftruncate(lock.fd(), 0) == 0 ? QString() : Because(errno);
+}
+
+QString FinishReplacement(LockFile& lock) {
     if (::fsync(lock.fd()) != 0) {
         return Text::tr("its new copy cannot be flushed to the disk: %1").arg(Because(errno));
     }
     return lock.RenameOnto();
+}
+
+QString ReplaceLocked(LockFile& lock, const QByteArray& contents) {
+    if (const QString problem = BeginReplacement(lock); !problem.isEmpty()) {
+        return problem;
+    }
+    if (const int error = WriteWhole(lock.fd(), contents)) {
+        return Because(error);
+    }
+    return FinishReplacement(lock);
 }
 
 QString WhyNotReplaceable(const QByteArray& path) {
@@ -122,14 +132,15 @@ QString WhyNotReplaceable(const QByteArray& path) {
 }
 
 QString ReplaceFile(const QByteArray& path, const QByteArray& contents) {
-    const FinalPath final = ResolveFinalPath(path);
-    if (!final.problem.isEmpty()) {
-        return final.problem;
-    }
     QString reason;
-    auto folder = FinalFolder::Open(final, MissingFolders::Refuse, reason);
-    const auto lock = folder ? LockFile::Take(std::move(*folder), reason) : nullptr;
-    return lock ? ReplaceLocked(*lock, contents) : reason;
+    const auto replacement = StreamedReplacement::Begin(path, reason);
+    if (!replacement) {
+        return reason;
+    }
+    if (const int error = WriteWhole(replacement->fd(), contents)) {
+        return Because(error);
+    }
+    return replacement->Finish();
 }
 
 } // namespace tiko

@@ -14,9 +14,15 @@ namespace tiko {
 // then renamed onto the file. The old file stays as it was until that rename, and a failure
 // names its reason. What a kill may leave is the lock file alone.
 
-// Puts `contents` in the place of the file whose lock is held, in the lock's folder; empty where
-// done, else the reason. Through a link of another user, only that user's own file is replaced
-// (FinalFolder).
+// The two ends of a replacement of the file whose lock is held, in the lock's folder, for a copy
+// written into the lock file between them: first the old file is checked and the copy, emptied,
+// is given its owner and mode; last the copy is flushed to the disk and renamed onto the file.
+// Each is empty where done, else the reason. Through a link of another user, only that user's
+// own file is replaced (FinalFolder).
+QString BeginReplacement(LockFile& lock);
+QString FinishReplacement(LockFile& lock);
+
+// Puts `contents` in the place of the file whose lock is held; empty where done, else the reason.
 QString ReplaceLocked(LockFile& lock, const QByteArray& contents);
 
 // Why the file a path finally names cannot be replaced, found before any work: something other

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "painting/CarPictures.h"
 #include "settings/PositionKeeper.h"
 #include "sim/SteadyClock.h"
 #include "sim/Traffic.h"
 #include "tiko/AboveStateWatch.h"
-#include "tiko/CarPictures.h"
 #include "tiko/FrameLog.h"
 #include "tiko/QtEventPump.h"
 

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "painting/RoadPainter.h"
 #include "sim/CarImageTable.h"
 #include "sim/TrafficState.h"
-#include "tiko/CarPictures.h"
 
 #include <QRegion>
 #include <QWidget>
@@ -38,13 +38,12 @@ class RoadWidget : public QWidget {
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
   private:
-    template <typename Visit> void ForEachVisibleCar(Visit visit) const;
-    static void PaintMarkings(QPainter& painter);
-    const QImage& Background();
+    template <typename Visit> void ForEachVisibleCar(Visit visit) const {
+        RoadPainter::ForEachVisibleCar(cars_, visit);
+    }
 
     const CarImageTable& cars_;
-    const CarPictures& pictures_;
-    QImage background_;
+    RoadPainter painter_;
     QRegion carsShown_;                       // where the cars stood when UpdateCars() last ran
     std::optional<std::int32_t> describedAt_; // clock reading of the last description
     static constexpr std::int32_t kDescribeEveryMs = 1000;

@@ -226,6 +226,36 @@ Bildschirms an. Qt-Optionen wie -platform und -display funktionieren ebenfalls.<
     </message>
 </context>
 <context>
+    <name>tiko::MovieEncoder</name>
+    <message>
+        <source>the movie cannot be encoded: %1</source>
+        <translation>das Video lässt sich nicht kodieren: %1</translation>
+    </message>
+    <message>
+        <source>this system&apos;s FFmpeg has no encoder %1</source>
+        <translation>das FFmpeg dieses Systems hat keinen Encoder %1</translation>
+    </message>
+</context>
+<context>
+    <name>tiko::MovieWriter</name>
+    <message>
+        <source>a movie&apos;s name ends in one of %1</source>
+        <translation>der Name eines Videos endet auf eine dieser Endungen: %1</translation>
+    </message>
+    <message>
+        <source>a frame of %1 x %2 pixels does not fit a movie of %3 x %4</source>
+        <translation>ein Einzelbild von %1 x %2 Pixeln passt nicht in ein Video von %3 x %4</translation>
+    </message>
+    <message>
+        <source>there is no memory left for a frame</source>
+        <translation>für ein Einzelbild ist kein Speicher mehr frei</translation>
+    </message>
+    <message>
+        <source>the movie has no frames</source>
+        <translation>das Video hat keine Einzelbilder</translation>
+    </message>
+</context>
+<context>
     <name>tiko::Options</name>
     <message>
         <source>position %1 of %2</source>

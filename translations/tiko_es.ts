@@ -227,6 +227,36 @@ también funcionan.</translation>
     </message>
 </context>
 <context>
+    <name>tiko::MovieEncoder</name>
+    <message>
+        <source>the movie cannot be encoded: %1</source>
+        <translation>no se puede codificar el vídeo: %1</translation>
+    </message>
+    <message>
+        <source>this system&apos;s FFmpeg has no encoder %1</source>
+        <translation>el FFmpeg de este sistema no tiene el codificador %1</translation>
+    </message>
+</context>
+<context>
+    <name>tiko::MovieWriter</name>
+    <message>
+        <source>a movie&apos;s name ends in one of %1</source>
+        <translation>el nombre de un vídeo termina en una de estas extensiones: %1</translation>
+    </message>
+    <message>
+        <source>a frame of %1 x %2 pixels does not fit a movie of %3 x %4</source>
+        <translation>un fotograma de %1 x %2 píxeles no cabe en un vídeo de %3 x %4</translation>
+    </message>
+    <message>
+        <source>there is no memory left for a frame</source>
+        <translation>no queda memoria para un fotograma</translation>
+    </message>
+    <message>
+        <source>the movie has no frames</source>
+        <translation>el vídeo no tiene fotogramas</translation>
+    </message>
+</context>
+<context>
     <name>tiko::Options</name>
     <message>
         <source>position %1 of %2</source>

@@ -227,6 +227,36 @@ supérieur droit de l’écran. Les options propres à Qt, comme -platform et
     </message>
 </context>
 <context>
+    <name>tiko::MovieEncoder</name>
+    <message>
+        <source>the movie cannot be encoded: %1</source>
+        <translation>la vidéo ne peut pas être encodée&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>this system&apos;s FFmpeg has no encoder %1</source>
+        <translation>le FFmpeg de ce système n’a pas d’encodeur %1</translation>
+    </message>
+</context>
+<context>
+    <name>tiko::MovieWriter</name>
+    <message>
+        <source>a movie&apos;s name ends in one of %1</source>
+        <translation>le nom d’une vidéo se termine par l’une de ces extensions&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>a frame of %1 x %2 pixels does not fit a movie of %3 x %4</source>
+        <translation>une image de %1 x %2 pixels ne convient pas à une vidéo de %3 x %4</translation>
+    </message>
+    <message>
+        <source>there is no memory left for a frame</source>
+        <translation>il ne reste plus de mémoire pour une image</translation>
+    </message>
+    <message>
+        <source>the movie has no frames</source>
+        <translation>la vidéo n’a aucune image</translation>
+    </message>
+</context>
+<context>
     <name>tiko::Options</name>
     <message>
         <source>position %1 of %2</source>

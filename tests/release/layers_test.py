@@ -15,12 +15,13 @@ root = pathlib.Path(sys.argv[1])
 ALLOWED = {
     "sim": set(),
     "picture": {"sim"},
+    "painting": {"sim", "picture"},
     "program": set(),
     "files": {"program"},
     "ini": {"program", "files"},
     "settings": {"sim", "program", "files", "ini"},
-    "tiko": {"sim", "picture", "program", "settings"},
-    "tiko-sim": {"sim", "picture", "program", "files", "settings"},
+    "tiko": {"sim", "picture", "painting", "program", "settings"},
+    "tiko-sim": {"sim", "picture", "painting", "program", "files", "settings"},
     "tools": {"sim", "picture"},
 }
 GENERATED = {"generated/Version.h"}  # made by the build from the project's version
@@ -29,6 +30,7 @@ GENERATED = {"generated/Version.h"}  # made by the build from the project's vers
 ROOMS = {
     "report": set(),
     "terminal": set(),
+    "movie": set(),
     "diagram": {"report"},
     "run": {"report", "diagram", "terminal"},
     "sweep": {"report", "diagram", "terminal", "run"},

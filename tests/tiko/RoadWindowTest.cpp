@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+#include "painting/RoadPainter.h"
 #include "picture/Markings.h"
 #include "picture/PixelGrid.h"
 #include "settings/SettingsStore.h"
@@ -12,6 +13,7 @@
 #include <QAccessible>
 #include <QElapsedTimer>
 #include <QMenuBar>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -22,6 +24,35 @@ namespace {
 
 QImage Grab(QWidget* widget) {
     return widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+// The road as the screen shows it: what the window's repaints have left in its backing store.
+QImage OnScreen(const RoadWidget* road) {
+    const QRect where(road->mapTo(road->window(), QPoint(0, 0)), road->size());
+    return road->screen()
+        ->grabWindow(road->window()->winId(), where.x(), where.y(), where.width(), where.height())
+        .toImage()
+        .convertToFormat(QImage::Format_RGB32);
+}
+
+// Where two pictures first differ, or nothing where they are the same.
+std::string FirstDifference(const QImage& shown, const QImage& painted) {
+    if (shown.size() != painted.size()) {
+        return "sizes differ";
+    }
+    for (int y = 0; y < shown.height(); ++y) {
+        for (int x = 0; x < shown.width(); ++x) {
+            if (shown.pixel(x, y) != painted.pixel(x, y)) {
+                return QString("at %1,%2: %3 against %4")
+                    .arg(x)
+                    .arg(y)
+                    .arg(shown.pixel(x, y), 8, 16)
+                    .arg(painted.pixel(x, y), 8, 16)
+                    .toStdString();
+            }
+        }
+    }
+    return {};
 }
 
 class RoadWindowTest : public WithoutStoredSettings {
@@ -119,6 +150,55 @@ TEST_F(RoadWindowTest, carsAppearInBothLanesAsTheirSpriteCells) {
     EXPECT_GE(carsChecked, 2);
     EXPECT_GT(road.traffic().N.Last, 0);
     EXPECT_GT(road.traffic().S.Last, 0);
+}
+
+// Where the screen differs from the picture once the window has repainted what it asked to: Qt
+// paints an update at the window's next frame, a few milliseconds on.
+std::string ShownOnceRepainted(const RoadWidget* road, const QImage& picture) {
+    QElapsedTimer waited;
+    waited.start();
+    std::string difference;
+    do {
+        QTest::qWait(5);
+        difference = FirstDifference(OnScreen(road), picture);
+    } while (!difference.empty() && waited.elapsed() < 500);
+    return difference;
+}
+
+// The window repaints only where cars were and are, and what it shows, on the screen and rendered
+// whole, is what the shared painting paints whole from the same cars, pixel for pixel: cars in
+// both lanes, entering and leaving the road at its ends.
+TEST_F(RoadWindowTest, showsTheRoadTheSharedPaintingPaintsFromTheSameCars) {
+    Store({{Slider::Consistency, 1},
+           {Slider::TrafficN, 0},
+           {Slider::TrafficS, 0},
+           {Slider::Speed, 9}});
+    Road road(store, Road::LoopStart::ByCaller);
+    road.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&road));
+    CarPictures pictures;
+    pictures.CutSheets();
+    RoadPainter painter(pictures);
+    QImage frame;
+    int cutOff = 0;
+    for (int tick = 0; tick < 40; ++tick) {
+        road.CarGen_Timer();
+        for (int step = 0; step < 4; ++step) {
+            road.frameLoop().RunFrame();
+        }
+        // The generator's own timer may have put a car at an entry during the frame's wait,
+        // after the frame asked for its repaint: the window asks again, as its next frame does.
+        painter.PaintFrame(frame, road.carImages());
+        ASSERT_EQ(FirstDifference(Grab(road.roadWidget()), frame), "") << "tick " << tick;
+        road.roadWidget()->UpdateCars();
+        ASSERT_EQ(ShownOnceRepainted(road.roadWidget(), frame), "") << "tick " << tick;
+        RoadPainter::ForEachVisibleCar(road.carImages(), [&](Lane, const CarRecord&, QRect car) {
+            cutOff += !frame.rect().contains(car) && frame.rect().intersects(car);
+        });
+    }
+    EXPECT_GE(road.traffic().N.First, 2) << "no north car left the road";
+    EXPECT_GE(road.traffic().S.First, 2) << "no south car left the road";
+    EXPECT_GT(cutOff, 0) << "no car seen at the road's ends";
 }
 
 // Read from the picture alone, not from the code that cut it: a car's headlights are pale

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "painting/SpriteSheet.h"
 #include "sim/Lane.h"
-#include "tiko/SpriteSheet.h"
 
 #include <array>
 #include <optional>

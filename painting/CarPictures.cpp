@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "tiko/CarPictures.h"
+#include "painting/CarPictures.h"
 
 #include "picture/PixelGrid.h"
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "tiko/SpriteSheet.h"
+#include "painting/SpriteSheet.h"
 
 namespace tiko {
 
