@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "generated/Version.h"
 #include "tests/support/HandBuiltTraffic.h"
+#include "tiko-sim/SimOptions.h"
 #include "tiko-sim/report/FrameLengths.h"
 #include "tiko-sim/report/SummaryJson.h"
 #include "tiko-sim/report/TrafficListing.h"
-#include "tiko-sim/run/SimOptions.h"
 #include "tiko-sim/terminal/ProgressLine.h"
 
 #include <gtest/gtest.h>

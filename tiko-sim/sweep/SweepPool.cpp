@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "tiko-sim/sweep/SweepPool.h"
 
+#include "tiko-sim/SimRun.h"
 #include "tiko-sim/run/FrameWatchers.h"
-#include "tiko-sim/run/SimRun.h"
 
 #include <algorithm>
 #include <utility>

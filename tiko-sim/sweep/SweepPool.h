@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "tiko-sim/SimOptions.h"
 #include "tiko-sim/report/SweepResults.h"
-#include "tiko-sim/run/SimOptions.h"
 #include "tiko-sim/terminal/ProgressLine.h"
 
 #include <atomic>

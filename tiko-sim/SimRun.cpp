@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "tiko-sim/run/SimRun.h"
+#include "tiko-sim/SimRun.h"
 
 #include "program/CommandLineText.h"
 #include "settings/ParameterDerivation.h"

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "tiko-sim/run/SimOptions.h"
+#include "tiko-sim/SimOptions.h"
 
 #include "program/CommandLineText.h"
 #include "settings/ParameterDerivation.h"

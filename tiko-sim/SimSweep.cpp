@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: MIT
-#include "tiko-sim/sweep/SimSweep.h"
+#include "tiko-sim/SimSweep.h"
 
 #include "program/CommandLineText.h"
+#include "tiko-sim/SimRun.h"
 #include "tiko-sim/diagram/FundamentalPainter.h"
 #include "tiko-sim/diagram/PictureFile.h"
 #include "tiko-sim/report/SweepCsv.h"
 #include "tiko-sim/report/SweepTable.h"
-#include "tiko-sim/run/SimRun.h"
 #include "tiko-sim/sweep/SweepPool.h"
 #include "tiko-sim/terminal/ProgressLine.h"
 
