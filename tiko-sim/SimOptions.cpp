@@ -366,6 +366,12 @@ SimOptions Interpret(const QCommandLineParser& parser, const SimSurroundings& su
 
 } // namespace
 
+RunPlan SimOptions::Plan() const {
+    RunPlan plan{positions, {}, frames, clock, startTime};
+    DeriveAllParameters(positions, plan.parameters);
+    return plan;
+}
+
 void TakeStoredPositions(SimOptions& options, const SliderPositions& stored) {
     for (const SettingInfo& setting : kSettings) {
         if (!options.positionGiven[static_cast<std::size_t>(setting.slider)]) {

@@ -2,7 +2,7 @@
 #include "tiko-sim/SimSweep.h"
 
 #include "program/CommandLineText.h"
-#include "tiko-sim/SimRun.h"
+#include "tiko-sim/SimErrors.h"
 #include "tiko-sim/diagram/FundamentalPainter.h"
 #include "tiko-sim/diagram/PictureFile.h"
 #include "tiko-sim/report/SweepCsv.h"
@@ -118,7 +118,7 @@ int RunSweep(const SimOptions& options, std::FILE* out, const std::atomic<bool>&
     if (const QString error = picture.WhyNotWritable(); !error.isEmpty()) {
         return PlotFailed(*options.plot, error);
     }
-    SweepPool pool(options);
+    SweepPool pool(options.Plan(), *options.sweep, options.threads);
     std::unique_ptr<ProgressLine> progress = ProgressOf(options, pool);
     SweepOutput output(options, out, progress.get());
     FundamentalPlot plot{*options.sweep, options.positions, *options.frames, options.startTime, {}};

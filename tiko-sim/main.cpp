@@ -6,6 +6,7 @@
 #include "program/FileSizeLimit.h"
 #include "program/Language.h"
 #include "settings/SettingsStore.h"
+#include "tiko-sim/SimErrors.h"
 #include "tiko-sim/SimOptions.h"
 #include "tiko-sim/SimRun.h"
 #include "tiko-sim/SimSweep.h"

@@ -437,6 +437,21 @@ Bildschirms an. Qt-Optionen wie -platform und -display funktionieren ebenfalls.<
     </message>
 </context>
 <context>
+    <name>tiko::SimErrors</name>
+    <message>
+        <source>cannot write the output: %1</source>
+        <translation>die Ausgabe kann nicht geschrieben werden: %1</translation>
+    </message>
+    <message>
+        <source>standard output is closed</source>
+        <translation>die Standardausgabe ist geschlossen</translation>
+    </message>
+    <message>
+        <source>cannot write the plot &quot;%1&quot;: %2</source>
+        <translation>das Diagramm „%1“ kann nicht geschrieben werden: %2</translation>
+    </message>
+</context>
+<context>
     <name>tiko::SimOptions</name>
     <message>
         <source>Frame Rate slider, %1 (%3 ms frames) to %2 (%4 ms).</source>
@@ -631,18 +646,6 @@ Einheit.</translation>
 </context>
 <context>
     <name>tiko::SimRun</name>
-    <message>
-        <source>cannot write the output: %1</source>
-        <translation>die Ausgabe kann nicht geschrieben werden: %1</translation>
-    </message>
-    <message>
-        <source>cannot write the plot &quot;%1&quot;: %2</source>
-        <translation>das Diagramm „%1“ kann nicht geschrieben werden: %2</translation>
-    </message>
-    <message>
-        <source>standard output is closed</source>
-        <translation>die Standardausgabe ist geschlossen</translation>
-    </message>
     <message>
         <source>--plot-from %1 is not within the run&apos;s %2 s</source>
         <translation>--plot-from %1 liegt nicht innerhalb der %2 s des Laufs</translation>

@@ -438,6 +438,21 @@ también funcionan.</translation>
     </message>
 </context>
 <context>
+    <name>tiko::SimErrors</name>
+    <message>
+        <source>cannot write the output: %1</source>
+        <translation>no se puede escribir la salida: %1</translation>
+    </message>
+    <message>
+        <source>standard output is closed</source>
+        <translation>la salida estándar está cerrada</translation>
+    </message>
+    <message>
+        <source>cannot write the plot &quot;%1&quot;: %2</source>
+        <translation>no se puede escribir el diagrama «%1»: %2</translation>
+    </message>
+</context>
+<context>
     <name>tiko::SimOptions</name>
     <message>
         <source>Frame Rate slider, %1 (%3 ms frames) to %2 (%4 ms).</source>
@@ -631,18 +646,6 @@ una línea JSON. «man tiko-sim» explica cada campo y su unidad.</translation>
 </context>
 <context>
     <name>tiko::SimRun</name>
-    <message>
-        <source>cannot write the output: %1</source>
-        <translation>no se puede escribir la salida: %1</translation>
-    </message>
-    <message>
-        <source>cannot write the plot &quot;%1&quot;: %2</source>
-        <translation>no se puede escribir el diagrama «%1»: %2</translation>
-    </message>
-    <message>
-        <source>standard output is closed</source>
-        <translation>la salida estándar está cerrada</translation>
-    </message>
     <message>
         <source>--plot-from %1 is not within the run&apos;s %2 s</source>
         <translation>--plot-from %1 no está dentro de los %2 s de la simulación</translation>

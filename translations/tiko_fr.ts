@@ -438,6 +438,21 @@ supérieur droit de l’écran. Les options propres à Qt, comme -platform et
     </message>
 </context>
 <context>
+    <name>tiko::SimErrors</name>
+    <message>
+        <source>cannot write the output: %1</source>
+        <translation>impossible d’écrire la sortie&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>standard output is closed</source>
+        <translation>la sortie standard est fermée</translation>
+    </message>
+    <message>
+        <source>cannot write the plot &quot;%1&quot;: %2</source>
+        <translation>impossible d’écrire le diagramme «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
+    </message>
+</context>
+<context>
     <name>tiko::SimOptions</name>
     <message>
         <source>Frame Rate slider, %1 (%3 ms frames) to %2 (%4 ms).</source>
@@ -632,18 +647,6 @@ champ et son unité.</translation>
 </context>
 <context>
     <name>tiko::SimRun</name>
-    <message>
-        <source>cannot write the output: %1</source>
-        <translation>impossible d’écrire la sortie&#xa0;: %1</translation>
-    </message>
-    <message>
-        <source>cannot write the plot &quot;%1&quot;: %2</source>
-        <translation>impossible d’écrire le diagramme «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
-    </message>
-    <message>
-        <source>standard output is closed</source>
-        <translation>la sortie standard est fermée</translation>
-    </message>
     <message>
         <source>--plot-from %1 is not within the run&apos;s %2 s</source>
         <translation>--plot-from %1 n’est pas dans les %2&#xa0;s de la simulation</translation>

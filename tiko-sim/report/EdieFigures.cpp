@@ -22,12 +22,12 @@ double OnRoad(double centre) {
 
 } // namespace
 
-void EdieFigures::AddFrame(std::uint32_t frameMs, const TrafficState& traffic,
-                           const CarImageTable& images) {
-    elapsedMs_ += frameMs;
+Watched EdieFigures::Watch(const Frame& frame) {
+    elapsedMs_ += frame.sinceLastMs;
     for (const Lane lane : kLanes) {
-        AddLaneFrame(lane, frameMs, traffic[lane], images);
+        AddLaneFrame(lane, frame.sinceLastMs, frame.traffic[lane], frame.images);
     }
+    return Watched::GoOn;
 }
 
 // A car that left in this frame was already beyond the road's end at the last one's: leaving

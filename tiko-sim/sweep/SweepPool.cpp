@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "tiko-sim/sweep/SweepPool.h"
 
-#include "tiko-sim/SimRun.h"
-#include "tiko-sim/run/FrameWatchers.h"
+#include "settings/ParameterDerivation.h"
+#include "tiko-sim/report/EdieFigures.h"
+#include "tiko-sim/report/TrafficFigures.h"
+#include "tiko-sim/run/ProgressWatcher.h"
+#include "tiko-sim/run/RunFrames.h"
 
 #include <algorithm>
 #include <utility>
@@ -16,11 +19,10 @@ constexpr std::chrono::milliseconds kInterruptCheck(50);
 
 } // namespace
 
-SweepPool::SweepPool(const SimOptions& options)
-    : options_(options), sweep_(*options.sweep), results_(static_cast<std::size_t>(sweep_.Runs())),
+SweepPool::SweepPool(const RunPlan& plan, const Sweep& sweep, int threads)
+    : plan_(plan), sweep_(sweep), results_(static_cast<std::size_t>(sweep_.Runs())),
       ended_(static_cast<std::size_t>(sweep_.Runs())),
-      working_(std::clamp(options.threads, 1, sweep_.Runs())) {
-    options_.plot.reset();
+      working_(std::clamp(threads, 1, sweep_.Runs())) {
     for (int thread = 0; thread < working_; ++thread) {
         threads_.emplace_back([this] { Work(); });
     }
@@ -48,10 +50,11 @@ void SweepPool::Work() {
 }
 
 std::optional<SweepResult> SweepPool::RunAt(int position) {
-    SimOptions run = options_;
-    run.positions = sweep_.At(options_.positions, position);
-    FiguresWatcher figures;
-    EdieWatcher road;
+    RunPlan run = plan_;
+    run.positions = sweep_.At(plan_.positions, position);
+    DeriveAllParameters(run.positions, run.parameters);
+    TrafficFigures figures;
+    EdieFigures road;
     ProgressWatcher progress(framesRun_);
     const RunEnd end = RunFrames(run, {&figures, &road, &progress}, stop_);
     if (end.frames < *run.frames) {
@@ -86,7 +89,7 @@ std::optional<SweepResult> SweepPool::Next(const std::atomic<bool>& interrupted)
 }
 
 Progress SweepPool::Measure() const {
-    const auto frames = static_cast<double>(*options_.frames) * sweep_.Runs();
+    const auto frames = static_cast<double>(*plan_.frames) * sweep_.Runs();
     return {runsDone_, sweep_.Runs(), frames > 0 ? static_cast<double>(framesRun_) / frames : 1};
 }
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "tiko-sim/SimOptions.h"
 #include "tiko-sim/report/SweepResults.h"
+#include "tiko-sim/run/RunPlan.h"
 #include "tiko-sim/terminal/ProgressLine.h"
 
 #include <atomic>
@@ -15,13 +15,13 @@
 
 namespace tiko {
 
-// Runs a sweep's runs side by side, on as many threads as the options say, each run on its own
-// traffic through the same frames and watchers as a single run, and hands back what each run's
-// traffic did in the sweep's order. Each thread holds one run at a time: memory follows the
-// threads, not the runs.
+// Runs a sweep's runs side by side, on as many threads as asked for, each run as the plan says
+// but at its own positions of the swept sliders, on its own traffic through the same frames as a
+// single run, and hands back what each run's traffic did in the sweep's order. Each thread holds
+// one run at a time: memory follows the threads, not the runs.
 class SweepPool {
   public:
-    explicit SweepPool(const SimOptions& options);
+    SweepPool(const RunPlan& plan, const Sweep& sweep, int threads);
     // Stops and waits for the threads.
     ~SweepPool();
     SweepPool(const SweepPool&) = delete;
@@ -42,7 +42,7 @@ class SweepPool {
     void Work();
     std::optional<SweepResult> RunAt(int position);
 
-    SimOptions options_;
+    RunPlan plan_;
     Sweep sweep_;
     // Each on a cache line of its own: every run reads the stop flag at every frame, and a counter
     // written beside it would take the line from the other threads each time.
