@@ -18,8 +18,8 @@ inline constexpr const char* kSimProgram = "tiko-sim";
 struct SimOptions {
     // The run's slider positions: those the command line gives, the stored ones for the rest.
     SliderPositions positions;
-    std::array<bool, kSettings.size()> positionGiven{}; // on the command line, by slider
-    std::optional<std::int64_t> frames;                 // run until interrupted when empty
+    std::array<bool, kSliders.size()> positionGiven{}; // on the command line, by slider
+    std::optional<std::int64_t> frames;                // run until interrupted when empty
     ClockKind clock = ClockKind::Real;
     double startTime = kNoonSeconds; // seconds since midnight at the start of a virtual run
     std::int64_t listEvery = 0;      // 0: no listings
