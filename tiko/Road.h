@@ -86,7 +86,7 @@ class Road : public QMainWindow {
     QtEventPump pump_;
     Traffic<QtEventPump> traffic_;
     FrameLog frameLog_;
-    QTimer CarGen;
+    QTimer carGen_; // the generator's timer, the design's CarGen
     RoadWidget* road_ = nullptr;
     // Built when first opened; once closed, kept until the next load, which destroys it.
     std::unique_ptr<Options> options_;
