@@ -14,8 +14,9 @@ struct Text {
 };
 
 // Each record stands at its slider's place, with its design position within its range; a
-// parameter fits its 16 bits at every position, so no derivation can overflow; a traffic level
-// is the one of its lane.
+// parameter is derived at every position into its 16 bits, so no derivation can overflow (and a
+// parameter's record without its member or its derivation does not compile here); a traffic
+// level is the one of its lane.
 constexpr bool Sound(const SliderRecord& record) {
     if (&RecordOf(record.slider) != &record || record.minimum > record.design ||
         record.design > record.maximum) {
@@ -24,15 +25,14 @@ constexpr bool Sound(const SliderRecord& record) {
     if (record.kind == SliderKind::TrafficLevel) {
         return TrafficSliderOf(record.lane) == record.slider;
     }
-    if (!record.parameter || !record.derive) {
-        return false;
-    }
     for (int position = record.minimum; position <= record.maximum; ++position) {
         const int value = record.derive(position);
         if (value < std::numeric_limits<std::int16_t>::min() ||
             value > std::numeric_limits<std::int16_t>::max()) {
             return false;
         }
+        Globals globals;
+        globals.*record.parameter = static_cast<std::int16_t>(value);
     }
     return true;
 }
