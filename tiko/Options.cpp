@@ -44,6 +44,7 @@ QRect LabelGeometry(const LabelLayout& layout, const QString& text, const QFontM
     return box;
 }
 
+// The one of its slider's words that a label shows.
 const char* WordOf(const SliderRecord& record, LabelShows shows) {
     switch (shows) {
     case LabelShows::LowEnd:
@@ -64,18 +65,18 @@ OptionSlider::ValueText ValueTextOf(const SliderRecord& record) {
             return Options::tr("position %1 of %2").arg(position).arg(maximum);
         };
     }
-    return [](int level) {
-        if (level == 0) {
+    return [busiest = record.minimum, quietest = record.maximum](int level) {
+        if (level == busiest) {
             return Options::tr("busiest: a car whenever the lane has room");
         }
-        if (level == kQuietestLevel) {
+        if (level == quietest) {
             return Options::tr("quiet: no new cars");
         }
         // The levels in thirds, from the busiest end: 0 to 6, 7 to 13, 14 to 20.
         const QString thirds[] = {Options::tr("busy"), Options::tr("moderate"),
                                   Options::tr("light")};
-        const QString& busy = thirds[level * 3 / (kQuietestLevel + 1)];
-        return Options::tr("%1, level %2 of %3").arg(busy).arg(level).arg(kQuietestLevel);
+        const QString& busy = thirds[(level - busiest) * 3 / (quietest - busiest + 1)];
+        return Options::tr("%1, level %2 of %3").arg(busy).arg(level).arg(quietest);
     };
 }
 
