@@ -28,7 +28,7 @@ struct SliderRecord {
     const char* key;     // its setting's key in the "Options" section, whatever the language
     const char* control; // its object name in the options dialog
     const char* option;  // its option on tiko-sim's command line: --frame-rate
-    const char* title;   // its name: what the dialog shows over it and a screen reader says
+    const char* title;   // its name, as a screen reader says it and the dialog shows it
     // What its lowest position means, and its highest, as the dialog says beside its ends.
     const char* lowEnd;
     const char* highEnd;
@@ -44,7 +44,8 @@ struct SliderRecord {
     int (*derive)(int position) = nullptr;
     // A traffic level's lane.
     Lane lane = Lane::North;
-    // Where the dialog, or the figures and diagrams, call it something shorter than its title.
+    // Where the dialog's label beside it, or the figures and diagrams, call it something shorter
+    // than its title.
     const char* label = nullptr;
     const char* name = nullptr;
 
