@@ -9,11 +9,11 @@ namespace tiko {
 
 CarPictures::CarPictures()
     : northTemplate_(":/assets/template-north.png"), southTemplate_(":/assets/template-south.png"),
-      CarsN(QImage(":/assets/cars-north.png")), CarsS(QImage(":/assets/cars-south.png")) {}
+      carsN_(QImage(":/assets/cars-north.png")), carsS_(QImage(":/assets/cars-south.png")) {}
 
 void CarPictures::CutSheets() {
-    CarsN.SetColumns(kColourCells);
-    CarsS.SetColumns(kColourCells);
+    carsN_.SetColumns(kColourCells);
+    carsS_.SetColumns(kColourCells);
     FrameAll();
 }
 
@@ -40,7 +40,7 @@ const QImage& CarPictures::Framed(Lane lane, std::optional<int> cell) const {
 QImage CarPictures::Picture(Lane lane, std::optional<int> cell) const {
     const bool north = lane == Lane::North;
     if (cell) {
-        const QImage picture = (north ? CarsN : CarsS).Cell(*cell);
+        const QImage picture = (north ? carsN_ : carsS_).Cell(*cell);
         if (!picture.isNull()) {
             return picture;
         }

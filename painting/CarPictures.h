@@ -28,8 +28,8 @@ class CarPictures {
 
     QImage northTemplate_;
     QImage southTemplate_;
-    SpriteSheet CarsN;
-    SpriteSheet CarsS;
+    SpriteSheet carsN_; // the design's sprite sheets CarsN and CarsS
+    SpriteSheet carsS_;
     // Per lane: the framed pictures of the seven cells, then of the template.
     std::array<std::array<QImage, kColourCells + 1>, 2> framed_;
 };

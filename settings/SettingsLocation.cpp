@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "settings/SettingsLocation.h"
 
-#include "settings/SettingsTable.h"
+#include "settings/SliderRecords.h"
 
 #include <QCoreApplication>
 #include <QFile>

@@ -71,13 +71,14 @@ std::optional<std::int32_t> PositionOf(const QVariant& value) {
     return ParsePosition(value.toString().toStdString());
 }
 
-QVariant StoredValue(const std::vector<QVariantMap>& files, const QString& key) {
+QVariant StoredValue(const std::vector<QVariantMap>& files, const SliderRecord& record) {
+    const QString key = QString(kSettingsSection) + '/' + record.key;
     for (const QVariantMap& file : files) {
         if (file.contains(key)) {
             return file.value(key);
         }
     }
-    return QString::number(kDesignPosition);
+    return QString::number(record.design);
 }
 
 } // namespace
@@ -91,10 +92,9 @@ QStringList SettingsStore::ReadPositions(SliderPositions& positions) const {
                         .arg(QCoreApplication::applicationName(), user.path, user.problem);
     }
     const std::vector<QVariantMap> files = ReadFiles(user, problems);
-    for (const SettingInfo& setting : kSettings) {
-        const QString key = QString(kSettingsSection) + '/' + setting.key;
-        if (const auto position = PositionOf(StoredValue(files, key))) {
-            positions.SetPosition(setting.slider, *position);
+    for (const SliderRecord& record : kSliders) {
+        if (const auto position = PositionOf(StoredValue(files, record))) {
+            positions.SetPosition(record.slider, *position);
         }
     }
     return problems;
@@ -106,9 +106,9 @@ SaveResult SettingsStore::WritePositions(const SliderPositions& positions) const
         return {false, user.path, user.problem};
     }
     IniValues values;
-    for (const SettingInfo& setting : kSettings) {
-        values.emplace_back(setting.key, QString::fromStdString(
-                                             FormatPosition(positions.Position(setting.slider))));
+    for (const SliderRecord& record : kSliders) {
+        values.emplace_back(
+            record.key, QString::fromStdString(FormatPosition(positions.Position(record.slider))));
     }
     const ConfigWrite written = UpdateConfigFile(user.path, [&](const QByteArray& present) {
         return EditIniValues(present, kSettingsSection, values);

@@ -6,17 +6,19 @@
 namespace tiko {
 
 SliderPositions::SliderPositions() {
-    positions_.fill(kDesignPosition);
+    for (const SliderRecord& record : kSliders) {
+        positions_[static_cast<std::size_t>(record.slider)] = record.design;
+    }
 }
 
 void SliderPositions::SetPosition(Slider slider, std::int64_t position) {
-    const SettingInfo& info = InfoOf(slider);
+    const SliderRecord& record = RecordOf(slider);
     positions_[static_cast<std::size_t>(slider)] =
-        static_cast<int>(std::clamp<std::int64_t>(position, info.minimum, info.maximum));
+        static_cast<int>(std::clamp<std::int64_t>(position, record.minimum, record.maximum));
 }
 
 int SliderPositions::Level(Lane lane) {
-    return Position(kTrafficSliders[lane]);
+    return Position(TrafficSliderOf(lane));
 }
 
 } // namespace tiko

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "settings/SettingsTable.h"
+#include "settings/SliderRecords.h"
 #include "sim/TrafficLevels.h"
 
 #include <cstdint>
@@ -21,7 +21,7 @@ class SliderPositions : public TrafficLevels {
     int Level(Lane lane) override;
 
   private:
-    std::array<int, kSettings.size()> positions_;
+    std::array<int, kSliders.size()> positions_;
 };
 
 } // namespace tiko

@@ -31,16 +31,8 @@ template <typename ImagesT, typename PumpT> class BasicFrameLoop {
 
     explicit BasicFrameLoop(Parts parts) : p_(parts) {}
 
-    // The main window's activation: enters RunTraffic the first time, does nothing after that.
-    void Form_Activate() {
-        if (started_) {
-            return;
-        }
-        started_ = true;
-        RunTraffic();
-    }
-
-    // Runs frames until a stop is requested.
+    // Runs frames until a stop is requested. Whoever starts the loop starts it once: every other
+    // handler of the program runs inside its pumps, never a second loop.
     void RunTraffic() {
         while (RunFrame()) {
         }
@@ -61,7 +53,6 @@ template <typename ImagesT, typename PumpT> class BasicFrameLoop {
     // Asks the loop to end; it does so right after the pump in which the request was made.
     void RequestStop() { stopRequested_ = true; }
     bool StopRequested() const { return stopRequested_; }
-    bool Started() const { return started_; }
 
     // Called once per frame after both passes, before the wait: where a window repaints.
     void SetPassesDoneHandler(std::function<void()> handler) { passesDone_ = std::move(handler); }
@@ -162,7 +153,6 @@ template <typename ImagesT, typename PumpT> class BasicFrameLoop {
     }
 
     Parts p_;
-    bool started_ = false;
     bool stopRequested_ = false;
     std::function<void()> passesDone_;
 };

@@ -6,9 +6,10 @@
 #include "program/FileSizeLimit.h"
 #include "program/Language.h"
 #include "settings/SettingsStore.h"
-#include "tiko-sim/run/SimOptions.h"
-#include "tiko-sim/run/SimRun.h"
-#include "tiko-sim/sweep/SimSweep.h"
+#include "tiko-sim/SimErrors.h"
+#include "tiko-sim/SimOptions.h"
+#include "tiko-sim/SimRun.h"
+#include "tiko-sim/SimSweep.h"
 #include "tiko-sim/terminal/SignalFlag.h"
 #include "tiko-sim/terminal/TerminalView.h"
 

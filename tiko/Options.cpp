@@ -44,27 +44,39 @@ QRect LabelGeometry(const LabelLayout& layout, const QString& text, const QFontM
     return box;
 }
 
+// The one of its slider's words that a label shows.
+const char* WordOf(const SliderRecord& record, LabelShows shows) {
+    switch (shows) {
+    case LabelShows::LowEnd:
+        return record.lowEnd;
+    case LabelShows::Label:
+        return record.Label();
+    case LabelShows::HighEnd:
+        return record.highEnd;
+    }
+    return record.Label();
+}
+
 // What a position means, in words a person understands: where it stands in its range, and for a
 // lane's traffic how busy the lane is.
-OptionSlider::ValueText ValueTextOf(Slider slider) {
-    const SettingInfo& info = InfoOf(slider);
-    if (slider != kTrafficSliders[Lane::North] && slider != kTrafficSliders[Lane::South]) {
-        return [maximum = info.maximum](int position) {
+OptionSlider::ValueText ValueTextOf(const SliderRecord& record) {
+    if (record.kind == SliderKind::Parameter) {
+        return [maximum = record.maximum](int position) {
             return Options::tr("position %1 of %2").arg(position).arg(maximum);
         };
     }
-    return [](int level) {
-        if (level == 0) {
+    return [busiest = record.minimum, quietest = record.maximum](int level) {
+        if (level == busiest) {
             return Options::tr("busiest: a car whenever the lane has room");
         }
-        if (level == kQuietestLevel) {
+        if (level == quietest) {
             return Options::tr("quiet: no new cars");
         }
         // The levels in thirds, from the busiest end: 0 to 6, 7 to 13, 14 to 20.
         const QString thirds[] = {Options::tr("busy"), Options::tr("moderate"),
                                   Options::tr("light")};
-        const QString& busy = thirds[level * 3 / (kQuietestLevel + 1)];
-        return Options::tr("%1, level %2 of %3").arg(busy).arg(level).arg(kQuietestLevel);
+        const QString& busy = thirds[(level - busiest) * 3 / (quietest - busiest + 1)];
+        return Options::tr("%1, level %2 of %3").arg(busy).arg(level).arg(quietest);
     };
 }
 
@@ -90,8 +102,8 @@ void Options::BuildLayout() {
         frames[static_cast<std::size_t>(layout.frame)] = frame;
     }
     for (const LabelLayout& layout : kOptionsLabels) {
-        auto* label =
-            new QLabel(tr(layout.caption), frames[static_cast<std::size_t>(layout.frame)]);
+        auto* label = new QLabel(SliderText(WordOf(RecordOf(layout.slider), layout.shows)),
+                                 frames[static_cast<std::size_t>(layout.frame)]);
         label->setObjectName(layout.name);
         label->setGeometry(LabelGeometry(layout, label->text(), label->fontMetrics()));
         label->setAlignment(layout.alignment);
@@ -109,17 +121,17 @@ void Options::BuildLayout() {
 }
 
 QSlider* Options::MakeSlider(const SliderLayout& layout, QWidget* frame) {
-    const SettingInfo& info = InfoOf(layout.slider);
-    auto* slider =
-        new OptionSlider(layout.orientation, ValueTextOf(layout.slider),
-                         tr("from %1 to %2").arg(tr(layout.lowEnd), tr(layout.highEnd)), frame);
-    slider->setObjectName(info.control);
+    const SliderRecord& record = RecordOf(layout.slider);
+    auto* slider = new OptionSlider(
+        layout.orientation, ValueTextOf(record),
+        tr("from %1 to %2").arg(SliderText(record.lowEnd), SliderText(record.highEnd)), frame);
+    slider->setObjectName(record.control);
     slider->setGeometry(Pixels(layout.box));
-    slider->setRange(info.minimum, info.maximum);
-    slider->setValue(kDesignPosition);
+    slider->setRange(record.minimum, record.maximum);
+    slider->setValue(record.design);
     slider->setPageStep(layout.orientation == Qt::Vertical ? 5 : 2);
     slider->setFocusPolicy(Qt::StrongFocus);
-    slider->setAccessibleName(tr(layout.title));
+    slider->setAccessibleName(SliderText(record.title));
     // Vertical sliders have their lowest position ("Busy") at the top, and the arrow keys and
     // the wheel move the handle the way they point.
     slider->setInvertedAppearance(layout.orientation == Qt::Vertical);
@@ -134,8 +146,8 @@ QSlider* Options::MakeSlider(const SliderLayout& layout, QWidget* frame) {
 void Options::Form_Load() {
     CentreOnScreen();
     loading_ = true;
-    for (const SettingInfo& setting : kSettings) {
-        SliderFor(setting.slider)->setValue(positions_.Position(setting.slider));
+    for (const SliderRecord& record : kSliders) {
+        SliderFor(record.slider)->setValue(positions_.Position(record.slider));
     }
     loading_ = false;
 }

@@ -51,7 +51,7 @@ class Options : public QDialog {
 
     SliderPositions& positions_;
     Globals& globals_;
-    std::array<QSlider*, kSettings.size()> sliders_{};
+    std::array<QSlider*, kSliders.size()> sliders_{};
     bool loading_ = false;
     bool unloaded_ = false;
     bool shown_ = false;

@@ -30,9 +30,9 @@ Road::Road(PositionStore& store, LoopStart start)
     setCentralWidget(road_);
     connect(road_, &RoadWidget::roadDoubleClicked, this, &Road::Form_DblClick);
     CreateMenu();
-    CarGen.setInterval(CarGenerator::kTickMs);
-    connect(&CarGen, &QTimer::timeout, this, &Road::CarGen_Timer);
-    CarGen.start();
+    carGen_.setInterval(CarGenerator::kTickMs);
+    connect(&carGen_, &QTimer::timeout, this, &Road::CarGen_Timer);
+    carGen_.start();
     traffic_.loop().SetPassesDoneHandler([this] { FramePassesDone(); });
     Form_Load();
 }
@@ -111,27 +111,28 @@ void Road::CentreOnScreen() {
     move(CentredTopLeft(frameGeometry().size(), screen()->availableGeometry()));
 }
 
-// The window manager's frame is known only once the window is mapped, so the first activation
-// centres the window again with it. Only the first: a window that a user has moved in the
-// meantime stays where it is, even when a window manager appears later.
 bool Road::event(QEvent* event) {
     const bool handled = QMainWindow::event(event);
     if (event->type() == QEvent::WindowActivate) {
-        if (!activatedBefore_) {
-            activatedBefore_ = true;
-            if (frameGeometry().size() != size()) {
-                CentreOnScreen();
-            }
-        }
         Form_Activate();
     }
     return handled;
 }
 
-// Enters the frame loop on the first activation; every later one arrives from inside it.
+// Only the first activation does anything; every later one arrives from inside the frame loop it
+// entered. The window manager's frame is known only once the window is mapped, so it centres the
+// window again with it: a window that a user moves later stays where it is, even when a window
+// manager appears later. Then it enters the frame loop, which runs until the program ends.
 void Road::Form_Activate() {
+    if (activatedBefore_) {
+        return;
+    }
+    activatedBefore_ = true;
+    if (frameGeometry().size() != size()) {
+        CentreOnScreen();
+    }
     if (loopStart_ == LoopStart::OnActivation) {
-        traffic_.loop().Form_Activate();
+        traffic_.loop().RunTraffic();
     }
 }
 
@@ -143,7 +144,7 @@ void Road::closeEvent(QCloseEvent* event) {
 // Ends the program at once, from inside whatever pump the request arrived in. The options are
 // not saved on this path: only closing the options dialog saves them.
 void Road::Form_Unload() {
-    CarGen.stop();
+    carGen_.stop();
     traffic_.loop().RequestStop();
     pump_.SetHeld(false);
     if (options_) {

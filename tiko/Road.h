@@ -89,7 +89,7 @@ class Road : public QMainWindow {
     QtEventPump pump_;
     Traffic<QtEventPump> traffic_;
     FrameLog frameLog_;
-    QTimer CarGen;
+    QTimer carGen_; // the generator's timer, the design's CarGen
     AboveStateWatch aboveState_{*this};
     RoadWidget* road_ = nullptr;
     RoadFiguresTip* figuresTip_ = nullptr;

@@ -298,66 +298,6 @@ Bildschirms an. Qt-Optionen wie -platform und -display funktionieren ebenfalls.<
         <translation>Verkehr</translation>
     </message>
     <message>
-        <source>Smooth</source>
-        <translation>Flüssig</translation>
-    </message>
-    <message>
-        <source>Frame Rate</source>
-        <translation>Bildrate</translation>
-    </message>
-    <message>
-        <source>Consistent</source>
-        <translation>Gleichmäßig</translation>
-    </message>
-    <message>
-        <source>Slow</source>
-        <translation>Langsam</translation>
-    </message>
-    <message>
-        <source>Car Speed</source>
-        <translation>Tempo</translation>
-    </message>
-    <message>
-        <source>Fast</source>
-        <translation>Schnell</translation>
-    </message>
-    <message>
-        <source>Road Rage</source>
-        <translation>Drängler</translation>
-    </message>
-    <message>
-        <source>Safe Distance</source>
-        <translation>Sicherheitsabstand</translation>
-    </message>
-    <message>
-        <source>Chicken</source>
-        <translation>Angsthase</translation>
-    </message>
-    <message>
-        <source>Busy</source>
-        <translation>Dicht</translation>
-    </message>
-    <message>
-        <source>L</source>
-        <translation>L</translation>
-    </message>
-    <message>
-        <source>Quiet</source>
-        <translation>Ruhig</translation>
-    </message>
-    <message>
-        <source>R</source>
-        <translation>R</translation>
-    </message>
-    <message>
-        <source>Traffic in the left lane</source>
-        <translation>Verkehr auf der linken Spur</translation>
-    </message>
-    <message>
-        <source>Traffic in the right lane</source>
-        <translation>Verkehr auf der rechten Spur</translation>
-    </message>
-    <message>
         <source>from %1 to %2</source>
         <translation>von %1 bis %2</translation>
     </message>
@@ -475,8 +415,24 @@ Bildschirms an. Qt-Optionen wie -platform und -display funktionieren ebenfalls.<
 <context>
     <name>tiko::RunSetup</name>
     <message>
-        <source>Frame Rate %1, Car Speed %2, Safe Distance %3, Traffic: left lane %4, right lane %5</source>
-        <translation>Bildrate %1, Tempo %2, Sicherheitsabstand %3, Verkehr: linke Spur %4, rechte Spur %5</translation>
+        <source>left lane %1</source>
+        <translation>linke Spur %1</translation>
+    </message>
+    <message>
+        <source>right lane %1</source>
+        <translation>rechte Spur %1</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>%1, Traffic: %2</source>
+        <translation>%1, Verkehr: %2</translation>
     </message>
 </context>
 <context>
@@ -510,27 +466,22 @@ Bildschirms an. Qt-Optionen wie -platform und -display funktionieren ebenfalls.<
     </message>
 </context>
 <context>
+    <name>tiko::SimErrors</name>
+    <message>
+        <source>cannot write the output: %1</source>
+        <translation>die Ausgabe kann nicht geschrieben werden: %1</translation>
+    </message>
+    <message>
+        <source>standard output is closed</source>
+        <translation>die Standardausgabe ist geschlossen</translation>
+    </message>
+    <message>
+        <source>cannot write the plot &quot;%1&quot;: %2</source>
+        <translation>das Diagramm „%1“ kann nicht geschrieben werden: %2</translation>
+    </message>
+</context>
+<context>
     <name>tiko::SimOptions</name>
-    <message>
-        <source>Frame Rate slider, %1 (%3 ms frames) to %2 (%4 ms).</source>
-        <translation>Regler „Bildrate“, %1 (%3 ms pro Bild) bis %2 (%4 ms).</translation>
-    </message>
-    <message>
-        <source>Car Speed slider, %1 (slow) to %2 (fast).</source>
-        <translation>Regler „Tempo“, %1 (langsam) bis %2 (schnell).</translation>
-    </message>
-    <message>
-        <source>Safe Distance slider, %1 (road rage) to %2 (chicken).</source>
-        <translation>Regler „Sicherheitsabstand“, %1 (Drängler) bis %2 (Angsthase).</translation>
-    </message>
-    <message>
-        <source>Left lane traffic, %1 (busy) to %2 (no cars).</source>
-        <translation>Verkehr auf der linken Spur, %1 (dicht) bis %2 (keine Autos).</translation>
-    </message>
-    <message>
-        <source>Right lane traffic, %1 (busy) to %2 (no cars).</source>
-        <translation>Verkehr auf der rechten Spur, %1 (dicht) bis %2 (keine Autos).</translation>
-    </message>
     <message>
         <source>Stop after N frames; without it, run until interrupted.</source>
         <translation>Nach N Bildern anhalten; ohne diese Option bis zur Unterbrechung laufen.</translation>
@@ -709,18 +660,6 @@ Einheit.</translation>
 <context>
     <name>tiko::SimRun</name>
     <message>
-        <source>cannot write the output: %1</source>
-        <translation>die Ausgabe kann nicht geschrieben werden: %1</translation>
-    </message>
-    <message>
-        <source>cannot write the plot &quot;%1&quot;: %2</source>
-        <translation>das Diagramm „%1“ kann nicht geschrieben werden: %2</translation>
-    </message>
-    <message>
-        <source>standard output is closed</source>
-        <translation>die Standardausgabe ist geschlossen</translation>
-    </message>
-    <message>
         <source>--plot-from %1 is not within the run&apos;s %2 s</source>
         <translation>--plot-from %1 liegt nicht innerhalb der %2 s des Laufs</translation>
     </message>
@@ -750,6 +689,97 @@ Einheit.</translation>
     <message>
         <source>%1: no thread could be started for the sweep (%2); its runs go one after another</source>
         <translation>%1: Für die Reihe ließ sich kein Thread starten (%2); ihre Läufe folgen einer nach dem anderen</translation>
+    </message>
+</context>
+<context>
+    <name>tiko::Sliders</name>
+    <message>
+        <source>Busy</source>
+        <translation>Dicht</translation>
+    </message>
+    <message>
+        <source>Quiet</source>
+        <translation>Ruhig</translation>
+    </message>
+    <message>
+        <source>Frame Rate</source>
+        <translation>Bildrate</translation>
+    </message>
+    <message>
+        <source>Smooth</source>
+        <translation>Flüssig</translation>
+    </message>
+    <message>
+        <source>Consistent</source>
+        <translation>Gleichmäßig</translation>
+    </message>
+    <message>
+        <source>Frame Rate slider, %1 (%3 ms frames) to %2 (%4 ms).</source>
+        <translation>Regler „Bildrate“, %1 (%3 ms pro Bild) bis %2 (%4 ms).</translation>
+    </message>
+    <message>
+        <source>Car Speed</source>
+        <translation>Tempo</translation>
+    </message>
+    <message>
+        <source>Slow</source>
+        <translation>Langsam</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation>Schnell</translation>
+    </message>
+    <message>
+        <source>Car Speed slider, %1 (slow) to %2 (fast).</source>
+        <translation>Regler „Tempo“, %1 (langsam) bis %2 (schnell).</translation>
+    </message>
+    <message>
+        <source>Safe Distance</source>
+        <translation>Sicherheitsabstand</translation>
+    </message>
+    <message>
+        <source>Road Rage</source>
+        <translation>Drängler</translation>
+    </message>
+    <message>
+        <source>Chicken</source>
+        <translation>Angsthase</translation>
+    </message>
+    <message>
+        <source>Safe Distance slider, %1 (road rage) to %2 (chicken).</source>
+        <translation>Regler „Sicherheitsabstand“, %1 (Drängler) bis %2 (Angsthase).</translation>
+    </message>
+    <message>
+        <source>Traffic in the left lane</source>
+        <translation>Verkehr auf der linken Spur</translation>
+    </message>
+    <message>
+        <source>Left lane traffic, %1 (busy) to %2 (no cars).</source>
+        <translation>Verkehr auf der linken Spur, %1 (dicht) bis %2 (keine Autos).</translation>
+    </message>
+    <message>
+        <source>L</source>
+        <translation>L</translation>
+    </message>
+    <message>
+        <source>Left lane traffic</source>
+        <translation>Verkehr links</translation>
+    </message>
+    <message>
+        <source>Traffic in the right lane</source>
+        <translation>Verkehr auf der rechten Spur</translation>
+    </message>
+    <message>
+        <source>Right lane traffic, %1 (busy) to %2 (no cars).</source>
+        <translation>Verkehr auf der rechten Spur, %1 (dicht) bis %2 (keine Autos).</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>Right lane traffic</source>
+        <translation>Verkehr rechts</translation>
     </message>
 </context>
 <context>
@@ -816,40 +846,12 @@ Einheit.</translation>
 <context>
     <name>tiko::SweepResults</name>
     <message>
-        <source>Frame Rate</source>
-        <translation>Bildrate</translation>
-    </message>
-    <message>
-        <source>Car Speed</source>
-        <translation>Tempo</translation>
-    </message>
-    <message>
-        <source>Safe Distance</source>
-        <translation>Sicherheitsabstand</translation>
-    </message>
-    <message>
-        <source>Left lane traffic</source>
-        <translation>Verkehr links</translation>
-    </message>
-    <message>
-        <source>Right lane traffic</source>
-        <translation>Verkehr rechts</translation>
-    </message>
-    <message>
         <source>Traffic (both lanes)</source>
         <translation>Verkehr (beide Spuren)</translation>
     </message>
     <message>
         <source>%1 from %2 to %3, %4 frames a run</source>
         <translation>%1 von %2 bis %3, %4 Bilder je Lauf</translation>
-    </message>
-    <message>
-        <source>%1 %2</source>
-        <translation>%1 %2</translation>
-    </message>
-    <message>
-        <source>, </source>
-        <translation>, </translation>
     </message>
 </context>
 <context>

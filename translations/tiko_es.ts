@@ -299,66 +299,6 @@ también funcionan.</translation>
         <translation>Tráfico</translation>
     </message>
     <message>
-        <source>Smooth</source>
-        <translation>Fluido</translation>
-    </message>
-    <message>
-        <source>Frame Rate</source>
-        <translation>Tasa de fotogramas</translation>
-    </message>
-    <message>
-        <source>Consistent</source>
-        <translation>Constante</translation>
-    </message>
-    <message>
-        <source>Slow</source>
-        <translation>Lento</translation>
-    </message>
-    <message>
-        <source>Car Speed</source>
-        <translation>Velocidad</translation>
-    </message>
-    <message>
-        <source>Fast</source>
-        <translation>Rápido</translation>
-    </message>
-    <message>
-        <source>Road Rage</source>
-        <translation>Agresivo</translation>
-    </message>
-    <message>
-        <source>Safe Distance</source>
-        <translation>Distancia de seguridad</translation>
-    </message>
-    <message>
-        <source>Chicken</source>
-        <translation>Prudente</translation>
-    </message>
-    <message>
-        <source>Busy</source>
-        <translation>Denso</translation>
-    </message>
-    <message>
-        <source>L</source>
-        <translation>←</translation>
-    </message>
-    <message>
-        <source>Quiet</source>
-        <translation>Libre</translation>
-    </message>
-    <message>
-        <source>R</source>
-        <translation>→</translation>
-    </message>
-    <message>
-        <source>Traffic in the left lane</source>
-        <translation>Tráfico del carril izquierdo</translation>
-    </message>
-    <message>
-        <source>Traffic in the right lane</source>
-        <translation>Tráfico del carril derecho</translation>
-    </message>
-    <message>
         <source>from %1 to %2</source>
         <translation>de %1 a %2</translation>
     </message>
@@ -476,8 +416,24 @@ también funcionan.</translation>
 <context>
     <name>tiko::RunSetup</name>
     <message>
-        <source>Frame Rate %1, Car Speed %2, Safe Distance %3, Traffic: left lane %4, right lane %5</source>
-        <translation>Tasa de fotogramas %1, Velocidad %2, Distancia de seguridad %3, Tráfico: carril izquierdo %4, carril derecho %5</translation>
+        <source>left lane %1</source>
+        <translation>carril izquierdo %1</translation>
+    </message>
+    <message>
+        <source>right lane %1</source>
+        <translation>carril derecho %1</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>%1, Traffic: %2</source>
+        <translation>%1, Tráfico: %2</translation>
     </message>
 </context>
 <context>
@@ -511,27 +467,22 @@ también funcionan.</translation>
     </message>
 </context>
 <context>
+    <name>tiko::SimErrors</name>
+    <message>
+        <source>cannot write the output: %1</source>
+        <translation>no se puede escribir la salida: %1</translation>
+    </message>
+    <message>
+        <source>standard output is closed</source>
+        <translation>la salida estándar está cerrada</translation>
+    </message>
+    <message>
+        <source>cannot write the plot &quot;%1&quot;: %2</source>
+        <translation>no se puede escribir el diagrama «%1»: %2</translation>
+    </message>
+</context>
+<context>
     <name>tiko::SimOptions</name>
-    <message>
-        <source>Frame Rate slider, %1 (%3 ms frames) to %2 (%4 ms).</source>
-        <translation>Control deslizante «Tasa de fotogramas», de %1 (fotogramas de %3 ms) a %2 (%4 ms).</translation>
-    </message>
-    <message>
-        <source>Car Speed slider, %1 (slow) to %2 (fast).</source>
-        <translation>Control deslizante «Velocidad», de %1 (lento) a %2 (rápido).</translation>
-    </message>
-    <message>
-        <source>Safe Distance slider, %1 (road rage) to %2 (chicken).</source>
-        <translation>Control deslizante «Distancia de seguridad», de %1 (agresivo) a %2 (prudente).</translation>
-    </message>
-    <message>
-        <source>Left lane traffic, %1 (busy) to %2 (no cars).</source>
-        <translation>Tráfico del carril izquierdo, de %1 (denso) a %2 (ningún coche).</translation>
-    </message>
-    <message>
-        <source>Right lane traffic, %1 (busy) to %2 (no cars).</source>
-        <translation>Tráfico del carril derecho, de %1 (denso) a %2 (ningún coche).</translation>
-    </message>
     <message>
         <source>Stop after N frames; without it, run until interrupted.</source>
         <translation>Se detiene tras N fotogramas; sin esta opción, sigue hasta que se interrumpa.</translation>
@@ -709,18 +660,6 @@ una línea JSON. «man tiko-sim» explica cada campo y su unidad.</translation>
 <context>
     <name>tiko::SimRun</name>
     <message>
-        <source>cannot write the output: %1</source>
-        <translation>no se puede escribir la salida: %1</translation>
-    </message>
-    <message>
-        <source>cannot write the plot &quot;%1&quot;: %2</source>
-        <translation>no se puede escribir el diagrama «%1»: %2</translation>
-    </message>
-    <message>
-        <source>standard output is closed</source>
-        <translation>la salida estándar está cerrada</translation>
-    </message>
-    <message>
         <source>--plot-from %1 is not within the run&apos;s %2 s</source>
         <translation>--plot-from %1 no está dentro de los %2 s de la simulación</translation>
     </message>
@@ -750,6 +689,97 @@ una línea JSON. «man tiko-sim» explica cada campo y su unidad.</translation>
     <message>
         <source>%1: no thread could be started for the sweep (%2); its runs go one after another</source>
         <translation>%1: no se pudo iniciar ningún hilo para el barrido (%2); sus simulaciones van una tras otra</translation>
+    </message>
+</context>
+<context>
+    <name>tiko::Sliders</name>
+    <message>
+        <source>Busy</source>
+        <translation>Denso</translation>
+    </message>
+    <message>
+        <source>Quiet</source>
+        <translation>Libre</translation>
+    </message>
+    <message>
+        <source>Frame Rate</source>
+        <translation>Tasa de fotogramas</translation>
+    </message>
+    <message>
+        <source>Smooth</source>
+        <translation>Fluido</translation>
+    </message>
+    <message>
+        <source>Consistent</source>
+        <translation>Constante</translation>
+    </message>
+    <message>
+        <source>Frame Rate slider, %1 (%3 ms frames) to %2 (%4 ms).</source>
+        <translation>Control deslizante «Tasa de fotogramas», de %1 (fotogramas de %3 ms) a %2 (%4 ms).</translation>
+    </message>
+    <message>
+        <source>Car Speed</source>
+        <translation>Velocidad</translation>
+    </message>
+    <message>
+        <source>Slow</source>
+        <translation>Lento</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation>Rápido</translation>
+    </message>
+    <message>
+        <source>Car Speed slider, %1 (slow) to %2 (fast).</source>
+        <translation>Control deslizante «Velocidad», de %1 (lento) a %2 (rápido).</translation>
+    </message>
+    <message>
+        <source>Safe Distance</source>
+        <translation>Distancia de seguridad</translation>
+    </message>
+    <message>
+        <source>Road Rage</source>
+        <translation>Agresivo</translation>
+    </message>
+    <message>
+        <source>Chicken</source>
+        <translation>Prudente</translation>
+    </message>
+    <message>
+        <source>Safe Distance slider, %1 (road rage) to %2 (chicken).</source>
+        <translation>Control deslizante «Distancia de seguridad», de %1 (agresivo) a %2 (prudente).</translation>
+    </message>
+    <message>
+        <source>Traffic in the left lane</source>
+        <translation>Tráfico del carril izquierdo</translation>
+    </message>
+    <message>
+        <source>Left lane traffic, %1 (busy) to %2 (no cars).</source>
+        <translation>Tráfico del carril izquierdo, de %1 (denso) a %2 (ningún coche).</translation>
+    </message>
+    <message>
+        <source>L</source>
+        <translation>←</translation>
+    </message>
+    <message>
+        <source>Left lane traffic</source>
+        <translation>Tráfico izquierdo</translation>
+    </message>
+    <message>
+        <source>Traffic in the right lane</source>
+        <translation>Tráfico del carril derecho</translation>
+    </message>
+    <message>
+        <source>Right lane traffic, %1 (busy) to %2 (no cars).</source>
+        <translation>Tráfico del carril derecho, de %1 (denso) a %2 (ningún coche).</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <translation>→</translation>
+    </message>
+    <message>
+        <source>Right lane traffic</source>
+        <translation>Tráfico derecho</translation>
     </message>
 </context>
 <context>
@@ -816,40 +846,12 @@ una línea JSON. «man tiko-sim» explica cada campo y su unidad.</translation>
 <context>
     <name>tiko::SweepResults</name>
     <message>
-        <source>Frame Rate</source>
-        <translation>Tasa de fotogramas</translation>
-    </message>
-    <message>
-        <source>Car Speed</source>
-        <translation>Velocidad</translation>
-    </message>
-    <message>
-        <source>Safe Distance</source>
-        <translation>Distancia de seguridad</translation>
-    </message>
-    <message>
-        <source>Left lane traffic</source>
-        <translation>Tráfico izquierdo</translation>
-    </message>
-    <message>
-        <source>Right lane traffic</source>
-        <translation>Tráfico derecho</translation>
-    </message>
-    <message>
         <source>Traffic (both lanes)</source>
         <translation>Tráfico (ambos carriles)</translation>
     </message>
     <message>
         <source>%1 from %2 to %3, %4 frames a run</source>
         <translation>%1 de %2 a %3, %4 fotogramas por simulación</translation>
-    </message>
-    <message>
-        <source>%1 %2</source>
-        <translation>%1 %2</translation>
-    </message>
-    <message>
-        <source>, </source>
-        <translation>, </translation>
     </message>
 </context>
 <context>

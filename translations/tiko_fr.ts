@@ -299,66 +299,6 @@ supérieur droit de l’écran. Les options propres à Qt, comme -platform et
         <translation>Trafic</translation>
     </message>
     <message>
-        <source>Smooth</source>
-        <translation>Fluide</translation>
-    </message>
-    <message>
-        <source>Frame Rate</source>
-        <translation>Cadence</translation>
-    </message>
-    <message>
-        <source>Consistent</source>
-        <translation>Régulier</translation>
-    </message>
-    <message>
-        <source>Slow</source>
-        <translation>Lent</translation>
-    </message>
-    <message>
-        <source>Car Speed</source>
-        <translation>Vitesse</translation>
-    </message>
-    <message>
-        <source>Fast</source>
-        <translation>Rapide</translation>
-    </message>
-    <message>
-        <source>Road Rage</source>
-        <translation>Agressif</translation>
-    </message>
-    <message>
-        <source>Safe Distance</source>
-        <translation>Distance de sécurité</translation>
-    </message>
-    <message>
-        <source>Chicken</source>
-        <translation>Prudent</translation>
-    </message>
-    <message>
-        <source>Busy</source>
-        <translation>Dense</translation>
-    </message>
-    <message>
-        <source>L</source>
-        <translation>G</translation>
-    </message>
-    <message>
-        <source>Quiet</source>
-        <translation>Libre</translation>
-    </message>
-    <message>
-        <source>R</source>
-        <translation>D</translation>
-    </message>
-    <message>
-        <source>Traffic in the left lane</source>
-        <translation>Trafic de la voie de gauche</translation>
-    </message>
-    <message>
-        <source>Traffic in the right lane</source>
-        <translation>Trafic de la voie de droite</translation>
-    </message>
-    <message>
         <source>from %1 to %2</source>
         <translation>entre %1 et %2</translation>
     </message>
@@ -476,8 +416,24 @@ supérieur droit de l’écran. Les options propres à Qt, comme -platform et
 <context>
     <name>tiko::RunSetup</name>
     <message>
-        <source>Frame Rate %1, Car Speed %2, Safe Distance %3, Traffic: left lane %4, right lane %5</source>
-        <translation>Cadence %1, Vitesse %2, Distance de sécurité %3, Trafic&#xa0;: voie de gauche %4, voie de droite %5</translation>
+        <source>left lane %1</source>
+        <translation>voie de gauche %1</translation>
+    </message>
+    <message>
+        <source>right lane %1</source>
+        <translation>voie de droite %1</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>%1, Traffic: %2</source>
+        <translation>%1, Trafic&#xa0;: %2</translation>
     </message>
 </context>
 <context>
@@ -511,27 +467,22 @@ supérieur droit de l’écran. Les options propres à Qt, comme -platform et
     </message>
 </context>
 <context>
+    <name>tiko::SimErrors</name>
+    <message>
+        <source>cannot write the output: %1</source>
+        <translation>impossible d’écrire la sortie&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>standard output is closed</source>
+        <translation>la sortie standard est fermée</translation>
+    </message>
+    <message>
+        <source>cannot write the plot &quot;%1&quot;: %2</source>
+        <translation>impossible d’écrire le diagramme «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
+    </message>
+</context>
+<context>
     <name>tiko::SimOptions</name>
-    <message>
-        <source>Frame Rate slider, %1 (%3 ms frames) to %2 (%4 ms).</source>
-        <translation>Curseur Cadence, de %1 (images de %3&#xa0;ms) à %2 (%4&#xa0;ms).</translation>
-    </message>
-    <message>
-        <source>Car Speed slider, %1 (slow) to %2 (fast).</source>
-        <translation>Curseur Vitesse, de %1 (lent) à %2 (rapide).</translation>
-    </message>
-    <message>
-        <source>Safe Distance slider, %1 (road rage) to %2 (chicken).</source>
-        <translation>Curseur Distance de sécurité, de %1 (agressif) à %2 (prudent).</translation>
-    </message>
-    <message>
-        <source>Left lane traffic, %1 (busy) to %2 (no cars).</source>
-        <translation>Trafic de la voie de gauche, de %1 (dense) à %2 (aucune voiture).</translation>
-    </message>
-    <message>
-        <source>Right lane traffic, %1 (busy) to %2 (no cars).</source>
-        <translation>Trafic de la voie de droite, de %1 (dense) à %2 (aucune voiture).</translation>
-    </message>
     <message>
         <source>Stop after N frames; without it, run until interrupted.</source>
         <translation>S’arrête après N images&#xa0;; sans cette option, tourne jusqu’à interruption.</translation>
@@ -710,18 +661,6 @@ champ et son unité.</translation>
 <context>
     <name>tiko::SimRun</name>
     <message>
-        <source>cannot write the output: %1</source>
-        <translation>impossible d’écrire la sortie&#xa0;: %1</translation>
-    </message>
-    <message>
-        <source>cannot write the plot &quot;%1&quot;: %2</source>
-        <translation>impossible d’écrire le diagramme «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
-    </message>
-    <message>
-        <source>standard output is closed</source>
-        <translation>la sortie standard est fermée</translation>
-    </message>
-    <message>
         <source>--plot-from %1 is not within the run&apos;s %2 s</source>
         <translation>--plot-from %1 n’est pas dans les %2&#xa0;s de la simulation</translation>
     </message>
@@ -751,6 +690,97 @@ champ et son unité.</translation>
     <message>
         <source>%1: no thread could be started for the sweep (%2); its runs go one after another</source>
         <translation>%1&#xa0;: aucun fil d’exécution n’a pu être lancé pour le balayage (%2)&#xa0;; ses simulations se suivent une à une</translation>
+    </message>
+</context>
+<context>
+    <name>tiko::Sliders</name>
+    <message>
+        <source>Busy</source>
+        <translation>Dense</translation>
+    </message>
+    <message>
+        <source>Quiet</source>
+        <translation>Libre</translation>
+    </message>
+    <message>
+        <source>Frame Rate</source>
+        <translation>Cadence</translation>
+    </message>
+    <message>
+        <source>Smooth</source>
+        <translation>Fluide</translation>
+    </message>
+    <message>
+        <source>Consistent</source>
+        <translation>Régulier</translation>
+    </message>
+    <message>
+        <source>Frame Rate slider, %1 (%3 ms frames) to %2 (%4 ms).</source>
+        <translation>Curseur Cadence, de %1 (images de %3&#xa0;ms) à %2 (%4&#xa0;ms).</translation>
+    </message>
+    <message>
+        <source>Car Speed</source>
+        <translation>Vitesse</translation>
+    </message>
+    <message>
+        <source>Slow</source>
+        <translation>Lent</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation>Rapide</translation>
+    </message>
+    <message>
+        <source>Car Speed slider, %1 (slow) to %2 (fast).</source>
+        <translation>Curseur Vitesse, de %1 (lent) à %2 (rapide).</translation>
+    </message>
+    <message>
+        <source>Safe Distance</source>
+        <translation>Distance de sécurité</translation>
+    </message>
+    <message>
+        <source>Road Rage</source>
+        <translation>Agressif</translation>
+    </message>
+    <message>
+        <source>Chicken</source>
+        <translation>Prudent</translation>
+    </message>
+    <message>
+        <source>Safe Distance slider, %1 (road rage) to %2 (chicken).</source>
+        <translation>Curseur Distance de sécurité, de %1 (agressif) à %2 (prudent).</translation>
+    </message>
+    <message>
+        <source>Traffic in the left lane</source>
+        <translation>Trafic de la voie de gauche</translation>
+    </message>
+    <message>
+        <source>Left lane traffic, %1 (busy) to %2 (no cars).</source>
+        <translation>Trafic de la voie de gauche, de %1 (dense) à %2 (aucune voiture).</translation>
+    </message>
+    <message>
+        <source>L</source>
+        <translation>G</translation>
+    </message>
+    <message>
+        <source>Left lane traffic</source>
+        <translation>Trafic à gauche</translation>
+    </message>
+    <message>
+        <source>Traffic in the right lane</source>
+        <translation>Trafic de la voie de droite</translation>
+    </message>
+    <message>
+        <source>Right lane traffic, %1 (busy) to %2 (no cars).</source>
+        <translation>Trafic de la voie de droite, de %1 (dense) à %2 (aucune voiture).</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <translation>D</translation>
+    </message>
+    <message>
+        <source>Right lane traffic</source>
+        <translation>Trafic à droite</translation>
     </message>
 </context>
 <context>
@@ -817,40 +847,12 @@ champ et son unité.</translation>
 <context>
     <name>tiko::SweepResults</name>
     <message>
-        <source>Frame Rate</source>
-        <translation>Cadence</translation>
-    </message>
-    <message>
-        <source>Car Speed</source>
-        <translation>Vitesse</translation>
-    </message>
-    <message>
-        <source>Safe Distance</source>
-        <translation>Distance de sécurité</translation>
-    </message>
-    <message>
-        <source>Left lane traffic</source>
-        <translation>Trafic à gauche</translation>
-    </message>
-    <message>
-        <source>Right lane traffic</source>
-        <translation>Trafic à droite</translation>
-    </message>
-    <message>
         <source>Traffic (both lanes)</source>
         <translation>Trafic (deux voies)</translation>
     </message>
     <message>
         <source>%1 from %2 to %3, %4 frames a run</source>
         <translation>%1 de %2 à %3, %4 images par simulation</translation>
-    </message>
-    <message>
-        <source>%1 %2</source>
-        <translation>%1 %2</translation>
-    </message>
-    <message>
-        <source>, </source>
-        <translation>, </translation>
     </message>
 </context>
 <context>

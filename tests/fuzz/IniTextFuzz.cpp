@@ -5,7 +5,7 @@
 // before and the program's keys as set; the save is never refused.
 #include "ini/IniSettings.h"
 #include "ini/IniText.h"
-#include "settings/SettingsTable.h"
+#include "settings/SliderRecords.h"
 
 #include <QDataStream>
 #include <QFile>
@@ -51,7 +51,7 @@ QVariantMap ReadWithQSettings(const QByteArray& text) {
 // Whether QSettings looks a key up as one of the program's: it ignores extra slashes.
 bool IsProgramKey(const QString& key) {
     const QString plain = key.split('/', Qt::SkipEmptyParts).join('/');
-    return std::any_of(tiko::kSettings.begin(), tiko::kSettings.end(), [&](const auto& setting) {
+    return std::any_of(tiko::kSliders.begin(), tiko::kSliders.end(), [&](const auto& setting) {
         return plain == QString(tiko::kSettingsSection) + '/' + setting.key;
     });
 }
@@ -73,7 +73,7 @@ tiko::IniValues NewValues(const QByteArray& file) {
     unsigned seed = std::accumulate(file.begin(), file.end(), 0u,
                                     [](unsigned sum, char c) { return sum * 31 + uchar(c); });
     tiko::IniValues values;
-    for (const tiko::SettingInfo& setting : tiko::kSettings) {
+    for (const tiko::SliderRecord& setting : tiko::kSliders) {
         const unsigned span = setting.maximum - setting.minimum + 1;
         values.emplace_back(setting.key, QString::number(setting.minimum + seed % span));
         seed /= span;
@@ -88,7 +88,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const QVariantMap before = ReadWithQSettings(file);
     const auto read = tiko::ReadIniSettings(file);
     Require(read.has_value(), "the program reads the file");
-    for (const tiko::SettingInfo& setting : tiko::kSettings) {
+    for (const tiko::SliderRecord& setting : tiko::kSliders) {
         const QString key = QString(tiko::kSettingsSection) + '/' + setting.key;
         Require(read->contains(key) == before.contains(key), "the same keys are read");
         Require(Same(read->value(key), before.value(key)), "the same values are read");

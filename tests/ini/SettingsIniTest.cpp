@@ -72,7 +72,7 @@ TEST_P(IniFiles, areReadAndSavedAsQSettingsReadsThem) {
     const SaveResult saved = SettingsStore().WritePositions(NewPositions());
     ASSERT_TRUE(saved.ok) << qPrintable(saved.reason);
     QVariantMap expected = before;
-    for (const SettingInfo& setting : kSettings) {
+    for (const SliderRecord& setting : kSliders) {
         expected.insert(QString("Options/") + setting.key,
                         QString::number(NewPositions().Position(setting.slider)));
     }

@@ -28,12 +28,12 @@ GENERATED = {"generated/Version.h"}  # made by the build from the project's vers
 # tiko-sim's rooms and the rooms each may include from, besides its own; the program's own files
 # beside its main may use them all, and no room includes them.
 ROOMS = {
-    "report": set(),
-    "terminal": set(),
+    "run": set(),
+    "report": {"run"},
+    "terminal": {"run"},
     "movie": set(),
-    "diagram": {"report"},
-    "run": {"report", "diagram", "terminal"},
-    "sweep": {"report", "diagram", "terminal", "run"},
+    "diagram": {"run", "report"},
+    "sweep": {"run", "report", "terminal"},
 }
 INCLUDE = re.compile(r'#include\s*"([^"]+)"')
 

@@ -74,7 +74,7 @@ TEST(PositionKeeper, eachLoadStartsFromTheDesignPositions) {
     keeper.Save();
     keeper.Load();
     EXPECT_EQ(keeper.positions().Position(Slider::Speed), 9);
-    EXPECT_EQ(keeper.positions().Position(Slider::TrafficN), kDesignPosition);
+    EXPECT_EQ(keeper.positions().Position(Slider::TrafficN), 5); // its design position
 }
 
 // The window reads after every close of the dialog; a file that cannot be read is said once, and

@@ -25,7 +25,7 @@ std::ostream& operator<<(std::ostream& out, const StoredCase& c) {
 
 std::array<int, 5> PositionsOf(const SliderPositions& positions) {
     std::array<int, 5> result{};
-    for (const SettingInfo& setting : kSettings) {
+    for (const SliderRecord& setting : kSliders) {
         result[static_cast<std::size_t>(setting.slider)] = positions.Position(setting.slider);
     }
     return result;

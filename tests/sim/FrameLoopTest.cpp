@@ -196,20 +196,20 @@ TEST_F(FrameLoopTest, aStopRequestedInAPumpEndsTheFrameBeforeItsNextStep) {
     EXPECT_EQ(pump.pumps, 1);
 }
 
-TEST_F(FrameLoopTest, activationEntersTheLoopOnceAndNeverAgain) {
-    int activationsInside = 0;
+// Frames follow one another until a pump asks the loop to stop; it returns right after that
+// pump, without waiting out the frame.
+TEST_F(FrameLoopTest, runsFramesUntilAStopIsRequestedInsideAPump) {
+    globals.FrameDelay = 50;
+    int pumps = 0;
     pump.onPump = [&] {
-        if (activationsInside++ < 3) {
-            loop.Form_Activate(); // a later activation arrives from inside a pump
-        } else {
+        if (++pumps == 7) { // the first pump of the fourth frame's wait
             loop.RequestStop();
         }
     };
-    loop.Form_Activate();
-    EXPECT_TRUE(loop.Started());
-    EXPECT_EQ(activationsInside, 4);
-    loop.Form_Activate();
-    EXPECT_EQ(activationsInside, 4);
+    loop.RunTraffic();
+    EXPECT_EQ(pumps, 7);
+    EXPECT_EQ(clock.now, 150);
+    EXPECT_TRUE(loop.StopRequested());
 }
 
 TEST_F(FrameLoopTest, aFollowerWithoutAnImageButWithASlotTakesTheSpeed) {

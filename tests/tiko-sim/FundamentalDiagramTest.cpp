@@ -4,8 +4,8 @@
 // sweep's positions apart and stand out on the black panels, which the legend shows in the sweep's
 // order; the picture a sweep writes, with every run's marks; and its texts, in every language,
 // inside the picture and clear of one another.
+#include "tiko-sim/SimSweep.h"
 #include "tiko-sim/diagram/FundamentalPainter.h"
-#include "tiko-sim/sweep/SimSweep.h"
 
 #include <QCoreApplication>
 #include <QImage>

@@ -4,7 +4,7 @@
 // Runs tiko-sim's traffic in the test's own process, as the command line would, and reads back
 // what it printed: the listings and the summary, as JSON.
 
-#include "tiko-sim/run/SimRun.h"
+#include "tiko-sim/SimRun.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>

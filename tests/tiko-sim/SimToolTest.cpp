@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: MIT
 #include "generated/Version.h"
 #include "tests/support/HandBuiltTraffic.h"
+#include "tiko-sim/SimOptions.h"
 #include "tiko-sim/report/FrameLengths.h"
+#include "tiko-sim/report/RunSetup.h"
 #include "tiko-sim/report/SummaryJson.h"
 #include "tiko-sim/report/TrafficListing.h"
-#include "tiko-sim/run/SimOptions.h"
 #include "tiko-sim/terminal/ProgressLine.h"
 
+#include <QTranslator>
 #include <gtest/gtest.h>
 
 namespace tiko::testing {
@@ -182,6 +184,72 @@ TEST(SimOptions, aSweepRunsEachPositionOfItsSliderOnEveryCoreUnlessToldOtherwise
               held.Position(Slider::TrafficN));
     EXPECT_EQ(part.options->sweep->At(held, 4).Position(Slider::TrafficS), 4);
 }
+
+struct SettingsInWords {
+    const char* language;
+    const char* positions;     // the run's five positions
+    const char* heldBySpeed;   // what a Car Speed sweep holds
+    const char* heldByTraffic; // what a Traffic sweep of both lanes holds
+};
+
+std::ostream& operator<<(std::ostream& out, const SettingsInWords& c) {
+    return out << c.language;
+}
+
+class SettingsInLanguage : public ::testing::TestWithParam<SettingsInWords> {
+  protected:
+    void SetUp() override {
+        const QString language = GetParam().language;
+        ASSERT_TRUE(language == "en" || translations.load(":/i18n/tiko_" + language + ".qm"));
+        QCoreApplication::installTranslator(&translations);
+    }
+    void TearDown() override { QCoreApplication::removeTranslator(&translations); }
+
+    QTranslator translations;
+};
+
+// The summary's table and the diagrams name the settings in the user's language: the run's
+// positions, each slider by its name and the traffic by lane, and what a sweep held.
+TEST_P(SettingsInLanguage, nameEverySliderAsTheFiguresDo) {
+    SliderPositions positions;
+    for (const auto& [slider, position] : {std::pair{Slider::Consistency, 3},
+                                           {Slider::Speed, 7},
+                                           {Slider::Distance, 2},
+                                           {Slider::TrafficN, 0},
+                                           {Slider::TrafficS, 20}}) {
+        positions.SetPosition(slider, position);
+    }
+    EXPECT_EQ(PositionsInWords(positions), QString::fromUtf8(GetParam().positions));
+    EXPECT_EQ(HeldSettings({Slider::Speed, false, 1, 9}, positions),
+              QString::fromUtf8(GetParam().heldBySpeed));
+    EXPECT_EQ(HeldSettings({Slider::TrafficN, true, 0, 20}, positions),
+              QString::fromUtf8(GetParam().heldByTraffic));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Languages, SettingsInLanguage,
+    ::testing::Values(
+        SettingsInWords{"en",
+                        "Frame Rate 3, Car Speed 7, Safe Distance 2, Traffic: left lane 0, right "
+                        "lane 20",
+                        "Frame Rate 3, Safe Distance 2, Left lane traffic 0, Right lane traffic 20",
+                        "Frame Rate 3, Car Speed 7, Safe Distance 2"},
+        SettingsInWords{"de",
+                        "Bildrate 3, Tempo 7, Sicherheitsabstand 2, Verkehr: linke Spur 0, "
+                        "rechte Spur 20",
+                        "Bildrate 3, Sicherheitsabstand 2, Verkehr links 0, Verkehr rechts 20",
+                        "Bildrate 3, Tempo 7, Sicherheitsabstand 2"},
+        SettingsInWords{"fr",
+                        "Cadence 3, Vitesse 7, Distance de sécurité 2, Trafic\u00a0: voie de "
+                        "gauche 0, voie de droite 20",
+                        "Cadence 3, Distance de sécurité 2, Trafic à gauche 0, Trafic à droite 20",
+                        "Cadence 3, Vitesse 7, Distance de sécurité 2"},
+        SettingsInWords{"es",
+                        "Tasa de fotogramas 3, Velocidad 7, Distancia de seguridad 2, Tráfico: "
+                        "carril izquierdo 0, carril derecho 20",
+                        "Tasa de fotogramas 3, Distancia de seguridad 2, Tráfico izquierdo 0, "
+                        "Tráfico derecho 20",
+                        "Tasa de fotogramas 3, Velocidad 7, Distancia de seguridad 2"}));
 
 // Progress goes to standard error only where that is a terminal, and not with --quiet.
 TEST(SimOptions, progressIsShownOnlyOnATerminalAndNotWhenQuiet) {

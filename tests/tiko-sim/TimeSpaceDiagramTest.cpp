@@ -222,9 +222,8 @@ TEST_F(TimeSpaceDiagramOfARun, aCarThatStandsDrawsAFlatLine) {
 TEST(TimeSpaceDiagramOfALongRun, aCarThatCrossesWithinAPixelOfTimeIsABarFromEntryToExit) {
     PlotRun run;
     run.durationMs = 4.0e7; // about 11 hours: 37 seconds to the pixel
-    run.shown = {0, run.durationMs};
     QImage image(TimeSpaceGeometry::kWidth, TimeSpaceGeometry::kHeight, QImage::Format_RGB32);
-    tiko::TimeSpacePainter plot(image, run);
+    tiko::TimeSpacePainter plot(image, run, {0, run.durationMs});
     const std::vector<TracePoint> trip{{2.0e7, 7080}, {2.0e7 + 3000, 1000}, {2.0e7 + 6000, -500}};
     plot.DrawCar(Lane::North, trip, 2);
     ASSERT_TRUE(plot.End());
@@ -293,12 +292,11 @@ TEST(TimeSpaceDiagramOfALongRun, columnsNarrowedManyTimesShowTheCarDrawnLastAsTh
     }
     PlotRun run;
     run.durationMs = 4.0e7; // 37 seconds to the pixel: both cars in the first column
-    run.shown = {0, run.durationMs};
     columns.AddFrame(run.durationMs, road.traffic, road.images);
     columns.Finish();
     const QImage drawnInColumns = columns.Cars(run.durationMs);
     QImage drawn(TimeSpaceGeometry::kWidth, TimeSpaceGeometry::kHeight, QImage::Format_RGB32);
-    tiko::TimeSpacePainter plot(drawn, run);
+    tiko::TimeSpacePainter plot(drawn, run, {0, run.durationMs});
     for (const Trip& trip : trips) {
         plot.DrawCar(Lane::North, trip.line, trip.cell);
     }
@@ -614,9 +612,8 @@ TEST(TimeSpaceDiagramColours, standOutFromTheBackgroundByAtLeastThreeToOneAndKee
 
     PlotRun run;
     run.durationMs = 4.0e7; // bars a pixel or two wide, each of one colour
-    run.shown = {0, run.durationMs};
     QImage image(TimeSpaceGeometry::kWidth, TimeSpaceGeometry::kHeight, QImage::Format_RGB32);
-    tiko::TimeSpacePainter plot(image, run);
+    tiko::TimeSpacePainter plot(image, run, {0, run.durationMs});
     const TimeSpaceGeometry& geometry = plot.Geometry();
     const auto at = [&](Lane lane, double ms, float top) {
         return geometry.Point(lane, ms, top).toPoint();

@@ -133,8 +133,10 @@ TEST(FiguresOfARun, carsThatNeverFollowHaveNoDelay) {
             std::int32_t frameEnd = clock.Milliseconds();
             for (int frame = 0; frame < 20000; ++frame) {
                 run.loop().RunFrame();
-                figures.AddFrame(static_cast<std::uint32_t>(clock.Milliseconds() - frameEnd),
-                                 run.traffic());
+                figures.Watch(
+                    {.sinceLastMs = static_cast<std::uint32_t>(clock.Milliseconds() - frameEnd),
+                     .traffic = run.traffic(),
+                     .images = run.images()});
                 frameEnd = clock.Milliseconds();
             }
             for (const Lane lane : kLanes) {

@@ -323,7 +323,7 @@ struct ClickCase {
 };
 
 std::ostream& operator<<(std::ostream& out, const ClickCase& c) {
-    return out << InfoOf(c.slider).key;
+    return out << RecordOf(c.slider).key;
 }
 
 class SliderClick : public OptionsDialogTest, public ::testing::WithParamInterface<ClickCase> {};
@@ -500,7 +500,7 @@ TEST_F(OptionsFileTest, closingWritesAllFiveKeysAndEnablesTheMenuEntryEvenUntouc
     road.options()->close();
     EXPECT_TRUE(road.ViewOptions_Menu->isEnabled());
     QSettings stored(SettingsPath(), QSettings::IniFormat);
-    for (const SettingInfo& setting : kSettings) {
+    for (const SliderRecord& setting : kSliders) {
         EXPECT_EQ(stored.value(QString("Options/") + setting.key).toString(), "5") << setting.key;
     }
 }

@@ -327,19 +327,29 @@ TEST_F(RoadWindowTest, aDoubleClickOnTheRoadIsReportedButOneOnACarIsNot) {
     EXPECT_EQ(spy.count(), 1);
 }
 
-// The loop runs inside the activation handler; closing the window stops it from inside a pump
-// and the application leaves its event loop with status 0, saving nothing.
+// The loop runs inside the first activation's handler, and frames go by; a later activation,
+// which arrives from inside one of its pumps, returns at once instead of entering a second loop;
+// closing the window stops the loop from inside a pump and the application leaves its event loop
+// with status 0, saving nothing.
 TEST_F(RoadWindowTest, firstActivationRunsTheLoopUntilTheWindowIsClosed) {
     Road road(store);
-    int activationsSeen = 0;
+    std::int32_t frameStartEarlier = 0;
+    std::int32_t frameStartLater = 0;
+    // A second loop would have returned only once a stop was requested.
+    bool laterActivationReturnedAtOnce = false;
+    QTimer::singleShot(300, &road, [&] { frameStartEarlier = road.globals().FrameStart; });
     QTimer::singleShot(400, &road, [&] {
-        activationsSeen = road.frameLoop().Started();
+        frameStartLater = road.globals().FrameStart;
+        QEvent activation(QEvent::WindowActivate);
+        QCoreApplication::sendEvent(&road, &activation);
+        laterActivationReturnedAtOnce = !road.frameLoop().StopRequested();
         road.close();
     });
     const LoopDeadline deadline(road, 15000);
     road.ShowCentred();
     EXPECT_EQ(QApplication::exec(), 0) << "closing did not end the loop within 15 s";
-    EXPECT_EQ(activationsSeen, 1);
+    EXPECT_GT(frameStartLater, frameStartEarlier) << "no frame ran";
+    EXPECT_TRUE(laterActivationReturnedAtOnce);
     EXPECT_TRUE(road.frameLoop().StopRequested());
     EXPECT_EQ(store.writes, 0);
 }

@@ -72,10 +72,10 @@ void TimeSpaceDiagram::DrawCars(TimeSpacePainter& painter, const Stretch& shown)
     }
 }
 
-bool TimeSpaceDiagram::Finish(PlotRun run, QString& error) {
-    run.shown = *Shown(run.durationMs);
-    TimeSpacePainter painter(file_.NewPicture(), run);
-    DrawCars(painter, run.shown);
+bool TimeSpaceDiagram::Finish(const PlotRun& run, QString& error) {
+    const Stretch shown = *Shown(run.durationMs);
+    TimeSpacePainter painter(file_.NewPicture(), run, shown);
+    DrawCars(painter, shown);
     error = file_.Write(painter.End());
     return error.isEmpty();
 }

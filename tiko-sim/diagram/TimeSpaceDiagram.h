@@ -6,6 +6,7 @@
 #include "tiko-sim/diagram/PictureFile.h"
 #include "tiko-sim/diagram/RecentFrames.h"
 #include "tiko-sim/diagram/TimeSpacePainter.h"
+#include "tiko-sim/run/FrameWatcher.h"
 
 #include <QString>
 #include <memory>
@@ -34,7 +35,7 @@ struct PlotPlan {
 // the cars' lines are followed through them at the end. A stretch asked for is followed from its
 // start to its end as the run goes; one longer than a second a pixel is drawn column by column
 // (CarColumns), since its cars cross the road within a pixel or two of time.
-class TimeSpaceDiagram {
+class TimeSpaceDiagram final : public FrameWatcher {
   public:
     static constexpr double kReadableMs = 60000;
     static constexpr double kLinesUpToMsPerPixel = 1000;
@@ -47,18 +48,20 @@ class TimeSpaceDiagram {
     TimeSpaceDiagram(const TimeSpaceDiagram&) = delete;
     TimeSpaceDiagram& operator=(const TimeSpaceDiagram&) = delete;
 
-    // After each frame: the run's clock since its start and the cars at the frame's end.
-    void AddFrame(double ms, const TrafficState& traffic, const CarImageTable& images) {
+    // After each frame: the cars at the frame's end, at the run's clock since its start.
+    Watched Watch(const Frame& frame) override {
+        const auto ms = static_cast<double>(frame.elapsedMs);
         if (ms < followed_.fromMs || ms > followed_.toMs) {
-            return;
+            return Watched::GoOn;
         }
         if (!Asked()) {
-            recent_.Add(ms, traffic, images);
+            recent_.Add(ms, frame.traffic, frame.images);
         } else if (columns_) {
-            columns_->AddFrame(ms, traffic, images);
+            columns_->AddFrame(ms, frame.traffic, frame.images);
         } else {
-            traces_.AddFrame(ms, traffic, images);
+            traces_.AddFrame(ms, frame.traffic, frame.images);
         }
+        return Watched::GoOn;
     }
     // The stretch drawn of a run that ended at runMs; none where it ended before the stretch
     // asked for began.
@@ -66,7 +69,7 @@ class TimeSpaceDiagram {
     // Draws the run over the stretch it shows, with the cars still on the road, and puts the
     // picture in the file's place; false with the reason when it could not, and then the file is
     // left as it was. Only for a run that shows a stretch.
-    bool Finish(PlotRun run, QString& error);
+    bool Finish(const PlotRun& run, QString& error);
 
   private:
     struct KeptLine {

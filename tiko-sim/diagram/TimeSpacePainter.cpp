@@ -52,8 +52,8 @@ constexpr double kLabelHeight = 20;
 constexpr double kTimeTitleGap = 34;
 constexpr double kPositionTitleCentre = 22;
 
-bool ShowsWholeRun(const PlotRun& run) {
-    return run.shown.fromMs <= 0 && run.shown.toMs >= run.durationMs;
+bool ShowsWholeRun(const PlotRun& run, const Stretch& shown) {
+    return shown.fromMs <= 0 && shown.toMs >= run.durationMs;
 }
 
 // The part of a car's line within the stretch, cut where it enters and leaves the stretch.
@@ -97,8 +97,8 @@ QColor CarLineColour(Lane lane, std::optional<int> cell) {
     return colours[ownColour ? *cell : kColourCells + (lane == Lane::North ? 0 : 1)];
 }
 
-TimeSpacePainter::TimeSpacePainter(QPaintDevice& device, const PlotRun& run)
-    : geometry_(run.shown), painter_(&device) {
+TimeSpacePainter::TimeSpacePainter(QPaintDevice& device, const PlotRun& run, const Stretch& shown)
+    : geometry_(shown), painter_(&device) {
     painter_.setRenderHint(QPainter::Antialiasing);
     painter_.fillRect(QRectF(0, 0, TimeSpaceGeometry::kWidth, TimeSpaceGeometry::kHeight),
                       ToQColor(kBackground));
@@ -116,6 +116,7 @@ void TimeSpacePainter::Line(QPointF from, QPointF to) {
 }
 
 void TimeSpacePainter::DrawTitles(const PlotRun& run) {
+    const Stretch& shown = geometry_.Shown();
     const QLocale locale;
     const QRectF line(TimeSpaceGeometry::Panel(Lane::North).left(), 0,
                       TimeSpaceGeometry::Panel(Lane::North).width(), 0);
@@ -128,14 +129,14 @@ void TimeSpacePainter::DrawTitles(const PlotRun& run) {
     };
     painter_.setPen(kText);
     painter_.setFont(Font(kTitleSize, true));
-    painter_.drawText(line.translated(0, kTitleTop), flags,
-                      ShowsWholeRun(run)
-                          ? Text::tr("Time-space diagram of %1 frames, %2 s")
-                                .arg(locale.toString(static_cast<qlonglong>(run.frames)),
-                                     locale.toString(run.durationMs / 1000, 'f', 1))
-                          : Text::tr("Time-space diagram of seconds %1 to %2 of a run of %3 s")
-                                .arg(seconds(run.shown.fromMs), seconds(run.shown.toMs),
-                                     seconds(run.durationMs)));
+    painter_.drawText(
+        line.translated(0, kTitleTop), flags,
+        ShowsWholeRun(run, shown)
+            ? Text::tr("Time-space diagram of %1 frames, %2 s")
+                  .arg(locale.toString(static_cast<qlonglong>(run.frames)),
+                       locale.toString(run.durationMs / 1000, 'f', 1))
+            : Text::tr("Time-space diagram of seconds %1 to %2 of a run of %3 s")
+                  .arg(seconds(shown.fromMs), seconds(shown.toMs), seconds(run.durationMs)));
     painter_.setFont(Font(kSettingsSize));
     painter_.drawText(line.translated(0, kSettingsTop), flags, PositionsInWords(run.positions));
     painter_.setPen(kQuietText);

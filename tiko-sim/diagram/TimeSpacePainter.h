@@ -17,7 +17,6 @@ struct PlotRun {
     SliderPositions positions;
     std::int64_t frames = 0; // the frames run
     double durationMs = 0;   // the run's clock at its end
-    Stretch shown;           // the stretch of the run drawn, the time axis
     RunFigures figures;      // of the whole run, as its summary gives them
 };
 
@@ -25,13 +24,13 @@ struct PlotRun {
 // template, lightened where it would not stand out from the diagram's background.
 QColor CarLineColour(Lane lane, std::optional<int> cell);
 
-// Draws the time-space diagram on any paint device of TimeSpaceGeometry's size: the titles, the
-// axes, the panels and each lane's figures at once, then each car's line, cut to the stretch
-// shown. Every line but a car's is drawn as a polyline, so a car is the only path in a vector
-// picture.
+// Draws the time-space diagram of the stretch shown of a run, its time axis, on any paint device
+// of TimeSpaceGeometry's size: the titles, the axes, the panels and each lane's figures at once,
+// then each car's line, cut to the stretch. Every line but a car's is drawn as a polyline, so a car
+// is the only path in a vector picture.
 class TimeSpacePainter {
   public:
-    TimeSpacePainter(QPaintDevice& device, const PlotRun& run);
+    TimeSpacePainter(QPaintDevice& device, const PlotRun& run, const Stretch& shown);
 
     void DrawCar(Lane lane, const std::vector<TracePoint>& line, std::optional<int> cell);
     // Cars drawn elsewhere: a picture as wide as a panel and as high as the diagram, laid over

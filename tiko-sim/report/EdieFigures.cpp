@@ -11,11 +11,11 @@ constexpr double kRoadPixels = kRoadLengthTwips / kTwipsPerPixel;
 
 } // namespace
 
-void EdieFigures::AddFrame(std::uint32_t frameMs, const TrafficState& traffic,
-                           const CarImageTable& images) {
-    elapsedMs_ += frameMs;
-    moves_.AddFrame(frameMs, traffic, images,
+Watched EdieFigures::Watch(const Frame& frame) {
+    elapsedMs_ += frame.sinceLastMs;
+    moves_.AddFrame(frame.sinceLastMs, frame.traffic, frame.images,
                     [this](Lane lane, const RoadShare& share) { totals_[lane] += share; });
+    return Watched::GoOn;
 }
 
 PerLane<RoadFigures> EdieFigures::Figures() const {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "sim/RoadMoves.h"
+#include "tiko-sim/run/FrameWatcher.h"
 
 #include <cstdint>
 #include <optional>
@@ -21,10 +22,10 @@ struct RoadFigures {
 // length and per duration, the space-mean speed the distance per time spent; so their product,
 // the distance per road length and duration, is the mean number of cars crossing each place of
 // that road.
-class EdieFigures {
+class EdieFigures final : public FrameWatcher {
   public:
-    // After each frame: how long it lasted, and the traffic and its cars' places at its end.
-    void AddFrame(std::uint32_t frameMs, const TrafficState& traffic, const CarImageTable& images);
+    // A frame lasts from the last frame's end to its own, as for the summary's figures.
+    Watched Watch(const Frame& frame) override;
     PerLane<RoadFigures> Figures() const;
 
   private:

@@ -1,14 +1,21 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "tiko-sim/run/FrameWatcher.h"
+
 #include <cstdint>
 #include <map>
 
 namespace tiko {
 
-// Lengths of the frames of a run, in whole milliseconds of the clock in use.
-class FrameLengths {
+// Lengths of the frames of a run, in whole milliseconds of the clock in use, each from the
+// frame's start to its end.
+class FrameLengths final : public FrameWatcher {
   public:
+    Watched Watch(const Frame& frame) override {
+        Add(frame.lengthMs);
+        return Watched::GoOn;
+    }
     void Add(std::uint32_t ms) {
         ++counts_[ms];
         ++total_;

@@ -4,6 +4,7 @@
 #include "settings/SliderPositions.h"
 
 #include <QString>
+#include <QStringList>
 #include <optional>
 #include <string>
 
@@ -17,10 +18,15 @@ struct RunSetup {
     std::optional<double> virtualStartSeconds;
 };
 
-// A setting's name on the command line and in the summary: "frame-rate" for "Frame Rate".
-std::string OptionName(const SettingInfo& setting);
+// A slider's name in the summary's JSON and a sweep's columns, the same in every language: its
+// option's name, "frame_rate" for --frame-rate.
+std::string FieldName(const SliderRecord& record);
 
-// The five positions in words, as the options dialog names them.
+// A slider and its position in words, as the figures name it: "Car Speed 5".
+QString PositionInWords(const SliderRecord& record, int position);
+// Items in words, one after the other: "Frame Rate 5, Car Speed 5".
+QString ListInWords(const QStringList& items);
+// The five positions in words: the parameters' sliders, then each lane's traffic.
 QString PositionsInWords(const SliderPositions& positions);
 
 // The command line that runs the same virtual run again: "tiko-sim --frames 2000 ...".

@@ -3,8 +3,6 @@
 
 #include "tiko-sim/report/JsonNumbers.h"
 
-#include <algorithm>
-
 namespace tiko {
 
 namespace {
@@ -24,12 +22,10 @@ void AppendPerLane(std::string& out, const char* name, const RunFigures& figures
 // "positions":{"frame_rate":5,...},"clock":"virtual","start_time_s":43200
 void AppendSetup(std::string& out, const RunSetup& setup) {
     out += ",\"positions\":{";
-    for (const SettingInfo& setting : kSettings) {
-        std::string name = OptionName(setting);
-        std::replace(name.begin(), name.end(), '-', '_');
-        out += setting.slider == kSettings.front().slider ? "\"" : ",\"";
-        out += name + "\":";
-        AppendNumber(out, setup.positions.Position(setting.slider));
+    for (const SliderRecord& record : kSliders) {
+        out += record.slider == kSliders.front().slider ? "\"" : ",\"";
+        out += FieldName(record) + "\":";
+        AppendNumber(out, setup.positions.Position(record.slider));
     }
     out += setup.virtualStartSeconds ? "},\"clock\":\"virtual\",\"start_time_s\":"
                                      : "},\"clock\":\"real\",\"start_time_s\":null";

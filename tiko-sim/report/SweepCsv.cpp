@@ -2,6 +2,7 @@
 #include "tiko-sim/report/SweepCsv.h"
 
 #include "tiko-sim/report/JsonNumbers.h"
+#include "tiko-sim/report/RunSetup.h"
 
 namespace tiko {
 
@@ -15,8 +16,8 @@ void AppendField(std::string& out, const std::optional<double>& value, int decim
 }
 
 void AppendRow(std::string& out, const SweepResult& result, Lane lane) {
-    for (const SettingInfo& setting : kSettings) {
-        AppendNumber(out, result.positions.Position(setting.slider));
+    for (const SliderRecord& record : kSliders) {
+        AppendNumber(out, result.positions.Position(record.slider));
         out += ',';
     }
     out += kLaneNames[lane];
@@ -33,8 +34,12 @@ void AppendRow(std::string& out, const SweepResult& result, Lane lane) {
 } // namespace
 
 std::string SweepCsvHeader() {
-    return "frame_rate,car_speed,safe_distance,traffic_n,traffic_s,lane,density_per_1000px,"
-           "flow_per_min,speed_px_per_s,mean_travel_s,mean_delay_s,following_share";
+    std::string header;
+    for (const SliderRecord& record : kSliders) {
+        header += FieldName(record) + ',';
+    }
+    return header + "lane,density_per_1000px,flow_per_min,speed_px_per_s,mean_travel_s,"
+                    "mean_delay_s,following_share";
 }
 
 std::string SweepCsvRows(const SweepResult& result) {

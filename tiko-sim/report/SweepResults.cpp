@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "tiko-sim/report/SweepResults.h"
 
+#include "tiko-sim/report/RunSetup.h"
+
 #include <QCoreApplication>
 #include <QLocale>
 #include <QStringList>
@@ -14,38 +16,20 @@ struct Text {
     Q_DECLARE_TR_FUNCTIONS(tiko::SweepResults)
 };
 
-QString SliderName(Slider slider) {
-    switch (slider) {
-    case Slider::Consistency:
-        return Text::tr("Frame Rate");
-    case Slider::Speed:
-        return Text::tr("Car Speed");
-    case Slider::Distance:
-        return Text::tr("Safe Distance");
-    case Slider::TrafficN:
-        return Text::tr("Left lane traffic");
-    case Slider::TrafficS:
-        return Text::tr("Right lane traffic");
-    }
-    return {};
-}
-
-bool Swept(const Sweep& sweep, Slider slider) {
-    return slider == sweep.slider || (sweep.bothLanes && slider == Slider::TrafficS);
-}
-
 } // namespace
 
 SliderPositions Sweep::At(SliderPositions held, int position) const {
-    held.SetPosition(slider, position);
-    if (bothLanes) {
-        held.SetPosition(Slider::TrafficS, position);
+    for (const SliderRecord& record : kSliders) {
+        if (Sweeps(record.slider)) {
+            held.SetPosition(record.slider, position);
+        }
     }
     return held;
 }
 
 QString SweptName(const Sweep& sweep) {
-    return sweep.bothLanes ? Text::tr("Traffic (both lanes)") : SliderName(sweep.slider);
+    return sweep.bothLanes ? Text::tr("Traffic (both lanes)")
+                           : SliderText(RecordOf(sweep.slider).Name());
 }
 
 QString SweepTitle(const Sweep& sweep, std::int64_t frames) {
@@ -58,14 +42,12 @@ QString SweepTitle(const Sweep& sweep, std::int64_t frames) {
 
 QString HeldSettings(const Sweep& sweep, const SliderPositions& positions) {
     QStringList held;
-    for (const SettingInfo& setting : kSettings) {
-        if (!Swept(sweep, setting.slider)) {
-            held << Text::tr("%1 %2")
-                        .arg(SliderName(setting.slider))
-                        .arg(positions.Position(setting.slider));
+    for (const SliderRecord& record : kSliders) {
+        if (!sweep.Sweeps(record.slider)) {
+            held << PositionInWords(record, positions.Position(record.slider));
         }
     }
-    return held.join(Text::tr(", "));
+    return ListInWords(held);
 }
 
 } // namespace tiko

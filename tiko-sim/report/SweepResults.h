@@ -13,11 +13,15 @@ namespace tiko {
 // Traffic sweeps both lanes' sliders together.
 struct Sweep {
     Slider slider = Slider::TrafficN;
-    bool bothLanes = false;
+    bool bothLanes = false; // every lane's traffic level at once
     int from = 0;
     int to = 0;
 
     int Runs() const { return to - from + 1; }
+    // Whether a run of the sweep sets the slider itself.
+    bool Sweeps(Slider other) const {
+        return other == slider || (bothLanes && RecordOf(other).kind == SliderKind::TrafficLevel);
+    }
     // The positions of the run at the given position of the swept slider.
     SliderPositions At(SliderPositions held, int position) const;
     int PositionIn(const SliderPositions& positions) const { return positions.Position(slider); }

@@ -15,12 +15,13 @@ std::int64_t TrafficFigures::FreeFrames(Lane lane, double speed) {
     return static_cast<std::int64_t>(std::floor(distance / speed)) + 1;
 }
 
-void TrafficFigures::AddFrame(std::uint32_t frameMs, const TrafficState& traffic) {
+Watched TrafficFigures::Watch(const Frame& frame) {
     ++frames_;
-    elapsedMs_ += frameMs;
+    elapsedMs_ += frame.sinceLastMs;
     for (const Lane lane : kLanes) {
-        AddLaneFrame(lane, frameMs, traffic[lane]);
+        AddLaneFrame(lane, frame.sinceLastMs, frame.traffic[lane]);
     }
+    return Watched::GoOn;
 }
 
 void TrafficFigures::AddLaneFrame(Lane lane, std::uint32_t frameMs, const LaneState& state) {

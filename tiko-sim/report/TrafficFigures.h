@@ -3,6 +3,7 @@
 
 #include "sim/IndexWindow.h"
 #include "sim/TrafficState.h"
+#include "tiko-sim/run/FrameWatcher.h"
 
 #include <cstdint>
 #include <optional>
@@ -36,10 +37,12 @@ struct RunFigures : PerLane<LaneFigures> {
 // which it was admitted (it first moves in the next) and as leaving at the end of the frame in
 // which it left, and it is on the road in the frames between; so the time-average of the cars
 // on the road, the flow and the travel times measure the same car-time (Little's law).
-class TrafficFigures {
+//
+// A frame lasts from the last frame's end to its own, so that the time between frames (listing,
+// drawing) is counted too.
+class TrafficFigures final : public FrameWatcher {
   public:
-    // After each frame: how long it lasted, and the traffic at its end.
-    void AddFrame(std::uint32_t frameMs, const TrafficState& traffic);
+    Watched Watch(const Frame& frame) override;
     RunFigures Figures() const;
 
     // How many frames a car needs to leave an empty road at the given speed; 0 when it never does.

@@ -2,6 +2,7 @@
 #include "tiko-sim/report/TrafficListing.h"
 
 #include "tiko-sim/report/JsonNumbers.h"
+#include "tiko-sim/report/WriteLine.h"
 
 namespace tiko {
 
@@ -54,6 +55,14 @@ void ListCars(std::string& out, std::int64_t frame, std::int32_t clockMs,
     out += ",\"south\":";
     AppendLane(out, Lane::South, traffic, images);
     out += '}';
+}
+
+Watched TrafficListing::Watch(const Frame& frame) {
+    if (frame.number % listEvery_ != 0) {
+        return Watched::GoOn;
+    }
+    ListCars(line_, frame.number, frame.clockMs, frame.traffic, frame.images);
+    return WriteLine(out_, line_) ? Watched::GoOn : Watched::Failed;
 }
 
 } // namespace tiko

@@ -3,8 +3,10 @@
 
 #include "sim/CarImageTable.h"
 #include "sim/TrafficState.h"
+#include "tiko-sim/run/FrameWatcher.h"
 
 #include <cstdint>
+#include <cstdio>
 #include <string>
 
 namespace tiko {
@@ -13,5 +15,17 @@ namespace tiko {
 // The line replaces what `out` held, in the room it already has: a run lists into one string.
 void ListCars(std::string& out, std::int64_t frame, std::int32_t clockMs,
               const TrafficState& traffic, const CarImageTable& images);
+
+// Every listEvery-th frame, a JSON line of the cars into the output.
+class TrafficListing final : public FrameWatcher {
+  public:
+    TrafficListing(std::FILE* out, std::int64_t listEvery) : out_(out), listEvery_(listEvery) {}
+    Watched Watch(const Frame& frame) override;
+
+  private:
+    std::FILE* out_;
+    std::int64_t listEvery_;
+    std::string line_; // one string for every line, in the room it already has
+};
 
 } // namespace tiko

@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "tiko-sim/sweep/SweepPool.h"
 
-#include "tiko-sim/run/FrameWatchers.h"
-#include "tiko-sim/run/SimRun.h"
+#include "settings/ParameterDerivation.h"
+#include "tiko-sim/report/EdieFigures.h"
+#include "tiko-sim/report/TrafficFigures.h"
+#include "tiko-sim/run/ProgressWatcher.h"
+#include "tiko-sim/run/RunFrames.h"
 
 #include <algorithm>
 #include <system_error>
@@ -17,11 +20,10 @@ constexpr std::chrono::milliseconds kInterruptCheck(50);
 
 } // namespace
 
-SweepPool::SweepPool(const SimOptions& options)
-    : options_(options), sweep_(*options.sweep), results_(static_cast<std::size_t>(sweep_.Runs())),
+SweepPool::SweepPool(const RunPlan& plan, const Sweep& sweep, int threads)
+    : plan_(plan), sweep_(sweep), results_(static_cast<std::size_t>(sweep_.Runs())),
       ended_(static_cast<std::size_t>(sweep_.Runs())) {
-    options_.plot.reset();
-    StartThreads(std::clamp(options.threads, 1, sweep_.Runs()));
+    StartThreads(std::clamp(threads, 1, sweep_.Runs()));
 }
 
 SweepPool::~SweepPool() {
@@ -75,10 +77,11 @@ bool SweepPool::RunNext(const std::atomic<bool>& stop) {
 }
 
 std::optional<SweepResult> SweepPool::RunAt(int position, const std::atomic<bool>& stop) {
-    SimOptions run = options_;
-    run.positions = sweep_.At(options_.positions, position);
-    FiguresWatcher figures;
-    EdieWatcher road;
+    RunPlan run = plan_;
+    run.positions = sweep_.At(plan_.positions, position);
+    DeriveAllParameters(run.positions, run.parameters);
+    TrafficFigures figures;
+    EdieFigures road;
     ProgressWatcher progress(framesRun_);
     const RunEnd end = RunFrames(run, {&figures, &road, &progress}, stop);
     if (end.frames < *run.frames) {
@@ -120,7 +123,7 @@ std::optional<SweepResult> SweepPool::Next(const std::atomic<bool>& interrupted)
 }
 
 Progress SweepPool::Measure() const {
-    const auto frames = static_cast<double>(*options_.frames) * sweep_.Runs();
+    const auto frames = static_cast<double>(*plan_.frames) * sweep_.Runs();
     return {runsDone_, sweep_.Runs(), frames > 0 ? static_cast<double>(framesRun_) / frames : 1};
 }
 

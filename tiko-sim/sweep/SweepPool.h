@@ -2,7 +2,7 @@
 #pragma once
 
 #include "tiko-sim/report/SweepResults.h"
-#include "tiko-sim/run/SimOptions.h"
+#include "tiko-sim/run/RunPlan.h"
 #include "tiko-sim/terminal/ProgressLine.h"
 
 #include <atomic>
@@ -24,14 +24,15 @@ struct SweepThreads {
     std::string refusal; // the system's reason, where fewer started
 };
 
-// Runs a sweep's runs side by side, on as many threads as the options say, each run on its own
-// traffic through the same frames and watchers as a single run, and hands back what each run's
+// Runs a sweep's runs side by side, on as many threads as asked for, each run as the plan says
+// but at its own positions of the swept sliders, on its own traffic through the same frames as a
+// single run, and hands back what each run's
 // traffic did in the sweep's order. Each thread holds one run at a time: memory follows the
 // threads, not the runs. Where not one thread can be started, the thread that asks for the
 // results makes the runs itself, one after another.
 class SweepPool {
   public:
-    explicit SweepPool(const SimOptions& options);
+    SweepPool(const RunPlan& plan, const Sweep& sweep, int threads);
     // Stops and waits for the threads.
     ~SweepPool();
     SweepPool(const SweepPool&) = delete;
@@ -56,7 +57,7 @@ class SweepPool {
     bool RunNext(const std::atomic<bool>& stop);
     std::optional<SweepResult> RunAt(int position, const std::atomic<bool>& stop);
 
-    SimOptions options_;
+    RunPlan plan_;
     Sweep sweep_;
     // Each on a cache line of its own: every run reads the stop flag at every frame, and a counter
     // written beside it would take the line from the other threads each time.

@@ -67,10 +67,16 @@ bool TerminalView::QuitPressed() {
     return false;
 }
 
+Watched TerminalView::Watch(const Frame& frame) {
+    if (!Draw(frame)) {
+        return Watched::Failed;
+    }
+    return QuitPressed() ? Watched::End : Watched::GoOn;
+}
+
 // The size is read at every frame, so growing a terminal that was too small brings the road
 // back.
-bool TerminalView::Draw(std::int64_t frame, const TrafficState& traffic,
-                        const CarImageTable& images) {
+bool TerminalView::Draw(const Frame& frame) {
     if (stopAsked_.Take()) {
         Stop();
     }
@@ -79,8 +85,8 @@ bool TerminalView::Draw(std::int64_t frame, const TrafficState& traffic,
         size.ws_col = 80;
         size.ws_row = 24;
     }
-    const std::string screen =
-        TerminalScreen(size.ws_col, size.ws_row, colour_, frame, traffic, images);
+    const std::string screen = TerminalScreen(size.ws_col, size.ws_row, colour_, frame.number,
+                                              frame.traffic, frame.images);
     return std::fwrite(screen.data(), 1, screen.size(), out_) == screen.size() &&
            std::fflush(out_) == 0;
 }

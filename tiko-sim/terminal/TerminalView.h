@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "sim/CarImageTable.h"
-#include "sim/TrafficState.h"
+#include "tiko-sim/run/FrameWatcher.h"
 #include "tiko-sim/terminal/SignalFlag.h"
 
 #include <cstdio>
@@ -13,20 +12,21 @@ namespace tiko {
 // The road in the terminal the output goes to, redrawn in place at every frame: owns the terminal
 // while it lives (its own screen, no echo, no cursor, keys read from standard input as pressed)
 // and gives it back as it found it, also while the program is stopped with Ctrl-Z.
-class TerminalView {
+class TerminalView final : public FrameWatcher {
   public:
     TerminalView(bool colour, std::FILE* out);
-    ~TerminalView();
+    ~TerminalView() override;
     TerminalView(const TerminalView&) = delete;
     TerminalView& operator=(const TerminalView&) = delete;
 
-    // Draws one frame; false when the terminal could not be written, with errno saying why.
-    // A stop asked for since the last frame (Ctrl-Z) happens first.
-    bool Draw(std::int64_t frame, const TrafficState& traffic, const CarImageTable& images);
-    // True once the user pressed q.
-    bool QuitPressed();
+    // Draws the frame, and ends the run once the user has pressed q. A stop asked for since the
+    // last frame (Ctrl-Z) happens first.
+    Watched Watch(const Frame& frame) override;
 
   private:
+    // False when the terminal could not be written, with errno saying why.
+    bool Draw(const Frame& frame);
+    bool QuitPressed();
     void TakeTerminal();
     void GiveTerminalBack();
     void Stop();

@@ -3,8 +3,8 @@
 
 #include "program/CommandLineText.h"
 #include "settings/SliderPositions.h"
-#include "sim/VirtualClock.h"
 #include "tiko-sim/report/SweepResults.h"
+#include "tiko-sim/run/RunPlan.h"
 
 #include <QStringList>
 #include <cstdint>
@@ -14,13 +14,12 @@ namespace tiko {
 
 inline constexpr const char* kSimProgram = "tiko-sim";
 
-enum class ClockKind { Virtual, Real };
-
+// What the command line asks for: a run, listed, drawn or viewed as it goes, or a sweep of runs.
 struct SimOptions {
     // The run's slider positions: those the command line gives, the stored ones for the rest.
     SliderPositions positions;
-    std::array<bool, kSettings.size()> positionGiven{}; // on the command line, by slider
-    std::optional<std::int64_t> frames;                 // run until interrupted when empty
+    std::array<bool, kSliders.size()> positionGiven{}; // on the command line, by slider
+    std::optional<std::int64_t> frames;                // run until interrupted when empty
     ClockKind clock = ClockKind::Real;
     double startTime = kNoonSeconds; // seconds since midnight at the start of a virtual run
     std::int64_t listEvery = 0;      // 0: no listings
@@ -35,6 +34,9 @@ struct SimOptions {
     std::optional<Sweep> sweep;
     int threads = 1;       // runs of a sweep side by side
     bool progress = false; // shown on standard error while long work goes on
+
+    // The run these options ask for, its parameters derived from the positions.
+    RunPlan Plan() const;
 };
 
 // What the command line is read against, besides the arguments themselves.

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "tiko-sim/run/SimOptions.h"
+#include "tiko-sim/SimOptions.h"
 
 #include "program/CommandLineText.h"
 #include "settings/ParameterDerivation.h"
@@ -16,41 +16,11 @@ namespace tiko {
 
 namespace {
 
-struct SliderOption {
-    Slider slider;
-    const char* name;
-    const char* valueName;
-    // %1 and %2 are the ends of the slider's range; for the frame rate %3 and %4 the frame
-    // lengths there.
-    const char* help;
-};
-
-constexpr SliderOption kSliderOptions[] = {
-    {Slider::Consistency, "frame-rate", "P",
-     QT_TRANSLATE_NOOP("tiko::SimOptions", "Frame Rate slider, %1 (%3 ms frames) to %2 (%4 ms).")},
-    {Slider::Speed, "car-speed", "P",
-     QT_TRANSLATE_NOOP("tiko::SimOptions", "Car Speed slider, %1 (slow) to %2 (fast).")},
-    {Slider::Distance, "safe-distance", "P",
-     QT_TRANSLATE_NOOP("tiko::SimOptions",
-                       "Safe Distance slider, %1 (road rage) to %2 (chicken).")},
-    {Slider::TrafficN, "traffic-n", "L",
-     QT_TRANSLATE_NOOP("tiko::SimOptions", "Left lane traffic, %1 (busy) to %2 (no cars).")},
-    {Slider::TrafficS, "traffic-s", "L",
-     QT_TRANSLATE_NOOP("tiko::SimOptions", "Right lane traffic, %1 (busy) to %2 (no cars).")},
-};
-
-// What --sweep can sweep: each slider by its option's name, and both lanes' traffic together.
-struct SweepName {
-    const char* name;
-    Slider slider;
-    bool bothLanes;
-};
-
-constexpr SweepName kSweepNames[] = {
-    {"traffic", Slider::TrafficN, true},        {"traffic-n", Slider::TrafficN, false},
-    {"traffic-s", Slider::TrafficS, false},     {"car-speed", Slider::Speed, false},
-    {"safe-distance", Slider::Distance, false}, {"frame-rate", Slider::Consistency, false},
-};
+// What --sweep can sweep, in the order the help names them: both lanes' traffic together, then
+// each slider by its option's name.
+constexpr const char* kBothLanes = "traffic";
+constexpr Slider kSweepable[] = {Slider::TrafficN, Slider::TrafficS, Slider::Speed,
+                                 Slider::Distance, Slider::Consistency};
 
 constexpr int kMostThreads = 256;
 
@@ -59,18 +29,13 @@ struct Text {
     Q_DECLARE_TR_FUNCTIONS(tiko::SimOptions)
 };
 
-int FrameDelayAt(int position) {
-    Globals parameters;
-    DeriveParameter(Slider::Consistency, position, parameters);
-    return parameters.FrameDelay;
-}
-
-// The help of a slider's option, with its range as the settings declare it.
-QString SliderHelp(const SliderOption& option) {
-    const SettingInfo& info = InfoOf(option.slider);
-    QString help = Text::tr(option.help).arg(info.minimum).arg(info.maximum);
-    if (option.slider == Slider::Consistency) {
-        help = help.arg(FrameDelayAt(info.minimum)).arg(FrameDelayAt(info.maximum));
+// The help of a slider's option, with its range, and where the help shows them the parameter at
+// the range's ends.
+QString SliderHelp(const SliderRecord& record) {
+    QString help = SliderText(record.help).arg(record.minimum).arg(record.maximum);
+    if (record.kind == SliderKind::Parameter &&
+        QLatin1String(record.help).contains(QLatin1String("%3"))) {
+        help = help.arg(record.derive(record.minimum)).arg(record.derive(record.maximum));
     }
     return help;
 }
@@ -103,8 +68,9 @@ void AddOptions(QCommandLineParser& parser) {
         "run it prints a summary of the traffic: a table on a terminal, else one JSON\n"
         "line. man tiko-sim explains every field and its unit."));
     parser.addOptions(HelpAndVersionOptions());
-    for (const SliderOption& option : kSliderOptions) {
-        parser.addOption({option.name, SliderHelp(option), option.valueName});
+    for (const SliderRecord& record : kSliders) {
+        parser.addOption({record.option, SliderHelp(record),
+                          record.kind == SliderKind::TrafficLevel ? "L" : "P"});
     }
     parser.addOptions({
         {"frames", Text::tr("Stop after N frames; without it, run until interrupted."), "N"},
@@ -138,13 +104,13 @@ void AddOptions(QCommandLineParser& parser) {
 }
 
 void ReadSliders(const QCommandLineParser& parser, SimOptions& options) {
-    for (const SliderOption& option : kSliderOptions) {
-        if (parser.isSet(option.name)) {
-            const SettingInfo& info = InfoOf(option.slider);
-            const QString range = Text::tr("from %1 to %2").arg(info.minimum).arg(info.maximum);
+    for (const SliderRecord& record : kSliders) {
+        if (parser.isSet(record.option)) {
+            const QString range = Text::tr("from %1 to %2").arg(record.minimum).arg(record.maximum);
             options.positions.SetPosition(
-                option.slider, WholeNumber(parser, option.name, info.minimum, info.maximum, range));
-            options.positionGiven[static_cast<std::size_t>(option.slider)] = true;
+                record.slider,
+                WholeNumber(parser, record.option, record.minimum, record.maximum, range));
+            options.positionGiven[static_cast<std::size_t>(record.slider)] = true;
         }
     }
 }
@@ -253,15 +219,20 @@ void ReadPlot(const QCommandLineParser& parser, SimOptions& options) {
     ReadPlotStretch(parser, options);
 }
 
-const SweepName& SweepNamed(const QString& name) {
-    for (const SweepName& sweepable : kSweepNames) {
-        if (name == sweepable.name) {
-            return sweepable;
-        }
+// The whole range of what the name sweeps.
+Sweep SweepNamed(const QString& name) {
+    const auto whole = [](Slider slider, bool bothLanes) {
+        return Sweep{slider, bothLanes, RecordOf(slider).minimum, RecordOf(slider).maximum};
+    };
+    if (name == kBothLanes) {
+        return whole(TrafficSliderOf(Lane::North), true);
     }
-    QStringList names;
-    for (const SweepName& sweepable : kSweepNames) {
-        names << sweepable.name;
+    QStringList names{kBothLanes};
+    for (const Slider slider : kSweepable) {
+        if (name == RecordOf(slider).option) {
+            return whole(slider, false);
+        }
+        names << RecordOf(slider).option;
     }
     throw OptionError(Text::tr("--sweep sweeps one of %1, not \"%2\"")
                           .arg(names.join(QStringLiteral(", ")), name));
@@ -269,16 +240,16 @@ const SweepName& SweepNamed(const QString& name) {
 
 // FROM..TO, within the slider's range.
 void ReadSweepRange(const QString& range, Sweep& sweep) {
-    const SettingInfo& info = InfoOf(sweep.slider);
+    const SliderRecord& record = RecordOf(sweep.slider);
     const QStringList ends = range.split(QStringLiteral(".."));
     bool fromOk = false;
     bool toOk = false;
     const int from = ends.size() == 2 ? ends[0].toInt(&fromOk) : 0;
     const int to = ends.size() == 2 ? ends[1].toInt(&toOk) : 0;
-    if (!fromOk || !toOk || from < info.minimum || to > info.maximum || from > to) {
+    if (!fromOk || !toOk || from < record.minimum || to > record.maximum || from > to) {
         throw OptionError(Text::tr("--sweep needs a range FROM..TO from %1 to %2, not \"%3\"")
-                              .arg(info.minimum)
-                              .arg(info.maximum)
+                              .arg(record.minimum)
+                              .arg(record.maximum)
                               .arg(range));
     }
     sweep.from = from;
@@ -289,12 +260,10 @@ void ReadSweepRange(const QString& range, Sweep& sweep) {
 // rows instead of listings.
 void CheckSweepCompanions(const QCommandLineParser& parser, const SimOptions& options,
                           const Sweep& sweep) {
-    for (const SliderOption& option : kSliderOptions) {
-        const bool swept =
-            option.slider == sweep.slider || (sweep.bothLanes && option.slider == Slider::TrafficS);
-        if (swept && parser.isSet(option.name)) {
+    for (const SliderRecord& record : kSliders) {
+        if (sweep.Sweeps(record.slider) && parser.isSet(record.option)) {
             throw OptionError(Text::tr("--sweep %1 sets --%2 itself; leave --%2 out")
-                                  .arg(parser.value("sweep").section('=', 0, 0), option.name));
+                                  .arg(parser.value("sweep").section('=', 0, 0), record.option));
         }
     }
     if (!options.frames) {
@@ -324,9 +293,7 @@ void ReadSweep(const QCommandLineParser& parser, const SimSurroundings& surround
         return;
     }
     const QString value = parser.value("sweep");
-    const SweepName& named = SweepNamed(value.section('=', 0, 0));
-    Sweep sweep{named.slider, named.bothLanes, InfoOf(named.slider).minimum,
-                InfoOf(named.slider).maximum};
+    Sweep sweep = SweepNamed(value.section('=', 0, 0));
     if (value.contains('=')) {
         ReadSweepRange(value.section('=', 1), sweep);
     }
@@ -378,10 +345,16 @@ SimOptions Interpret(const QCommandLineParser& parser, const SimSurroundings& su
 
 } // namespace
 
+RunPlan SimOptions::Plan() const {
+    RunPlan plan{positions, {}, frames, clock, startTime};
+    DeriveAllParameters(positions, plan.parameters);
+    return plan;
+}
+
 void TakeStoredPositions(SimOptions& options, const SliderPositions& stored) {
-    for (const SettingInfo& setting : kSettings) {
-        if (!options.positionGiven[static_cast<std::size_t>(setting.slider)]) {
-            options.positions.SetPosition(setting.slider, stored.Position(setting.slider));
+    for (const SliderRecord& record : kSliders) {
+        if (!options.positionGiven[static_cast<std::size_t>(record.slider)]) {
+            options.positions.SetPosition(record.slider, stored.Position(record.slider));
         }
     }
 }

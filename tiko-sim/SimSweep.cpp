@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: MIT
-#include "tiko-sim/sweep/SimSweep.h"
+#include "tiko-sim/SimSweep.h"
 
 #include "program/CommandLineText.h"
+#include "tiko-sim/SimErrors.h"
 #include "tiko-sim/diagram/FundamentalPainter.h"
 #include "tiko-sim/diagram/PictureFile.h"
 #include "tiko-sim/report/SweepCsv.h"
 #include "tiko-sim/report/SweepTable.h"
-#include "tiko-sim/run/SimRun.h"
 #include "tiko-sim/sweep/SweepPool.h"
 #include "tiko-sim/terminal/ProgressLine.h"
 
@@ -136,7 +136,7 @@ int RunSweep(const SimOptions& options, std::FILE* out, const std::atomic<bool>&
     if (const QString error = picture.WhyNotWritable(); !error.isEmpty()) {
         return PlotFailed(*options.plot, error);
     }
-    SweepPool pool(options);
+    SweepPool pool(options.Plan(), *options.sweep, options.threads);
     SayThreadsRefused(pool.Threads());
     std::unique_ptr<ProgressLine> progress = ProgressOf(options, pool);
     SweepOutput output(options, out, progress.get());

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "tiko-sim/run/SimOptions.h"
+#include "tiko-sim/SimOptions.h"
 
 #include <atomic>
 #include <cstdio>
