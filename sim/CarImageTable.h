@@ -61,6 +61,11 @@ class CarImageTable final : public CarImages {
             }
         });
     }
+    // The colour of car k's image; empty where it shows the template's picture or has no image.
+    std::optional<int> CellOf(Lane lane, CarIndex k) const {
+        const CarSlot& slot = Images(lane).cars[k];
+        return slot.car == k && k > 0 ? slot.record.cell : std::nullopt;
+    }
     // How many car slots the lane holds room for; it follows the cars on the road.
     std::size_t Capacity(Lane lane) const { return Images(lane).cars.Capacity(); }
 

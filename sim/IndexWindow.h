@@ -77,6 +77,11 @@ template <typename T> class IndexWindow {
             visit(k, (*this)[k]);
         }
     }
+    template <typename Visit> void ForEach(Visit visit) {
+        for (std::int64_t k = front_; k < end_; ++k) {
+            visit(k, (*this)[k]);
+        }
+    }
 
   private:
     static constexpr std::size_t kSmallest = 16;

@@ -18,7 +18,8 @@ std::uint64_t Mix(std::uint64_t value) {
 } // namespace
 
 void SeededRandom::Reseed(float seed) {
-    state_ = Mix(std::bit_cast<std::uint32_t>(seed));
+    // The seed's 32 bits below the stream's, so that no two pairs of them share a state.
+    state_ = Mix(std::bit_cast<std::uint32_t>(seed) | stream_ << 32);
 }
 
 float SeededRandom::Next() {

@@ -39,4 +39,12 @@ int PlotFailed(const QString& path, const QString& reason) {
     return Print(kSimProgram, PlotFailure(path, reason));
 }
 
+CommandLineAnswer FileFailure(const QString& path, const QString& reason) {
+    return {kOutputFailed, Text::tr("cannot write \"%1\": %2").arg(path, reason)};
+}
+
+int FileFailed(const QString& path, const QString& reason) {
+    return Print(kSimProgram, FileFailure(path, reason));
+}
+
 } // namespace tiko

@@ -23,6 +23,7 @@ constexpr Slider kSweepable[] = {Slider::TrafficN, Slider::TrafficS, Slider::Spe
                                  Slider::Distance, Slider::Consistency};
 
 constexpr int kMostThreads = 256;
+constexpr int kMostRepeats = 10000;
 
 // Gives the texts of this file their translation context.
 struct Text {
@@ -63,16 +64,19 @@ void AddOptions(QCommandLineParser& parser) {
         "Run alone in a terminal, or with none of --frames, --list-every, --plot and\n"
         "--clock, it draws the road there as --view does. A run into a pipe or a file\n"
         "needs an end (--frames) or a listing (--list-every). Slider positions default to\n"
-        "the user's stored settings (5 where none are stored). With --list-every, it\n"
-        "prints the cars every N frames as one JSON object per line. At the end of every\n"
-        "run it prints a summary of the traffic: a table on a terminal, else one JSON\n"
-        "line. man tiko-sim explains every field and its unit."));
+        "the user's stored settings (5 where none are stored), or with --defaults to 5.\n"
+        "With --list-every, it prints the cars every N frames as one JSON object per\n"
+        "line. At the end of every run it prints a summary of the traffic: a table on a\n"
+        "terminal, else one JSON line. A run with an end that a signal cuts short ends\n"
+        "with 128 + the signal's number. man tiko-sim explains every field and its unit."));
     parser.addOptions(HelpAndVersionOptions());
     for (const SliderRecord& record : kSliders) {
         parser.addOption({record.option, SliderHelp(record),
                           record.kind == SliderKind::TrafficLevel ? "L" : "P"});
     }
     parser.addOptions({
+        {"defaults", Text::tr("Take the sliders the command line does not set from their "
+                              "defaults, not from the stored settings.")},
         {"frames", Text::tr("Stop after N frames; without it, run until interrupted."), "N"},
         {"clock",
          Text::tr("virtual (the default with --frames): as fast as possible, repeatable; "
@@ -82,6 +86,10 @@ void AddOptions(QCommandLineParser& parser) {
          Text::tr("Time of day at the start of a virtual run, in seconds since midnight; "
                   "43200 (noon) by default. It seeds the traffic's random draws."),
          "SECONDS"},
+        {"seed",
+         Text::tr("Which stream of random draws the traffic takes, from 0 to 4294967295; 0, the "
+                  "window's own, by default."),
+         "N"},
         {"list-every", Text::tr("Print the cars every N frames."), "N"},
         {"view", Text::tr("Draw the road in the terminal in real time; q or Ctrl-C ends it.")},
         {"plot",
@@ -92,12 +100,26 @@ void AddOptions(QCommandLineParser& parser) {
          Text::tr("Draw the diagram from this second of the run on (0: from its start)."),
          "SECONDS"},
         {"plot-to", Text::tr("Draw the diagram up to this second of the run."), "SECONDS"},
+        {"trips",
+         Text::tr("Write each car's trip into FILE as comma-separated values, one row per car as "
+                  "it leaves: entry, exit, travel time, delay, time following."),
+         "FILE"},
+        {"series",
+         Text::tr("Write the traffic over time into FILE as comma-separated values, one row per "
+                  "interval and lane: density, flow, speed, cars in and out."),
+         "FILE"},
+        {"interval", Text::tr("The length of --series' intervals; 60 seconds by default."),
+         "SECONDS"},
         {"sweep",
          Text::tr("Run once at each position of SETTING, side by side, and print one row of "
                   "figures per run and lane: traffic (both lanes), traffic-n, traffic-s, "
                   "car-speed, safe-distance or frame-rate; SETTING=FROM..TO sweeps part of its "
                   "range. Needs --frames; with --plot, draws the fundamental diagram."),
          "SETTING"},
+        {"repeat",
+         Text::tr("Run each position of a sweep N times, with the seeds from --seed on, and print "
+                  "each figure's mean and 95% confidence interval."),
+         "N"},
         {"threads", Text::tr("Runs of a sweep at a time; one per core by default."), "N"},
         {"quiet", Text::tr("Show no progress on standard error.")},
     });
@@ -110,7 +132,7 @@ void ReadSliders(const QCommandLineParser& parser, SimOptions& options) {
             options.positions.SetPosition(
                 record.slider,
                 WholeNumber(parser, record.option, record.minimum, record.maximum, range));
-            options.positionGiven[static_cast<std::size_t>(record.slider)] = true;
+            options.sources[static_cast<std::size_t>(record.slider)] = PositionSource::CommandLine;
         }
     }
 }
@@ -131,6 +153,10 @@ void ReadClock(const QCommandLineParser& parser, SimOptions& options) {
             throw OptionError(Text::tr("--start-time must be seconds from 0 to 86399, not \"%1\"")
                                   .arg(parser.value("start-time")));
         }
+    }
+    if (parser.isSet("seed")) {
+        options.seed = static_cast<std::uint32_t>(
+            WholeNumber(parser, "seed", 0, UINT32_MAX, Text::tr("from 0 to %1").arg(UINT32_MAX)));
     }
 }
 
@@ -219,6 +245,44 @@ void ReadPlot(const QCommandLineParser& parser, SimOptions& options) {
     ReadPlotStretch(parser, options);
 }
 
+// A file written as the run goes, besides the output; not the file another option writes.
+std::optional<QString> FileOf(const QCommandLineParser& parser, const QString& name,
+                              QStringList& taken) {
+    if (!parser.isSet(name)) {
+        return std::nullopt;
+    }
+    const QString path = parser.value(name);
+    const QString absolute = QFileInfo(path).absoluteFilePath();
+    if (path.isEmpty() || taken.contains(absolute)) {
+        throw OptionError(Text::tr("--%1 needs a file of its own, not \"%2\"").arg(name, path));
+    }
+    taken << absolute;
+    return path;
+}
+
+// Each car's trip and the series are a single run's, written as it goes.
+void ReadRecords(const QCommandLineParser& parser, SimOptions& options) {
+    QStringList taken;
+    if (options.plot) {
+        taken << QFileInfo(*options.plot).absoluteFilePath();
+    }
+    options.trips = FileOf(parser, "trips", taken);
+    options.series = FileOf(parser, "series", taken);
+    if (parser.isSet("interval")) {
+        if (!options.series) {
+            throw OptionError(Text::tr("--interval is the length of --series' intervals and "
+                                       "needs --series"));
+        }
+        bool ok = false;
+        options.intervalSeconds = parser.value("interval").toDouble(&ok);
+        if (!ok || !std::isfinite(options.intervalSeconds) || options.intervalSeconds <= 0) {
+            throw OptionError(Text::tr("--interval must be a number of seconds above 0, not "
+                                       "\"%1\"")
+                                  .arg(parser.value("interval")));
+        }
+    }
+}
+
 // The whole range of what the name sweeps.
 Sweep SweepNamed(const QString& name) {
     const auto whole = [](Slider slider, bool bothLanes) {
@@ -281,6 +345,28 @@ void CheckSweepCompanions(const QCommandLineParser& parser, const SimOptions& op
         throw OptionError(Text::tr("--sweep draws the fundamental diagram of all its runs, not "
                                    "a stretch of one; leave out --plot-from and --plot-to"));
     }
+    if (options.trips || options.series) {
+        throw OptionError(
+            Text::tr("--%1 records a single run, and a sweep makes many; run the "
+                     "one you want alone")
+                .arg(options.trips ? QStringLiteral("trips") : QStringLiteral("series")));
+    }
+}
+
+// Each position's runs take the seeds from --seed on.
+int Repeats(const QCommandLineParser& parser, const SimOptions& options) {
+    if (!parser.isSet("repeat")) {
+        return 1;
+    }
+    const auto repeat = static_cast<int>(
+        WholeNumber(parser, "repeat", 1, kMostRepeats, Text::tr("from 1 to %1").arg(kMostRepeats)));
+    if (options.seed > UINT32_MAX - static_cast<std::uint32_t>(repeat - 1)) {
+        throw OptionError(Text::tr("--repeat %1 from --seed %2 would need seeds beyond %3")
+                              .arg(repeat)
+                              .arg(options.seed)
+                              .arg(UINT32_MAX));
+    }
+    return repeat;
 }
 
 void ReadSweep(const QCommandLineParser& parser, const SimSurroundings& surroundings,
@@ -289,6 +375,10 @@ void ReadSweep(const QCommandLineParser& parser, const SimSurroundings& surround
         if (parser.isSet("threads")) {
             throw OptionError(Text::tr("--threads says how many runs of a sweep go side by "
                                        "side, and needs --sweep"));
+        }
+        if (parser.isSet("repeat")) {
+            throw OptionError(Text::tr("--repeat runs each position of a sweep again and needs "
+                                       "--sweep; sweep a single position as traffic=5..5"));
         }
         return;
     }
@@ -299,6 +389,7 @@ void ReadSweep(const QCommandLineParser& parser, const SimSurroundings& surround
     }
     CheckSweepCompanions(parser, options, sweep);
     options.sweep = sweep;
+    options.repeat = Repeats(parser, options);
     options.threads =
         parser.isSet("threads")
             ? static_cast<int>(WholeNumber(parser, "threads", 1, kMostThreads,
@@ -320,6 +411,7 @@ void RefuseRepeatedValues(const QCommandLineParser& parser) {
 SimOptions Interpret(const QCommandLineParser& parser, const SimSurroundings& surroundings) {
     RefuseRepeatedValues(parser);
     SimOptions options;
+    options.defaults = parser.isSet("defaults");
     ReadSliders(parser, options);
     if (parser.isSet("frames")) {
         options.frames = WholeNumber(parser, "frames", 0, INT64_MAX, Text::tr("of at least 0"));
@@ -332,6 +424,7 @@ SimOptions Interpret(const QCommandLineParser& parser, const SimSurroundings& su
     ReadClock(parser, options);
     ReadView(parser, surroundings, options);
     ReadPlot(parser, options);
+    ReadRecords(parser, options);
     ReadSweep(parser, surroundings, options);
     // Without an end, a listing or the view, a run would go on in silence until interrupted.
     if (!options.frames && options.listEvery == 0 && !options.view) {
@@ -346,15 +439,28 @@ SimOptions Interpret(const QCommandLineParser& parser, const SimSurroundings& su
 } // namespace
 
 RunPlan SimOptions::Plan() const {
-    RunPlan plan{positions, {}, frames, clock, startTime};
+    RunPlan plan{positions, {}, frames, clock, startTime, seed};
     DeriveAllParameters(positions, plan.parameters);
     return plan;
 }
 
+RunSetup SimOptions::Setup() const {
+    RunSetup setup{positions, std::nullopt, sources, seed, frames};
+    if (clock == ClockKind::Virtual) {
+        setup.virtualStartSeconds = startTime;
+    }
+    return setup;
+}
+
 void TakeStoredPositions(SimOptions& options, const SliderPositions& stored) {
+    if (options.defaults) {
+        return;
+    }
     for (const SliderRecord& record : kSliders) {
-        if (!options.positionGiven[static_cast<std::size_t>(record.slider)]) {
+        PositionSource& source = options.sources[static_cast<std::size_t>(record.slider)];
+        if (source != PositionSource::CommandLine) {
             options.positions.SetPosition(record.slider, stored.Position(record.slider));
+            source = PositionSource::Stored;
         }
     }
 }

@@ -3,6 +3,7 @@
 
 #include "program/CommandLineText.h"
 #include "settings/SliderPositions.h"
+#include "tiko-sim/report/RunSetup.h"
 #include "tiko-sim/report/SweepResults.h"
 #include "tiko-sim/run/RunPlan.h"
 
@@ -16,12 +17,15 @@ inline constexpr const char* kSimProgram = "tiko-sim";
 
 // What the command line asks for: a run, listed, drawn or viewed as it goes, or a sweep of runs.
 struct SimOptions {
-    // The run's slider positions: those the command line gives, the stored ones for the rest.
+    // The run's slider positions: those the command line gives, the stored ones for the rest,
+    // or the design's with --defaults; and where each came from.
     SliderPositions positions;
-    std::array<bool, kSliders.size()> positionGiven{}; // on the command line, by slider
-    std::optional<std::int64_t> frames;                // run until interrupted when empty
+    PositionSources sources{};
+    bool defaults = false;              // the stored settings are not read
+    std::optional<std::int64_t> frames; // run until interrupted when empty
     ClockKind clock = ClockKind::Real;
     double startTime = kNoonSeconds; // seconds since midnight at the start of a virtual run
+    std::uint32_t seed = 0;          // the stream of random draws, the first of a sweep's
     std::int64_t listEvery = 0;      // 0: no listings
     bool view = false;
     bool colour = true;          // whether the view draws in colour
@@ -31,12 +35,18 @@ struct SimOptions {
     std::optional<double> plotFrom;
     std::optional<double> plotTo;
     bool summaryForPeople = false; // a table instead of the JSON line
+    std::optional<QString> trips;  // where each car's trip is written
+    std::optional<QString> series; // where the traffic over each interval is written
+    double intervalSeconds = 60;   // the series' intervals, in seconds of the run's clock
     std::optional<Sweep> sweep;
+    int repeat = 1;        // runs of each position of a sweep, each with a seed of its own
     int threads = 1;       // runs of a sweep side by side
     bool progress = false; // shown on standard error while long work goes on
 
     // The run these options ask for, its parameters derived from the positions.
     RunPlan Plan() const;
+    // What the run is given, as its reports name it.
+    RunSetup Setup() const;
 };
 
 // What the command line is read against, besides the arguments themselves.
@@ -52,7 +62,8 @@ struct ParsedOptions {
     CommandLineAnswer answer;          // what to say instead: help, the version, or an error
 };
 
-// Takes the positions of the sliders the command line did not set from the stored settings.
+// Takes the positions of the sliders the command line did not set from the stored settings; not
+// with --defaults, which keeps the design's.
 void TakeStoredPositions(SimOptions& options, const SliderPositions& stored);
 
 // Reads the command line; the first argument is the program's own name. It reads no settings, so

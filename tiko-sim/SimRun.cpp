@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "tiko-sim/SimRun.h"
 
+#include "files/FileReasons.h"
 #include "program/CommandLineText.h"
 #include "tiko-sim/SimErrors.h"
 #include "tiko-sim/diagram/TimeSpaceDiagram.h"
@@ -9,6 +10,8 @@
 #include "tiko-sim/report/SummaryTable.h"
 #include "tiko-sim/report/TrafficFigures.h"
 #include "tiko-sim/report/TrafficListing.h"
+#include "tiko-sim/report/TrafficSeries.h"
+#include "tiko-sim/report/TripRows.h"
 #include "tiko-sim/report/WriteLine.h"
 #include "tiko-sim/run/ProgressWatcher.h"
 #include "tiko-sim/run/RunFrames.h"
@@ -36,12 +39,57 @@ QString Seconds(double seconds) {
     return QLocale().toString(seconds, 'f', QLocale::FloatingPointShortest);
 }
 
-// The watchers the options ask for: the figures always, the listing, the diagram and the view.
+// The files a run records as it goes: each car's trip and the traffic over time.
+class Records {
+  public:
+    // Starts the files the options ask for; what to end with where one cannot be written.
+    std::optional<CommandLineAnswer> Start(const SimOptions& options, const Globals& parameters) {
+        QString reason;
+        if (options.trips && !(trips_ = TripRows::Begin(*options.trips, options.Setup(),
+                                                        parameters.FrameDelay, reason))) {
+            return FileFailure(*options.trips, reason);
+        }
+        if (options.series && !(series_ = TrafficSeries::Begin(*options.series, options.Setup(),
+                                                               options.intervalSeconds, reason))) {
+            return FileFailure(*options.series, reason);
+        }
+        return std::nullopt;
+    }
+
+    TripRows* Trips() const { return trips_.get(); }
+    TrafficSeries* Series() const { return series_.get(); }
+
+    // Writes the rest of each file, the trips of the cars still on the road among it, and puts
+    // it in its place; the status to end with where one could not be written, else 0.
+    int Finish(const SimOptions& options, const TrafficFigures& figures) {
+        if (trips_) {
+            figures.TellCarsOnTheRoad();
+            if (const QString reason = trips_->Finish(); !reason.isEmpty()) {
+                return FileFailed(*options.trips, reason);
+            }
+        }
+        if (series_) {
+            if (const QString reason = series_->Finish(); !reason.isEmpty()) {
+                return FileFailed(*options.series, reason);
+            }
+        }
+        return 0;
+    }
+
+  private:
+    std::unique_ptr<TripRows> trips_;
+    std::unique_ptr<TrafficSeries> series_;
+};
+
+// The watchers the options ask for: the figures always, the listing, the diagram, the view and
+// the records.
 class Watchers {
   public:
-    Watchers(const SimOptions& options, std::FILE* out) {
+    Watchers(const SimOptions& options, std::FILE* out, const Records& records)
+        : figures(records.Trips()), trips_(records.Trips()), series_(records.Series()) {
         if (options.listEvery > 0) {
-            listing_.emplace(out, options.listEvery);
+            // On the real clock a line is news: each goes out whole as soon as it is made.
+            listing_.emplace(out, options.listEvery, options.clock == ClockKind::Real);
         }
         if (options.view) {
             view_ = std::make_unique<TerminalView>(options.colour, out);
@@ -82,6 +130,8 @@ class Watchers {
                 all.push_back(watcher);
             }
         };
+        add(trips_);
+        add(series_);
         add(diagram_.get());
         add(listing_ ? &*listing_ : nullptr);
         add(view_.get());
@@ -120,7 +170,8 @@ class Watchers {
 
     // Draws the diagram of the run as it went into its file; true where there is none, or where
     // a signal ended the run before the stretch asked for began, which is said.
-    bool FinishDiagram(const SimOptions& options, const RunEnd& end, QString& error) {
+    bool FinishDiagram(const SimOptions& options, const RunEnd& end, const RunEnding& ending,
+                       QString& error) {
         if (!diagram_) {
             return true;
         }
@@ -131,13 +182,28 @@ class Watchers {
                      .arg(kSimProgram, Seconds(runMs / 1000)));
             return true;
         }
-        return diagram_->Finish({options.positions, end.frames, runMs, figures.Figures()}, error);
+        return diagram_->Finish(
+            {options.positions, end.frames, runMs, figures.Figures(), options.sources, ending},
+            error);
+    }
+
+    // Which output failed while the run went on: the records name their files.
+    int Failed(const SimOptions& options, int error) const {
+        if (trips_ && trips_->Error() != 0) {
+            return FileFailed(*options.trips, Because(trips_->Error()));
+        }
+        if (series_ && series_->Error() != 0) {
+            return FileFailed(*options.series, Because(series_->Error()));
+        }
+        return OutputFailed(error);
     }
 
     FrameLengths lengths;
     TrafficFigures figures;
 
   private:
+    TripRows* trips_;
+    TrafficSeries* series_;
     std::optional<TrafficListing> listing_;
     std::unique_ptr<TimeSpaceDiagram> diagram_;
     std::unique_ptr<TerminalView> view_;
@@ -147,40 +213,55 @@ class Watchers {
 };
 
 // The closing summary: a table for a person at a terminal, else one JSON line.
-int Report(std::FILE* out, const SimOptions& options, const Watchers& watchers) {
-    RunSetup setup{options.positions, std::nullopt};
-    if (options.clock == ClockKind::Virtual) {
-        setup.virtualStartSeconds = options.startTime;
-    }
+int Report(std::FILE* out, const SimOptions& options, const RunEnding& ending,
+           const Watchers& watchers) {
+    const RunSetup setup = options.Setup();
     const RunFigures figures = watchers.figures.Figures();
-    const std::string summary = options.summaryForPeople
-                                    ? SummaryTable(setup, figures, watchers.lengths).toStdString()
-                                    : SummaryJson(setup, watchers.lengths, figures);
+    const std::string summary =
+        options.summaryForPeople
+            ? SummaryTable(setup, ending, figures, watchers.lengths).toStdString()
+            : SummaryJson(setup, ending, watchers.lengths, figures);
     return WriteLine(out, summary) && std::fflush(out) == 0 ? 0 : OutputFailed(errno);
+}
+
+// How the run ended: short of its frames or not, and by which signal, where one came.
+RunEnding EndingOf(const SimOptions& options, const RunEnd& end, const SignalFlag& interrupted) {
+    return {options.frames && end.frames < *options.frames, interrupted.Signal()};
 }
 
 } // namespace
 
-int RunSimulation(const SimOptions& options, std::FILE* out, const std::atomic<bool>& interrupted) {
+int RunSimulation(const SimOptions& options, std::FILE* out, const SignalFlag& interrupted) {
     const RunPlan plan = options.Plan();
-    Watchers watchers(options, out);
+    Records records;
+    if (const auto failed = records.Start(options, plan.parameters)) {
+        return Print(kSimProgram, *failed);
+    }
+    Watchers watchers(options, out, records);
     watchers.StartProgress(options);
     if (const auto failed = watchers.StartDiagram(options, plan.parameters)) {
         watchers.CloseView();
         return Print(kSimProgram, *failed);
     }
-    const RunEnd end = RunFrames(plan, watchers.All(), interrupted);
+    const RunEnd end = RunFrames(plan, watchers.All(), interrupted.Raised());
     watchers.CloseView();
     if (end.error != 0) {
-        return OutputFailed(end.error);
+        return watchers.Failed(options, end.error);
     }
+    const RunEnding ending = EndingOf(options, end, interrupted);
     // The summary first: a picture that cannot be written does not take the run's figures with it.
-    const int reported = Report(out, options, watchers);
+    const int reported = Report(out, options, ending, watchers);
+    const int recorded = records.Finish(options, watchers.figures);
     QString error;
-    if (!watchers.FinishDiagram(options, end, error)) {
+    if (!watchers.FinishDiagram(options, end, ending, error)) {
         return PlotFailed(*options.plot, error);
     }
-    return reported;
+    if (reported != 0 || recorded != 0) {
+        return reported != 0 ? reported : recorded;
+    }
+    // A run that a signal cut short ends as the shell expects of a program the signal ended; one
+    // without an end has no frames to be short of.
+    return ending.early && ending.signal != 0 ? kSignalledStatus + ending.signal : 0;
 }
 
 } // namespace tiko

@@ -5,6 +5,7 @@
 #include "tiko-sim/SimErrors.h"
 #include "tiko-sim/diagram/FundamentalPainter.h"
 #include "tiko-sim/diagram/PictureFile.h"
+#include "tiko-sim/report/Replications.h"
 #include "tiko-sim/report/SweepCsv.h"
 #include "tiko-sim/report/SweepTable.h"
 #include "tiko-sim/sweep/SweepPool.h"
@@ -27,17 +28,20 @@ struct Text {
 // taken away, since it may stand on the same terminal.
 class SweepOutput {
   public:
-    SweepOutput(const SimOptions& options, std::FILE* out, ProgressLine* progress)
+    SweepOutput(const SimOptions& options, const RunSetup& setup, std::FILE* out,
+                ProgressLine* progress)
         : out_(out), progress_(options.summaryForPeople ? progress : nullptr),
-          table_(*options.sweep), forPeople_(options.summaryForPeople) {}
+          table_(*options.sweep, options.repeat),
+          csv_(setup, options.repeat, options.sweep->Runs()), forPeople_(options.summaryForPeople) {
+    }
 
     // False once the output has failed, with errno saying why.
-    bool Heading(const SimOptions& options) {
-        return Write(forPeople_ ? table_.Heading(options.positions, *options.frames).toStdString()
-                                : SweepCsvHeader() + '\n');
+    bool Heading(const RunSetup& setup) {
+        return Write(forPeople_ ? table_.Heading(setup).toStdString() : csv_.Header() + '\n');
     }
-    bool Rows(const SweepResult& result) {
-        return Write(forPeople_ ? table_.Rows(result).toStdString() : SweepCsvRows(result));
+    // The rows of the sweep's run-th position, from 1.
+    bool Rows(const SweepResult& result, int run) {
+        return Write(forPeople_ ? table_.Rows(result).toStdString() : csv_.Rows(result, run));
     }
 
   private:
@@ -58,6 +62,7 @@ class SweepOutput {
     std::FILE* out_;
     ProgressLine* progress_;
     SweepTable table_;
+    SweepCsv csv_;
     bool forPeople_;
 };
 
@@ -89,17 +94,51 @@ class SweepPicture {
     std::unique_ptr<PictureFile> file_;
 };
 
-// Writes each run's rows as it is done and keeps them for the picture; returns why the output
-// failed, 0 where it did not.
-int WriteRows(SweepPool& pool, SweepOutput& output, const std::atomic<bool>& interrupted,
-              std::vector<SweepResult>& done) {
+// Writes each position's rows once its replications are done and keeps them for the picture;
+// returns why the output failed, 0 where it did not. A position whose replications a signal cut
+// short has no row.
+int WriteRows(SweepPool& pool, SweepOutput& output, int replications,
+              const std::atomic<bool>& interrupted, std::vector<SweepResult>& done) {
+    std::vector<SweepResult> runs;
     while (std::optional<SweepResult> result = pool.Next(interrupted)) {
-        if (!output.Rows(*result)) {
+        runs.push_back(std::move(*result));
+        if (static_cast<int>(runs.size()) < replications) {
+            continue;
+        }
+        done.push_back(Replicated(runs));
+        runs.clear();
+        if (!output.Rows(done.back(), static_cast<int>(done.size()))) {
             return errno;
         }
-        done.push_back(std::move(*result));
     }
     return 0;
+}
+
+// What the sweep's rows say of where its positions came from: the swept sliders from the
+// command line, which sweeps them.
+RunSetup SetupOf(const SimOptions& options) {
+    RunSetup setup = options.Setup();
+    for (const SliderRecord& record : kSliders) {
+        if (options.sweep->Sweeps(record.slider)) {
+            setup.sources[static_cast<std::size_t>(record.slider)] = PositionSource::CommandLine;
+        }
+    }
+    return setup;
+}
+
+// Says that a signal ended the sweep short of its runs, and how far it came.
+void SayEndedEarly(const SimOptions& options, std::size_t done) {
+    const int runs = options.sweep->Runs();
+    Warn(options.repeat == 1 ? Text::tr("%1: the sweep was ended after %2 of its %3 runs")
+                                   .arg(kSimProgram)
+                                   .arg(done)
+                                   .arg(runs)
+                             : Text::tr("%1: the sweep was ended after %2 of its %3 positions, "
+                                        "each run %4 times")
+                                   .arg(kSimProgram)
+                                   .arg(done)
+                                   .arg(runs)
+                                   .arg(options.repeat));
 }
 
 // Says once where the sweep got fewer threads than it asked for.
@@ -131,39 +170,41 @@ std::unique_ptr<ProgressLine> ProgressOf(const SimOptions& options, const SweepP
 
 } // namespace
 
-int RunSweep(const SimOptions& options, std::FILE* out, const std::atomic<bool>& interrupted) {
+int RunSweep(const SimOptions& options, std::FILE* out, const SignalFlag& interrupted) {
     SweepPicture picture(options);
     if (const QString error = picture.WhyNotWritable(); !error.isEmpty()) {
         return PlotFailed(*options.plot, error);
     }
-    SweepPool pool(options.Plan(), *options.sweep, options.threads);
+    const RunSetup setup = SetupOf(options);
+    SweepPool pool(options.Plan(), *options.sweep, options.repeat, options.threads);
     SayThreadsRefused(pool.Threads());
     std::unique_ptr<ProgressLine> progress = ProgressOf(options, pool);
-    SweepOutput output(options, out, progress.get());
-    FundamentalPlot plot{*options.sweep, options.positions, *options.frames, options.startTime, {}};
-    const int error =
-        output.Heading(options) ? WriteRows(pool, output, interrupted, plot.results) : errno;
+    SweepOutput output(options, setup, out, progress.get());
+    FundamentalPlot plot{*options.sweep, setup, options.repeat, {}};
+    const int error = output.Heading(setup) ? WriteRows(pool, output, options.repeat,
+                                                        interrupted.Raised(), plot.results)
+                                            : errno;
     pool.Stop();
     progress.reset();
     if (error != 0) {
         return OutputFailed(error);
     }
-    const auto runs = static_cast<std::size_t>(options.sweep->Runs());
-    if (plot.results.size() < runs) {
-        // A signal ended it: what was finished stands, and the user is told that it is not all.
-        Warn(Text::tr("%1: the sweep was ended after %2 of its %3 runs")
-                 .arg(kSimProgram)
-                 .arg(plot.results.size())
-                 .arg(runs));
+    // Ended by a signal: what was finished stands, the user is told that it is not all, and the
+    // status says which signal ended it.
+    const bool early = plot.results.size() < static_cast<std::size_t>(options.sweep->Runs());
+    const int status = early ? kSignalledStatus + interrupted.Signal() : 0;
+    plot.endedEarly = early;
+    if (early) {
+        SayEndedEarly(options, plot.results.size());
         if (plot.results.empty() && options.plot) {
             Warn(Text::tr("%1: no run was finished; no plot was drawn").arg(kSimProgram));
-            return 0;
+            return status;
         }
     }
     if (const QString reason = picture.Draw(plot); !reason.isEmpty()) {
         return PlotFailed(*options.plot, reason);
     }
-    return 0;
+    return status;
 }
 
 } // namespace tiko

@@ -104,15 +104,18 @@ int main(int argc, char* argv[]) {
     if (!parsed.options) {
         return tiko::Print(tiko::kSimProgram, parsed.answer);
     }
-    tiko::TakeStoredPositions(*parsed.options, StoredPositions());
+    if (!parsed.options->defaults) {
+        tiko::TakeStoredPositions(*parsed.options, StoredPositions());
+    }
     if (outputClosed) {
         return tiko::OutputClosed();
     }
     // Every signal that ends a run ends it between two frames, so the terminal view is always
-    // given back (echo, cursor, main screen) and the summary is written.
+    // given back (echo, cursor, main screen) and everything is written; the status then says
+    // which signal cut a run short.
     const tiko::SignalFlag interrupted({SIGINT, SIGTERM, SIGHUP, SIGQUIT});
     if (parsed.options->sweep) {
-        return tiko::RunSweep(*parsed.options, stdout, interrupted.Raised());
+        return tiko::RunSweep(*parsed.options, stdout, interrupted);
     }
-    return tiko::RunSimulation(*parsed.options, stdout, interrupted.Raised());
+    return tiko::RunSimulation(*parsed.options, stdout, interrupted);
 }

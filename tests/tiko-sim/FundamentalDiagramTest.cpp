@@ -34,11 +34,11 @@ constexpr Figures kRuns[] = {
 FundamentalPlot PlotOfTheRuns() {
     FundamentalPlot plot;
     plot.sweep = {Slider::TrafficN, true, 0, 20};
-    plot.frames = 100000;
-    plot.startTime = 43200;
+    plot.setup.frames = 100000;
+    plot.setup.virtualStartSeconds = 43200;
     for (const Figures& run : kRuns) {
         SweepResult result;
-        result.positions = plot.sweep.At(plot.held, run.traffic);
+        result.positions = plot.sweep.At(plot.setup.positions, run.traffic);
         for (const Lane lane : kLanes) {
             const auto i = static_cast<std::size_t>(lane);
             result.road[lane] = {run.density[i], run.speed[i]};
@@ -135,7 +135,7 @@ TEST(FundamentalDiagram, ofASweepShowsEachRunsMarksOnThePanels) {
     ASSERT_TRUE(parsed.options) << qPrintable(parsed.answer.message);
     std::FILE* rows = std::tmpfile();
     ASSERT_TRUE(rows);
-    const std::atomic<bool> interrupted{false};
+    const SignalFlag interrupted({});
     EXPECT_EQ(RunSweep(*parsed.options, rows, interrupted), 0);
     std::fclose(rows);
     const QImage image(path);
@@ -231,10 +231,17 @@ class FundamentalDiagramTexts : public ::testing::TestWithParam<const char*> {
 // Translations run longer than the English: every text still stands inside the picture and
 // clear of every other, also for a sweep of one lane, whose name is the longest.
 TEST_P(FundamentalDiagramTexts, standInsideThePictureAndClearOfOneAnother) {
-    for (const Sweep sweep :
-         {Sweep{Slider::TrafficN, true, 0, 20}, Sweep{Slider::TrafficS, false, 0, 20}}) {
+    for (const auto& [sweep, more] : {std::pair{Sweep{Slider::TrafficN, true, 0, 20}, false},
+                                      std::pair{Sweep{Slider::TrafficS, false, 0, 20}, false},
+                                      std::pair{Sweep{Slider::TrafficS, false, 0, 20}, true}}) {
         FundamentalPlot plot = PlotOfTheRuns();
         plot.sweep = sweep;
+        // Besides: cut short, with replications, from the command line and the stored settings.
+        plot.endedEarly = more;
+        plot.replications = more ? 10 : 1;
+        plot.setup.seed = more ? 4000000000 : 0;
+        plot.setup.sources[0] = more ? PositionSource::CommandLine : PositionSource::Defaults;
+        plot.setup.sources[1] = more ? PositionSource::Stored : PositionSource::Defaults;
         std::vector<QRectF> texts;
         Draw(plot, &texts);
         ASSERT_GT(texts.size(), 20u);

@@ -144,8 +144,8 @@ TEST_P(InLocale, listingAndSummaryAreTheCLocalesValidJson) {
         ListCars(line, 1500000, 2000000000, traffic.state, traffic.images);
         return line;
     };
-    const RunSetup setup{SliderPositions(), 1234.5};
-    const auto summarise = [&] { return SummaryJson(setup, traffic.lengths, traffic.figures); };
+    const RunSetup setup{SliderPositions(), 1234.5, {}, 0, 5000};
+    const auto summarise = [&] { return SummaryJson(setup, {}, traffic.lengths, traffic.figures); };
     const std::string listing = list();
     EXPECT_EQ(listing, InTheCLocale(list));
     EXPECT_NE(listing.find("\"top\":6990.5,"), std::string::npos) << listing;

@@ -34,8 +34,8 @@ inline SimOptions RunOf(std::int64_t frames, std::initializer_list<std::pair<Sli
     return options;
 }
 
-// The output of a run, in a temporary file that stops the run, as a signal would, once it has
-// taken a number of lines: the run's interrupted flag is set with that line's last byte.
+// The output of a run, in a temporary file that stops the run, as SIGINT would, once it has
+// taken a number of lines: the run's interrupted flag is raised with that line's last byte.
 class Output {
   public:
     explicit Output(std::int64_t stopAfterLines) : linesLeft_(stopAfterLines) {
@@ -56,7 +56,7 @@ class Output {
     Output& operator=(const Output&) = delete;
 
     std::FILE* Stream() const { return file_ && out_ ? out_ : nullptr; }
-    const std::atomic<bool>& Interrupted() const { return interrupted_; }
+    const SignalFlag& Interrupted() const { return interrupted_; }
     // What was written, from its start.
     std::FILE* Written() {
         std::fflush(out_);
@@ -69,7 +69,7 @@ class Output {
         auto* output = static_cast<Output*>(cookie);
         output->linesLeft_ -= std::count(bytes, bytes + size, '\n');
         if (output->linesLeft_ == 0) {
-            output->interrupted_ = true;
+            output->interrupted_.Raise(SIGINT);
         }
         return static_cast<ssize_t>(std::fwrite(bytes, 1, size, output->file_));
     }
@@ -77,7 +77,7 @@ class Output {
     std::FILE* file_ = std::tmpfile();
     std::FILE* out_ = nullptr;
     std::int64_t linesLeft_;
-    std::atomic<bool> interrupted_{false};
+    SignalFlag interrupted_{{}};
 };
 
 // Runs and reads what the run printed; with stopAfterLines, the run is interrupted once it has

@@ -308,7 +308,7 @@ TEST(TrafficListing, wholeNumbersAreIntegersHoweverLarge) {
     RunFigures figures;
     figures.north.admitted = 200000;
     figures.south.admitted = 4000000;
-    EXPECT_NE(SummaryJson(RunSetup(), FrameLengths(), figures)
+    EXPECT_NE(SummaryJson(RunSetup(), {}, FrameLengths(), figures)
                   .find("\"admitted\":{\"north\":200000,\"south\":4000000}"),
               std::string::npos);
 }

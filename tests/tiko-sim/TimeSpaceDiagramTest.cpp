@@ -4,11 +4,15 @@
 // that stands draws a flat line, a long run is drawn over a stretch that says which, the figures
 // drawn are the summary's, every car colour stands out from the background, and a vector
 // picture holds one path per car.
+#include "picture/PixelGrid.h"
+#include "sim/HeadlessTraffic.h"
+#include "sim/VirtualClock.h"
 #include "tests/support/HandBuiltTraffic.h"
 #include "tests/tiko-sim/SimRunOutput.h"
-#include "tiko-sim/diagram/CarColumns.h"
+#include "tiko-sim/diagram/RoadCells.h"
 #include "tiko-sim/diagram/TimeSpaceGeometry.h"
 #include "tiko-sim/diagram/TimeSpacePainter.h"
+#include "tiko-sim/report/EdieFigures.h"
 
 #include <QByteArrayView>
 #include <QColor>
@@ -125,7 +129,7 @@ class TimeSpaceDiagramOfARun : public ::testing::Test {
         options.plot = folder.filePath(name);
         options.plotFrom = from;
         SimOutput run = RunAndRead(options, frames);
-        EXPECT_EQ(run.status, 0);
+        EXPECT_EQ(run.status, 128 + SIGINT);
         EXPECT_EQ(run.listings.size(), frames);
         EXPECT_EQ(run.summary["frames"].toInteger(), frames);
         return run;
@@ -260,76 +264,107 @@ class RoadByHand {
     CarImageTable images;
 };
 
-// A long stretch is drawn column by column on a time axis that doubles as the run goes: where two
-// cars met in a column, the one that left last shows over the whole of its bar, as in the
-// diagram drawn from the cars' lines, however many times the columns became one.
-TEST(TimeSpaceDiagramOfALongRun, columnsNarrowedManyTimesShowTheCarDrawnLastAsTheDiagramDoes) {
-    struct Trip {
-        double enterMs;
-        int cell;
-        CarIndex k = 0;
-        std::vector<TracePoint> line;
-    };
-    Trip trips[] = {{0, 0, 0, {}}, {3000, 2, 0, {}}};
-    RoadByHand road;
-    CarColumns columns(0);
-    for (double ms = 0; ms <= 9000; ms += 100) {
-        for (Trip& trip : trips) {
-            const double share = (ms - trip.enterMs) / 6000;
-            const auto top = static_cast<float>(7080 - share * 7580);
-            if (ms == trip.enterMs) {
-                trip.k = road.Admit(Lane::North, top, trip.cell);
-            } else if (share > 0 && share <= 1) {
-                road.Move(Lane::North, trip.k, top);
-            } else if (share > 1 && trip.k == road.traffic.N.First) {
-                road.Retire(Lane::North, trip.k);
-            }
-            if (share >= 0 && share <= 1) {
-                trip.line.push_back({ms, top});
+// The cells of a long stretch cut the window's road and the run's clock into pieces: what the
+// cars did in all of them, however often the time axis doubled, is what they did on the whole
+// road over the whole run, as the sweep's figures measure it.
+TEST(TimeSpaceDiagramOfALongRun, itsCellsAddUpToTheWholeRoadOverTheWholeRun) {
+    VirtualClock clock;
+    SliderPositions levels;
+    levels.SetPosition(Slider::TrafficN, 0);
+    levels.SetPosition(Slider::TrafficS, 8);
+    HeadlessTraffic traffic(clock, levels);
+    RoadCells cells(0);
+    EdieFigures whole;
+    double ms = 0;
+    for (std::int64_t frame = 1; frame <= 40000; ++frame) {
+        traffic.loop().RunFrame();
+        ms += 50;
+        cells.AddFrame(ms, 50, traffic.traffic(), traffic.images());
+        whole.Watch({.number = frame,
+                     .sinceLastMs = 50,
+                     .elapsedMs = static_cast<std::uint64_t>(ms),
+                     .traffic = traffic.traffic(),
+                     .images = traffic.images()});
+    }
+    ASSERT_GT(cells.ColumnMs(), 2000) << "the time axis doubled as the run went";
+    for (const Lane lane : kLanes) {
+        RoadShare sum;
+        for (int column = 0; column < RoadCells::kColumns; ++column) {
+            for (int row = 0; row < RoadCells::kRows; ++row) {
+                sum += cells.Cell(lane, column, row);
             }
         }
-        columns.AddFrame(ms, road.traffic, road.images);
+        const RoadFigures figures = whole.Figures()[lane];
+        const double density = sum.timeMs / ms / (kRoadLengthTwips / kTwipsPerPixel) * 1000;
+        EXPECT_NEAR(density, figures.densityPer1000Px, 1e-9 * density) << kLaneNames[lane];
+        EXPECT_NEAR(sum.distanceTwips / kTwipsPerPixel / (sum.timeMs / 1000),
+                    *figures.speedPxPerSecond, 1e-9 * *figures.speedPxPerSecond)
+            << kLaneNames[lane];
     }
-    PlotRun run;
-    run.durationMs = 4.0e7; // 37 seconds to the pixel: both cars in the first column
-    columns.AddFrame(run.durationMs, road.traffic, road.images);
-    columns.Finish();
-    const QImage drawnInColumns = columns.Cars(run.durationMs);
-    QImage drawn(TimeSpaceGeometry::kWidth, TimeSpaceGeometry::kHeight, QImage::Format_RGB32);
-    tiko::TimeSpacePainter plot(drawn, run, {0, run.durationMs});
-    for (const Trip& trip : trips) {
-        plot.DrawCar(Lane::North, trip.line, trip.cell);
-    }
-    ASSERT_TRUE(plot.End());
-    const TimeSpaceGeometry& geometry = plot.Geometry();
-    const int x = static_cast<int>(geometry.X(4500));
-    const int left = static_cast<int>(TimeSpaceGeometry::Panel(Lane::North).left());
-    const QColor green = CarLineColour(Lane::North, 2);
-    for (double top = 7000; top > -400; top -= 500) {
-        const int y = static_cast<int>(geometry.Point(Lane::North, 0, static_cast<float>(top)).y());
-        EXPECT_TRUE(Near(drawn.pixelColor(x, y), green)) << "the diagram at " << top;
-        EXPECT_TRUE(Near(drawnInColumns.pixelColor(x - left, y), green))
-            << "the columns at " << top;
-    }
-    EXPECT_EQ(drawnInColumns.pixelColor(x - left + 10, 300).alpha(), 0) << "beside the cars";
 }
 
-// A stretch of twenty minutes at a second and a bit to the pixel, drawn column by column: each
-// car's bar, where no other car of its lane shares its columns, runs where the listing puts the
-// car from its entry to its exit.
-TEST_F(TimeSpaceDiagramOfARun, aLongStretchDrawnColumnByColumnPutsEachCarWhereListed) {
+// A car alone at an even pace has that speed in every cell it passes, and one that stands on the
+// road has none but in its own row, where it spent all its time: 0 px/s.
+TEST(TimeSpaceDiagramOfALongRun, eachCellHasTheSpeedOfTheCarsInIt) {
+    RoadByHand road;
+    RoadCells cells(0);
+    const CarIndex moving = road.Admit(Lane::North, 7080, 0);
+    const CarIndex standing = road.Admit(Lane::South, 3000, 1);
+    constexpr float kTwipsAFrame = 30;
+    constexpr double kFrameMs = 40;
+    float top = 7080;
+    double ms = 0;
+    for (; top > -480; top -= kTwipsAFrame) {
+        road.Move(Lane::North, moving, top);
+        ms += kFrameMs;
+        cells.AddFrame(ms, kFrameMs, road.traffic, road.images);
+    }
+    const double speed = kTwipsAFrame / kTwipsPerPixel * 1000 / kFrameMs;
+    int passed = 0;
+    for (int column = 0; column < RoadCells::kColumns; ++column) {
+        for (int row = 0; row < RoadCells::kRows; ++row) {
+            if (const auto seen = cells.Speed(Lane::North, column, row)) {
+                EXPECT_NEAR(*seen, speed, 1e-9) << column << ", " << row;
+                ++passed;
+            }
+            const auto stood = cells.Speed(Lane::South, column, row);
+            const bool itsRow =
+                row == static_cast<int>((7080 - (3000 + 255)) / RoadCells::kRowTwips);
+            EXPECT_EQ(stood.has_value(), itsRow && cells.Cell(Lane::South, column, row).timeMs > 0);
+            if (stood) {
+                EXPECT_EQ(*stood, 0);
+            }
+        }
+    }
+    EXPECT_GE(passed, RoadCells::kRows) << "every row of the road, in one column or more";
+    EXPECT_TRUE(road.images.CarExists(Lane::South, standing).value);
+}
+
+// A stretch of twenty minutes is drawn in cells: the busy lane's road is coloured from the
+// stretch's start to its end, the closed lane's panel and the bands beyond the road's ends are
+// not, and the legend has its key.
+TEST_F(TimeSpaceDiagramOfARun, aLongStretchIsDrawnInCellsOnTheRoadWhereCarsWere) {
     SimOptions options = RunOf(13000,
                                {{Slider::Consistency, 9},
                                 {Slider::Speed, 9},
-                                {Slider::TrafficN, 19},
-                                {Slider::TrafficS, 19}},
-                               1);
+                                {Slider::TrafficN, 2},
+                                {Slider::TrafficS, 20}},
+                               0);
     options.plotFrom = 0;
-    const SimOutput run = Draw("road.png", options);
-    ASSERT_EQ(run.status, 0);
-    const Stretch stretch{0, 13000 * 90.0};
-    const double column = stretch.Ms() / TimeSpaceGeometry::Panel(Lane::North).width();
-    ExpectEachCarWhereListed(QImage(folder.filePath("road.png")), run, stretch, 3 * column);
+    ASSERT_EQ(Draw("road.png", options).status, 0);
+    const QImage image(folder.filePath("road.png"));
+    const TimeSpaceGeometry geometry({0, 13000 * 90.0});
+    const auto coloured = [&](QPointF point) {
+        const QColor colour = image.pixelColor(point.toPoint());
+        return std::max({colour.red(), colour.green(), colour.blue()}) > 120;
+    };
+    for (const double share : {0.01, 0.25, 0.5, 0.75, 0.99}) {
+        const double x = geometry.X(share * 13000 * 90.0);
+        EXPECT_TRUE(coloured({x, TimeSpaceGeometry::Y(Lane::North, 236)})) << share;
+        EXPECT_FALSE(coloured({x, TimeSpaceGeometry::Y(Lane::South, 236)})) << share;
+        EXPECT_FALSE(coloured({x, TimeSpaceGeometry::Y(Lane::North, -30)})) << share;
+        EXPECT_FALSE(coloured({x, TimeSpaceGeometry::Y(Lane::North, 500)})) << share;
+    }
 }
 
 // Where the picture is a vector one, a path per car whose line reaches into the stretch, in its
@@ -466,14 +501,14 @@ TEST_F(TimeSpaceDiagramOfARun, aRunEndedEarlyNamesTheFramesItRanInItsTitleAndOnI
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     QString title;
     const QMap<double, QString> labels = TimeAxisLabels(file, title);
-    EXPECT_EQ(title, "Time-space diagram of 150 frames, 7.5 s");
+    EXPECT_EQ(title, "Time-space diagram of 150 frames, 7.5 s, ended early by SIGINT");
     EXPECT_EQ(labels.values(), QStringList({"0", "1", "2", "3", "4", "5", "6", "7"}));
     ExpectLabelsUnderTheirSeconds(labels, {0, 7500});
 }
 
 // The cars of a run that a signal ends are drawn over the frames it ran: the few of a short run,
-// and the last minute of a longer one, and all of it where the user asked for the stretch from
-// its start, whose cars were drawn in columns while the run was far shorter.
+// and the last minute of a longer one; and where the user asked for a stretch from its start
+// too long for lines, its cells, made while the run was far shorter, fill the panel.
 TEST_F(TimeSpaceDiagramOfARun, aRunEndedEarlyDrawsEachCarWhereTheListingPutsItOnTheFramesItRan) {
     for (const std::int64_t frames : {kFrames, std::int64_t{3000}}) {
         const SimOutput run = DrawEndedEarly("road.png", frames);
@@ -481,8 +516,20 @@ TEST_F(TimeSpaceDiagramOfARun, aRunEndedEarlyDrawsEachCarWhereTheListingPutsItOn
         ExpectEachCarWhereListed(QImage(folder.filePath("road.png")), run,
                                  {std::max(0.0, ms - 60000), ms});
     }
-    const SimOutput run = DrawEndedEarly("all.png", 3000, 0);
-    ExpectEachCarWhereListed(QImage(folder.filePath("all.png")), run, {0, 3000 * 50.0});
+    DrawEndedEarly("all.png", 3000, 0);
+    const QImage image(folder.filePath("all.png"));
+    const TimeSpaceGeometry geometry({0, 3000 * 50.0});
+    for (const double share : {0.02, 0.5, 0.98}) {
+        int coloured = 0;
+        for (double position = 0; position < TimeSpaceGeometry::kRoadPixels; position += 4) {
+            const QColor colour =
+                image.pixelColor(QPointF(geometry.X(share * 3000 * 50.0),
+                                         TimeSpaceGeometry::Y(Lane::North, position))
+                                     .toPoint());
+            coloured += std::max({colour.red(), colour.green(), colour.blue()}) > 120;
+        }
+        EXPECT_GT(coloured, 10) << "cells at " << share << " of the run";
+    }
 }
 
 // A run longer than a minute is drawn over its last minute, and says so: its title names the

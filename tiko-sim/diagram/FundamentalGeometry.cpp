@@ -33,17 +33,23 @@ std::vector<double> AxisTicks(const std::vector<SweepResult>& results, Figure fi
     return TicksFromZero(highest, kTickCount);
 }
 
+// A figure's top: its value, and above it the half width of its interval where it has one.
+std::optional<double> Top(std::optional<double> value, std::optional<double> spread) {
+    return value ? std::optional(*value + spread.value_or(0)) : std::nullopt;
+}
+
 } // namespace
 
 FundamentalGeometry::FundamentalGeometry(const std::vector<SweepResult>& results)
     : densityTicks_(AxisTicks(results,
                               [](const SweepResult& r, Lane lane) {
-                                  return std::optional(r.road[lane].densityPer1000Px);
+                                  return Top(r.road[lane].densityPer1000Px, r.spread[lane].density);
                               })),
-      flowTicks_(AxisTicks(
-          results, [](const SweepResult& r, Lane lane) { return std::optional(Flow(r, lane)); })),
+      flowTicks_(
+          AxisTicks(results, [](const SweepResult& r,
+                                Lane lane) { return Top(Flow(r, lane), r.spread[lane].flow); })),
       speedTicks_(AxisTicks(results, [](const SweepResult& r, Lane lane) {
-          return r.road[lane].speedPxPerSecond;
+          return Top(r.road[lane].speedPxPerSecond, r.spread[lane].speed);
       })) {}
 
 QRectF FundamentalGeometry::Area(Panel panel) {
@@ -55,6 +61,27 @@ QPointF FundamentalGeometry::Point(Panel panel, double density, double value) co
     const QRectF area = Area(panel);
     return {area.left() + density / densityTicks_.back() * area.width(),
             area.bottom() - value / ValueTicks(panel).back() * area.height()};
+}
+
+std::vector<std::pair<QPointF, QPointF>>
+FundamentalGeometry::ErrorBars(Panel panel, const SweepResult& result, Lane lane) const {
+    std::vector<std::pair<QPointF, QPointF>> bars;
+    const double density = result.road[lane].densityPer1000Px;
+    const std::optional<double> value = panel == Panel::Flow ? std::optional(Flow(result, lane))
+                                                             : result.road[lane].speedPxPerSecond;
+    const FigureSpread& spread = result.spread[lane];
+    if (!value) {
+        return bars;
+    }
+    if (spread.density) {
+        bars.emplace_back(Point(panel, std::max(0.0, density - *spread.density), *value),
+                          Point(panel, density + *spread.density, *value));
+    }
+    if (const auto up = panel == Panel::Flow ? spread.flow : spread.speed) {
+        bars.emplace_back(Point(panel, density, std::max(0.0, *value - *up)),
+                          Point(panel, density, *value + *up));
+    }
+    return bars;
 }
 
 std::optional<QPointF> FundamentalGeometry::Mark(Panel panel, const SweepResult& result,

@@ -5,13 +5,14 @@
 
 #include <QPointF>
 #include <QRectF>
+#include <utility>
 #include <vector>
 
 namespace tiko {
 
 // Where things go in the fundamental diagram: two panels side by side, flow against density on
 // the left and speed against density on the right, each axis from 0 to a round value above the
-// largest the sweep measured.
+// largest the sweep measured, the top of its intervals included.
 class FundamentalGeometry {
   public:
     static constexpr int kWidth = 1200;
@@ -27,6 +28,10 @@ class FundamentalGeometry {
     // (no car was on the road, so it had no speed).
     std::optional<QPointF> Mark(Panel panel, const SweepResult& result, Lane lane) const;
     QPointF Point(Panel panel, double density, double value) const;
+    // The ends of a mark's error bars, the density's interval across and the panel's figure's up
+    // and down, each where its row has one.
+    std::vector<std::pair<QPointF, QPointF>> ErrorBars(Panel panel, const SweepResult& result,
+                                                       Lane lane) const;
 
     // The round values along each axis, from 0 to its end.
     const std::vector<double>& DensityTicks() const { return densityTicks_; }

@@ -21,6 +21,8 @@ struct Text {
 };
 
 constexpr double kMarkRadius = 6;
+constexpr double kErrorBarWidth = 1.5;
+constexpr double kErrorBarCap = 4; // half the length of the line across each end
 
 // The colours the sweep runs through, evenly spaced from its one end to the other.
 constexpr std::array<QRgb, 5> kSweepStops = {
@@ -69,7 +71,7 @@ FundamentalPainter::FundamentalPainter(QPaintDevice& device, const FundamentalPl
     painter_.fillRect(QRectF(0, 0, FundamentalGeometry::kWidth, FundamentalGeometry::kHeight),
                       ToQColor(kBackground));
     DrawTitles(plot);
-    DrawLegend(plot.sweep);
+    DrawLegend(plot);
     for (const Panel panel : FundamentalGeometry::kPanels) {
         DrawPanel(panel);
         DrawMarks(panel, plot);
@@ -89,20 +91,29 @@ void FundamentalPainter::DrawTitles(const FundamentalPlot& plot) {
                           FundamentalGeometry::Area(Panel::Flow).left(),
                       0);
     const int flags = Qt::AlignLeft | Qt::AlignTop;
+    const RunSetup& setup = plot.setup;
+    // A sweep cut short names the positions it ran, and says how far it came.
+    Sweep done = plot.sweep;
+    QString held =
+        Text::tr("Held: %1 (%2). Start time %3 s.")
+            .arg(HeldSettings(plot.sweep, setup.positions), SourcesInShortWords(setup.sources),
+                 QLocale().toString(*setup.virtualStartSeconds, 'f', 0));
+    QString title = Text::tr("Fundamental diagram: %1");
+    if (plot.endedEarly) {
+        done.to = done.from + static_cast<int>(plot.results.size()) - 1;
+        title = Text::tr("Fundamental diagram: %1, ended early");
+    }
     painter_.setPen(kText);
     painter_.setFont(Font(kTitleSize, true));
-    Label(line.translated(0, kTitleTop), flags,
-          Text::tr("Fundamental diagram: %1").arg(SweepTitle(plot.sweep, plot.frames)));
+    Label(line.translated(0, kTitleTop), flags, title.arg(SweepTitle(done, *setup.frames)));
     painter_.setFont(Font(kSettingsSize));
-    Label(
-        line.translated(0, kSettingsTop), flags,
-        Text::tr("Held: %1. Start time %2 s.")
-            .arg(HeldSettings(plot.sweep, plot.held), QLocale().toString(plot.startTime, 'f', 0)));
+    Label(line.translated(0, kSettingsTop), flags, held);
 }
 
 // The swept slider's name, a coloured dot for each of its positions with the position beside it,
 // then the two lanes' marks; an entry that would pass the panels' right edge starts a new line.
-void FundamentalPainter::DrawLegend(const Sweep& sweep) {
+void FundamentalPainter::DrawLegend(const FundamentalPlot& plot) {
+    const Sweep& sweep = plot.sweep;
     painter_.setFont(Font(kSmallSize));
     const QFontMetricsF metrics = painter_.fontMetrics();
     const double left = FundamentalGeometry::Area(Panel::Flow).left();
@@ -132,6 +143,18 @@ void FundamentalPainter::DrawLegend(const Sweep& sweep) {
         const QPointF mark = entry(
             lane == Lane::North ? Text::tr("left lane") : Text::tr("right lane"), 3 * kMarkRadius);
         DrawMark(lane, mark, kText);
+    }
+    if (plot.endedEarly) {
+        entry(Text::tr("%1 of its %2 runs done").arg(plot.results.size()).arg(sweep.Runs()), 0);
+    }
+    if (plot.replications > 1) {
+        const std::uint32_t seed = plot.setup.seed;
+        entry(Text::tr("each mark the mean of %1 runs (seeds %2 to %3), its bars the 95% "
+                       "confidence intervals")
+                  .arg(plot.replications)
+                  .arg(seed)
+                  .arg(seed + static_cast<std::uint32_t>(plot.replications - 1)),
+              0);
     }
 }
 
@@ -194,9 +217,27 @@ void FundamentalPainter::DrawMarks(Panel panel, const FundamentalPlot& plot) {
         const QColor colour = SweepColour(plot.sweep, plot.sweep.PositionIn(result.positions));
         for (const Lane lane : kLanes) {
             if (const auto mark = geometry_.Mark(panel, result, lane)) {
+                DrawErrorBars(panel, result, lane, colour);
                 DrawMark(lane, *mark, colour);
             }
         }
+    }
+}
+
+// Across, the density's interval; up and down, the panel's figure's; each capped at its ends.
+void FundamentalPainter::DrawErrorBars(Panel panel, const SweepResult& result, Lane lane,
+                                       const QColor& colour) {
+    for (const auto& [from, to] : geometry_.ErrorBars(panel, result, lane)) {
+        const QPointF across = QPointF(to.y() - from.y(), from.x() - to.x());
+        const double length = std::hypot(across.x(), across.y());
+        if (length == 0) {
+            continue;
+        }
+        const QPointF cap = across / length * kErrorBarCap;
+        painter_.setPen(QPen(colour, kErrorBarWidth));
+        painter_.drawLine(from, to);
+        painter_.drawLine(from - cap, from + cap);
+        painter_.drawLine(to - cap, to + cap);
     }
 }
 

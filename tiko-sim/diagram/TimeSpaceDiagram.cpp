@@ -33,7 +33,7 @@ TimeSpaceDiagram::TimeSpaceDiagram(const QString& path, PlotFormat format, const
                         std::min(plan.toMs.value_or(plan.plannedMs), plan.plannedMs)};
     followed_ = {asked.fromMs - plan.frameMs, asked.toMs + plan.frameMs};
     if (asked.Ms() > kLinesUpToMsPerPixel * TimeSpaceGeometry::Panel(Lane::North).width()) {
-        columns_ = std::make_unique<CarColumns>(asked.fromMs);
+        cells_ = std::make_unique<RoadCells>(asked.fromMs);
     }
 }
 
@@ -57,9 +57,8 @@ std::optional<Stretch> TimeSpaceDiagram::Shown(double runMs) const {
 }
 
 void TimeSpaceDiagram::DrawCars(TimeSpacePainter& painter, const Stretch& shown) {
-    if (columns_) {
-        columns_->Finish();
-        painter.DrawCarLayer(columns_->Cars(shown.toMs));
+    if (cells_) {
+        painter.DrawCells(*cells_);
         return;
     }
     if (!Asked()) {
@@ -74,7 +73,8 @@ void TimeSpaceDiagram::DrawCars(TimeSpacePainter& painter, const Stretch& shown)
 
 bool TimeSpaceDiagram::Finish(const PlotRun& run, QString& error) {
     const Stretch shown = *Shown(run.durationMs);
-    TimeSpacePainter painter(file_.NewPicture(), run, shown);
+    TimeSpacePainter painter(file_.NewPicture(), run, shown,
+                             cells_ ? TimeSpaceView::Cells : TimeSpaceView::Lines);
     DrawCars(painter, shown);
     error = file_.Write(painter.End());
     return error.isEmpty();

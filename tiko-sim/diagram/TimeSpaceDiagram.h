@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "tiko-sim/diagram/CarColumns.h"
 #include "tiko-sim/diagram/CarTraces.h"
 #include "tiko-sim/diagram/PictureFile.h"
 #include "tiko-sim/diagram/RecentFrames.h"
+#include "tiko-sim/diagram/RoadCells.h"
 #include "tiko-sim/diagram/TimeSpacePainter.h"
 #include "tiko-sim/run/FrameWatcher.h"
 
@@ -33,8 +33,9 @@ struct PlotPlan {
 // across the panel's 1,076 pixels such cars stand 4.5 pixels apart, so that lines two pixels
 // wide keep a gap between them. Only the frames of the last minute are kept (RecentFrames), and
 // the cars' lines are followed through them at the end. A stretch asked for is followed from its
-// start to its end as the run goes; one longer than a second a pixel is drawn column by column
-// (CarColumns), since its cars cross the road within a pixel or two of time.
+// start to its end as the run goes. One longer than a second a pixel, whose cars would cross the
+// road within a pixel or two of time and stand in one another's lines, is drawn in cells of road
+// and time instead (RoadCells), each in the colour of its space-mean speed.
 class TimeSpaceDiagram final : public FrameWatcher {
   public:
     static constexpr double kReadableMs = 60000;
@@ -56,8 +57,8 @@ class TimeSpaceDiagram final : public FrameWatcher {
         }
         if (!Asked()) {
             recent_.Add(ms, frame.traffic, frame.images);
-        } else if (columns_) {
-            columns_->AddFrame(ms, frame.traffic, frame.images);
+        } else if (cells_) {
+            cells_->AddFrame(ms, frame.sinceLastMs, frame.traffic, frame.images);
         } else {
             traces_.AddFrame(ms, frame.traffic, frame.images);
         }
@@ -86,7 +87,7 @@ class TimeSpaceDiagram final : public FrameWatcher {
     PlotPlan plan_;
     RecentFrames recent_;
     Stretch followed_; // the frames the cars are followed in
-    std::unique_ptr<CarColumns> columns_;
+    std::unique_ptr<RoadCells> cells_;
     CarTraces traces_;
     std::vector<KeptLine> lines_; // in the order their cars left
 };

@@ -51,6 +51,11 @@ constexpr double kTimeLabelWidth = 80;
 constexpr double kLabelHeight = 20;
 constexpr double kTimeTitleGap = 34;
 constexpr double kPositionTitleCentre = 22;
+// The colours' key of a diagram in cells: a bar at the legend's right, its ticks under it.
+constexpr double kKeyWidth = 260;
+constexpr double kKeyGap = 24;
+constexpr double kKeyHeight = 10;
+constexpr int kKeyTicks = 5;
 
 bool ShowsWholeRun(const PlotRun& run, const Stretch& shown) {
     return shown.fromMs <= 0 && shown.toMs >= run.durationMs;
@@ -97,12 +102,29 @@ QColor CarLineColour(Lane lane, std::optional<int> cell) {
     return colours[ownColour ? *cell : kColourCells + (lane == Lane::North ? 0 : 1)];
 }
 
-TimeSpacePainter::TimeSpacePainter(QPaintDevice& device, const PlotRun& run, const Stretch& shown)
+QColor SpeedColour(double share) {
+    // Evenly spaced from standing to the fastest.
+    static const QColor stops[] = {
+        {235, 45, 45}, {255, 150, 30}, {240, 230, 40}, {60, 215, 90}, {40, 200, 255}};
+    constexpr int kGaps = std::size(stops) - 1;
+    const double scaled = std::clamp(share, 0.0, 1.0) * kGaps;
+    const int stop = std::min(static_cast<int>(scaled), kGaps - 1);
+    const double within = scaled - stop;
+    const auto mix = [within](int a, int b) {
+        return static_cast<int>(std::lround(a + (b - a) * within));
+    };
+    const QColor& a = stops[stop];
+    const QColor& b = stops[stop + 1];
+    return {mix(a.red(), b.red()), mix(a.green(), b.green()), mix(a.blue(), b.blue())};
+}
+
+TimeSpacePainter::TimeSpacePainter(QPaintDevice& device, const PlotRun& run, const Stretch& shown,
+                                   TimeSpaceView view)
     : geometry_(shown), painter_(&device) {
     painter_.setRenderHint(QPainter::Antialiasing);
     painter_.fillRect(QRectF(0, 0, TimeSpaceGeometry::kWidth, TimeSpaceGeometry::kHeight),
                       ToQColor(kBackground));
-    DrawTitles(run);
+    DrawTitles(run, view);
     for (const Lane lane : kLanes) {
         DrawPanel(lane);
         DrawFigures(lane, run.figures[lane]);
@@ -115,7 +137,7 @@ void TimeSpacePainter::Line(QPointF from, QPointF to) {
     painter_.drawPolyline(points, 2);
 }
 
-void TimeSpacePainter::DrawTitles(const PlotRun& run) {
+void TimeSpacePainter::DrawTitles(const PlotRun& run, TimeSpaceView view) {
     const Stretch& shown = geometry_.Shown();
     const QLocale locale;
     const QRectF line(TimeSpaceGeometry::Panel(Lane::North).left(), 0,
@@ -127,24 +149,32 @@ void TimeSpacePainter::DrawTitles(const PlotRun& run) {
     const auto seconds = [&](double ms) {
         return locale.toString(ms / 1000, 'f', QLocale::FloatingPointShortest);
     };
-    painter_.setPen(kText);
-    painter_.setFont(Font(kTitleSize, true));
-    painter_.drawText(
-        line.translated(0, kTitleTop), flags,
+    QString title =
         ShowsWholeRun(run, shown)
             ? Text::tr("Time-space diagram of %1 frames, %2 s")
                   .arg(locale.toString(static_cast<qlonglong>(run.frames)),
                        locale.toString(run.durationMs / 1000, 'f', 1))
             : Text::tr("Time-space diagram of seconds %1 to %2 of a run of %3 s")
-                  .arg(seconds(shown.fromMs), seconds(shown.toMs), seconds(run.durationMs)));
+                  .arg(seconds(shown.fromMs), seconds(shown.toMs), seconds(run.durationMs));
+    if (run.ending.early && run.ending.signal != 0) {
+        title = Text::tr("%1, ended early by %2")
+                    .arg(title, QString::fromStdString(SignalName(run.ending.signal)));
+    }
+    painter_.setPen(kText);
+    painter_.setFont(Font(kTitleSize, true));
+    painter_.drawText(line.translated(0, kTitleTop), flags, title);
     painter_.setFont(Font(kSettingsSize));
-    painter_.drawText(line.translated(0, kSettingsTop), flags, PositionsInWords(run.positions));
+    painter_.drawText(line.translated(0, kSettingsTop), flags,
+                      PositionsInWords(run.positions, run.sources));
     painter_.setPen(kQuietText);
     painter_.setFont(Font(kSmallSize));
-    painter_.drawText(line.translated(0, kLegendTop), flags | Qt::TextWordWrap,
-                      Text::tr("One line per car, in its colour. Steep: fast; flat: slow or "
-                               "standing; lines that bunch and flatten: a queue. Grey bands: "
-                               "beyond the ends of the window's road."));
+    // A diagram in cells says what they are once it knows them (DrawCells).
+    if (view == TimeSpaceView::Lines) {
+        painter_.drawText(line.translated(0, kLegendTop), flags | Qt::TextWordWrap,
+                          Text::tr("One line per car, in its colour. Steep: fast; flat: slow or "
+                                   "standing; lines that bunch and flatten: a queue. Grey bands: "
+                                   "beyond the ends of the window's road."));
+    }
 }
 
 void TimeSpacePainter::DrawPanel(Lane lane) {
@@ -270,8 +300,82 @@ bool TimeSpacePainter::DrawAsBar(Lane lane, const std::vector<TracePoint>& line,
     return true;
 }
 
-void TimeSpacePainter::DrawCarLayer(const QImage& cars) {
-    painter_.drawImage(QPointF(TimeSpaceGeometry::Panel(Lane::North).left(), 0), cars);
+void TimeSpacePainter::DrawCells(const RoadCells& cells) {
+    const Stretch& shown = geometry_.Shown();
+    const int columns =
+        std::min(RoadCells::kColumns,
+                 static_cast<int>(std::ceil((shown.toMs - cells.FromMs()) / cells.ColumnMs())));
+    double highest = 0;
+    for (const Lane lane : kLanes) {
+        for (int column = 0; column < columns; ++column) {
+            for (int row = 0; row < RoadCells::kRows; ++row) {
+                highest = std::max(highest, cells.Speed(lane, column, row).value_or(0));
+            }
+        }
+    }
+    const std::vector<double> ticks = TicksFromZero(highest, kKeyTicks);
+    for (const Lane lane : kLanes) {
+        const QRectF panel = TimeSpaceGeometry::Panel(lane);
+        QImage picture(panel.size().toSize(), QImage::Format_ARGB32);
+        picture.fill(Qt::transparent);
+        QPainter cellPainter(&picture);
+        cellPainter.translate(-panel.topLeft());
+        for (int column = 0; column < columns; ++column) {
+            const double fromMs = cells.FromMs() + column * cells.ColumnMs();
+            const double left = geometry_.X(std::max(fromMs, shown.fromMs));
+            const double right = geometry_.X(std::min(fromMs + cells.ColumnMs(), shown.toMs));
+            for (int row = 0; row < RoadCells::kRows; ++row) {
+                if (const auto speed = cells.Speed(lane, column, row)) {
+                    const double pixels = RoadCells::kRowTwips / kTwipsPerPixel;
+                    const double top = TimeSpaceGeometry::Y(lane, (row + 1) * pixels);
+                    const double bottom = TimeSpaceGeometry::Y(lane, row * pixels);
+                    cellPainter.fillRect(QRectF(left, top, right - left, bottom - top),
+                                         SpeedColour(*speed / ticks.back()));
+                }
+            }
+        }
+        cellPainter.end();
+        painter_.drawImage(panel.topLeft(), picture);
+    }
+    DrawSpeedKey(ticks.back());
+    // Beside the colours' key, which stands at the right.
+    const QRectF panel = TimeSpaceGeometry::Panel(Lane::North);
+    painter_.setPen(kQuietText);
+    painter_.setFont(Font(kSmallSize));
+    painter_.drawText(
+        QRectF(panel.left(), kLegendTop, panel.width() - kKeyWidth - kKeyGap, 0),
+        Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip | Qt::TextWordWrap,
+        Text::tr("Too long for a line per car: each cell is the space-mean speed of the cars in "
+                 "it, over %1 px of road and %2 s (Edie's: the distance they covered there over "
+                 "the time they spent there); black: no car. Red and slow: a queue.")
+            .arg(QLocale().toString(RoadCells::kRowTwips / kTwipsPerPixel, 'f', 0),
+                 QLocale().toString(cells.ColumnMs() / 1000, 'f', 1)));
+}
+
+// A bar of the colours from 0 to the highest speed, its ticks and their values under it.
+void TimeSpacePainter::DrawSpeedKey(double highest) {
+    const QRectF panel = TimeSpaceGeometry::Panel(Lane::North);
+    const QRectF bar(panel.right() - kKeyWidth, kLegendTop + kLabelHeight, kKeyWidth, kKeyHeight);
+    for (int x = 0; x < static_cast<int>(kKeyWidth); ++x) {
+        painter_.fillRect(QRectF(bar.left() + x, bar.top(), 1, bar.height()),
+                          SpeedColour((x + 0.5) / kKeyWidth));
+    }
+    painter_.setFont(Font(kSmallSize));
+    painter_.setPen(kQuietText);
+    painter_.drawText(QRectF(bar.left(), kLegendTop, bar.width(), kLabelHeight),
+                      Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip,
+                      Text::tr("Space-mean speed (px/s)"));
+    const std::vector<double> ticks = TicksFromZero(highest, kKeyTicks);
+    for (const double tick : ticks) {
+        const double x = bar.left() + tick / highest * bar.width();
+        painter_.setPen(QPen(kAxis, 1));
+        Line({x, bar.bottom()}, {x, bar.bottom() + kTickLength});
+        painter_.setPen(kText);
+        painter_.drawText(QRectF(x - kTimeLabelWidth / 2, bar.bottom() + kTickLength,
+                                 kTimeLabelWidth, kLabelHeight),
+                          Qt::AlignHCenter | Qt::AlignTop | Qt::TextDontClip,
+                          TickLabel(tick, ticks[1] - ticks[0]));
+    }
 }
 
 bool TimeSpacePainter::End() {

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "tiko-sim/report/RunSetup.h"
 
+#include "tiko-sim/report/JsonNumbers.h"
+
 #include <QCoreApplication>
 #include <QLocale>
 #include <algorithm>
@@ -18,12 +20,94 @@ QString LevelInWords(Lane lane, int level) {
     return (lane == Lane::North ? Text::tr("left lane %1") : Text::tr("right lane %1")).arg(level);
 }
 
+bool Any(const PositionSources& sources, PositionSource source) {
+    return std::find(sources.begin(), sources.end(), source) != sources.end();
+}
+
+// Where the positions the command line did not give came from; the command line where it gave
+// all of them.
+PositionSource Others(const PositionSources& sources) {
+    return Any(sources, PositionSource::Stored)     ? PositionSource::Stored
+           : Any(sources, PositionSource::Defaults) ? PositionSource::Defaults
+                                                    : PositionSource::CommandLine;
+}
+
 } // namespace
 
 std::string FieldName(const SliderRecord& record) {
     std::string name = record.option;
     std::replace(name.begin(), name.end(), '-', '_');
     return name;
+}
+
+std::string SourcesName(const PositionSources& sources) {
+    const PositionSource others = Others(sources);
+    if (others == PositionSource::CommandLine) {
+        return "command_line";
+    }
+    const std::string name = others == PositionSource::Stored ? "stored" : "defaults";
+    return Any(sources, PositionSource::CommandLine) ? "command_line+" + name : name;
+}
+
+QString SourcesInWords(const PositionSources& sources) {
+    const PositionSource others = Others(sources);
+    if (others == PositionSource::CommandLine) {
+        return Text::tr("from the command line");
+    }
+    const bool some = Any(sources, PositionSource::CommandLine);
+    if (others == PositionSource::Stored) {
+        return some ? Text::tr("from the command line and the stored settings")
+                    : Text::tr("from the stored settings");
+    }
+    return some ? Text::tr("from the command line and the defaults")
+                : Text::tr("from the defaults");
+}
+
+QString SourcesInShortWords(const PositionSources& sources) {
+    const PositionSource others = Others(sources);
+    if (others == PositionSource::CommandLine) {
+        return Text::tr("command line");
+    }
+    const bool some = Any(sources, PositionSource::CommandLine);
+    if (others == PositionSource::Stored) {
+        return some ? Text::tr("command line and stored settings") : Text::tr("stored settings");
+    }
+    return some ? Text::tr("command line and defaults") : Text::tr("defaults");
+}
+
+std::string SetupCsvHeader() {
+    return ",positions_from,seed,frames,clock,start_time_s";
+}
+
+std::string SetupCsvFields(const RunSetup& setup) {
+    std::string fields = ',' + SourcesName(setup.sources) + ',';
+    AppendNumber(fields, setup.seed);
+    fields += ',';
+    if (setup.frames) {
+        AppendNumber(fields, *setup.frames);
+    }
+    fields += setup.virtualStartSeconds ? ",virtual," : ",real,";
+    if (setup.virtualStartSeconds) {
+        AppendReal(fields, *setup.virtualStartSeconds);
+    }
+    return fields;
+}
+
+std::string PositionsCsvHeader() {
+    std::string header;
+    for (const SliderRecord& record : kSliders) {
+        header += ',' + FieldName(record);
+    }
+    return header;
+}
+
+std::string PositionsCsvFields(const SliderPositions& positions) {
+    std::string fields;
+    for (const SliderRecord& record : kSliders) {
+        fields += ',';
+        AppendNumber(fields, positions.Position(record.slider));
+    }
+    return fields;
 }
 
 QString PositionInWords(const SliderRecord& record, int position) {
@@ -48,6 +132,10 @@ QString PositionsInWords(const SliderPositions& positions) {
     return Text::tr("%1, Traffic: %2").arg(ListInWords(parameters), ListInWords(levels));
 }
 
+QString PositionsInWords(const SliderPositions& positions, const PositionSources& sources) {
+    return Text::tr("%1; positions %2").arg(PositionsInWords(positions), SourcesInWords(sources));
+}
+
 QString CommandToRepeat(const RunSetup& setup, std::int64_t frames) {
     QString command = QStringLiteral("tiko-sim --frames %1").arg(frames);
     for (const SliderRecord& record : kSliders) {
@@ -56,9 +144,10 @@ QString CommandToRepeat(const RunSetup& setup, std::int64_t frames) {
                        .arg(setup.positions.Position(record.slider));
     }
     // The shortest form that reads back exactly, in C's notation, as the command line reads it.
-    return command + QStringLiteral(" --start-time %1")
-                         .arg(QString::number(*setup.virtualStartSeconds, 'g',
-                                              QLocale::FloatingPointShortest));
+    command +=
+        QStringLiteral(" --start-time %1")
+            .arg(QString::number(*setup.virtualStartSeconds, 'g', QLocale::FloatingPointShortest));
+    return setup.seed == 0 ? command : command + QStringLiteral(" --seed %1").arg(setup.seed);
 }
 
 } // namespace tiko

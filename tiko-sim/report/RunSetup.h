@@ -5,10 +5,16 @@
 
 #include <QString>
 #include <QStringList>
+#include <array>
+#include <cstdint>
 #include <optional>
 #include <string>
 
 namespace tiko {
+
+// Where a slider's position for a run came from.
+enum class PositionSource { Defaults, Stored, CommandLine };
+using PositionSources = std::array<PositionSource, kSliders.size()>; // by slider
 
 // What a run was given, besides its length: with the frames it ran, enough to run it again.
 struct RunSetup {
@@ -16,11 +22,33 @@ struct RunSetup {
     // The time of day a virtual run's clock started at; empty for a run on the real clock,
     // whose draws follow the wall clock and cannot be repeated.
     std::optional<double> virtualStartSeconds;
+    PositionSources sources{};
+    std::uint32_t seed = 0;
+    std::optional<std::int64_t> frames; // as planned; empty for a run until interrupted
 };
 
 // A slider's name in the summary's JSON and a sweep's columns, the same in every language: its
 // option's name, "frame_rate" for --frame-rate.
 std::string FieldName(const SliderRecord& record);
+
+// Where the positions came from, the same in every language: "command_line" where the command
+// line gave all five, else where the others came from, "stored" or "defaults", behind
+// "command_line+" where it gave some.
+std::string SourcesName(const PositionSources& sources);
+// The same in words: "from the command line and the stored settings"; and shorter, for a
+// diagram's title: "command line and stored settings".
+QString SourcesInWords(const PositionSources& sources);
+QString SourcesInShortWords(const PositionSources& sources);
+
+// How a file's rows were made, in plain columns of their own after the rows' own, so that any
+// reader of comma-separated values finds them: where the positions came from, the seed, the
+// frames asked for, the clock and the start time (empty on the real clock). The header's names
+// and a row's values, each behind a comma, the same for every row of a run.
+std::string SetupCsvHeader();
+std::string SetupCsvFields(const RunSetup& setup);
+// The five positions the same way, for rows that do not name them already.
+std::string PositionsCsvHeader();
+std::string PositionsCsvFields(const SliderPositions& positions);
 
 // A slider and its position in words, as the figures name it: "Car Speed 5".
 QString PositionInWords(const SliderRecord& record, int position);
@@ -28,6 +56,8 @@ QString PositionInWords(const SliderRecord& record, int position);
 QString ListInWords(const QStringList& items);
 // The five positions in words: the parameters' sliders, then each lane's traffic.
 QString PositionsInWords(const SliderPositions& positions);
+// The same, and where they came from: "...; positions from the stored settings".
+QString PositionsInWords(const SliderPositions& positions, const PositionSources& sources);
 
 // The command line that runs the same virtual run again: "tiko-sim --frames 2000 ...".
 QString CommandToRepeat(const RunSetup& setup, std::int64_t frames);

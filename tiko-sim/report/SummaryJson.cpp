@@ -19,28 +19,64 @@ void AppendPerLane(std::string& out, const char* name, const RunFigures& figures
     out += '}';
 }
 
-// "positions":{"frame_rate":5,...},"clock":"virtual","start_time_s":43200
-void AppendSetup(std::string& out, const RunSetup& setup) {
-    out += ",\"positions\":{";
+// ,"name":{"frame_rate":V,...}, with each slider's value appended by `append`.
+template <typename Append> void AppendPerSlider(std::string& out, const char* name, Append append) {
+    out += ",\"";
+    out += name;
+    out += "\":{";
     for (const SliderRecord& record : kSliders) {
         out += record.slider == kSliders.front().slider ? "\"" : ",\"";
         out += FieldName(record) + "\":";
-        AppendNumber(out, setup.positions.Position(record.slider));
+        append(out, record.slider);
     }
-    out += setup.virtualStartSeconds ? "},\"clock\":\"virtual\",\"start_time_s\":"
-                                     : "},\"clock\":\"real\",\"start_time_s\":null";
+    out += '}';
+}
+
+const char* SourceName(PositionSource source) {
+    switch (source) {
+    case PositionSource::CommandLine:
+        return "\"command_line\"";
+    case PositionSource::Stored:
+        return "\"stored\"";
+    case PositionSource::Defaults:
+        break;
+    }
+    return "\"defaults\"";
+}
+
+// "positions":{"frame_rate":5,...},"clock":"virtual","start_time_s":43200,"seed":0,
+// "positions_from":{"frame_rate":"stored",...}
+void AppendSetup(std::string& out, const RunSetup& setup) {
+    AppendPerSlider(out, "positions", [&](std::string& o, Slider slider) {
+        AppendNumber(o, setup.positions.Position(slider));
+    });
+    out += setup.virtualStartSeconds ? ",\"clock\":\"virtual\",\"start_time_s\":"
+                                     : ",\"clock\":\"real\",\"start_time_s\":null";
     if (setup.virtualStartSeconds) {
         AppendReal(out, *setup.virtualStartSeconds);
     }
+    out += ",\"seed\":";
+    AppendNumber(out, setup.seed);
+    AppendPerSlider(out, "positions_from", [&](std::string& o, Slider slider) {
+        o += SourceName(setup.sources[static_cast<std::size_t>(slider)]);
+    });
+}
+
+// "ended_early":true,"signal":"SIGINT"
+void AppendEnding(std::string& out, const RunEnding& ending) {
+    out +=
+        ending.early ? ",\"ended_early\":true,\"signal\":" : ",\"ended_early\":false,\"signal\":";
+    out += ending.signal != 0 ? '"' + SignalName(ending.signal) + '"' : std::string("null");
 }
 
 } // namespace
 
-std::string SummaryJson(const RunSetup& setup, const FrameLengths& lengths,
+std::string SummaryJson(const RunSetup& setup, const RunEnding& ending, const FrameLengths& lengths,
                         const RunFigures& figures) {
     std::string out = "{\"summary\":{\"frames\":";
     AppendNumber(out, lengths.Count());
     AppendSetup(out, setup);
+    AppendEnding(out, ending);
     AppendPerLane(out, "admitted", figures,
                   [](std::string& o, const LaneFigures& f) { AppendNumber(o, f.admitted); });
     AppendPerLane(out, "retired", figures,

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "tiko-sim/report/FrameLengths.h"
+#include "tiko-sim/report/RunEnding.h"
 #include "tiko-sim/report/RunSetup.h"
 #include "tiko-sim/report/TrafficFigures.h"
 
@@ -9,9 +10,9 @@
 
 namespace tiko {
 
-// The closing summary line: what the run was given, the frames' lengths and the figures of the
-// run.
-std::string SummaryJson(const RunSetup& setup, const FrameLengths& lengths,
+// The closing summary line: what the run was given and how it ended, the frames' lengths and the
+// figures of the run.
+std::string SummaryJson(const RunSetup& setup, const RunEnding& ending, const FrameLengths& lengths,
                         const RunFigures& figures);
 
 } // namespace tiko

@@ -37,9 +37,23 @@ QString ClockInWords(const RunSetup& setup, const FrameLengths& lengths) {
              CommandToRepeat(setup, static_cast<std::int64_t>(lengths.Count())));
 }
 
+// Where the run ended short of its frames: by which signal, after how many frames.
+QString EndingInWords(const RunSetup& setup, const RunEnding& ending, const FrameLengths& lengths) {
+    if (!ending.early || !setup.frames) {
+        return {};
+    }
+    const QString done = Count(static_cast<std::int64_t>(lengths.Count()));
+    const QString all = Count(*setup.frames);
+    return (ending.signal != 0
+                ? Text::tr("Ended early by %1, after %2 of its %3 frames.")
+                      .arg(QString::fromStdString(SignalName(ending.signal)), done, all)
+                : Text::tr("Ended early, after %1 of its %2 frames.").arg(done, all)) +
+           '\n';
+}
+
 } // namespace
 
-QString SummaryTable(const RunSetup& setup, const RunFigures& figures,
+QString SummaryTable(const RunSetup& setup, const RunEnding& ending, const RunFigures& figures,
                      const FrameLengths& lengths) {
     const std::vector<Row> rows = {
         {Text::tr("Cars admitted"), [](const LaneFigures& f) { return Count(f.admitted); }},
@@ -75,7 +89,8 @@ QString SummaryTable(const RunSetup& setup, const RunFigures& figures,
     QString out =
         Text::tr("Frames: %1, the run's clock: %2 s")
             .arg(Count(static_cast<std::int64_t>(lengths.Count())), Decimal(figures.seconds, 1)) +
-        '\n' + PositionsInWords(setup.positions) + '\n' + ClockInWords(setup, lengths) + '\n';
+        '\n' + PositionsInWords(setup.positions, setup.sources) + '\n' +
+        ClockInWords(setup, lengths) + '\n' + EndingInWords(setup, ending, lengths);
     out += line(QString(), left, right);
     for (const Row& row : rows) {
         out += line(row.label, row.value(figures.north), row.value(figures.south));

@@ -27,11 +27,26 @@ struct Sweep {
     int PositionIn(const SliderPositions& positions) const { return positions.Position(slider); }
 };
 
-// One run of a sweep and what its traffic did.
+// How far from the true mean a row's figure may lie: the half width of its 95% confidence
+// interval over the row's replications, each empty with fewer than two values.
+struct FigureSpread {
+    std::optional<double> density;
+    std::optional<double> flow;
+    std::optional<double> speed;
+    std::optional<double> travel;
+    std::optional<double> delay;
+    std::optional<double> following;
+};
+
+// One position of a sweep and what its traffic did: a single run's figures, or over several
+// replications the means of the density, flow, speed, travel time, delay and following share,
+// with their spread.
 struct SweepResult {
     SliderPositions positions;
     RunFigures figures;
     PerLane<RoadFigures> road;
+    int replications = 1;
+    PerLane<FigureSpread> spread;
 };
 
 // The swept slider as the user knows it, in the user's language: "Car Speed", "Traffic (both

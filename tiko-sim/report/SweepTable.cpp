@@ -38,19 +38,23 @@ QStringList Units() {
             Text::tr("%")};
 }
 
-// Room for the widest number a column shows: flows and speeds up to some thousands.
+// Room for the widest number a column shows: flows and speeds up to some thousands, and over
+// several replications as much again for the interval.
 constexpr qsizetype kNumberWidth = 7;
+constexpr qsizetype kSpreadWidth = 15;
 
 } // namespace
 
-SweepTable::SweepTable(const Sweep& sweep) : sweep_(sweep) {
+SweepTable::SweepTable(const Sweep& sweep, int replications)
+    : sweep_(sweep), replications_(replications) {
+    const qsizetype numberWidth = replications > 1 ? kSpreadWidth : kNumberWidth;
     const QStringList names = Names(sweep);
     const QStringList units = Units();
     const QStringList lanes = {Text::tr("left"), Text::tr("right")};
     for (qsizetype column = 0; column < names.size(); ++column) {
         const qsizetype least = column == 0   ? 2
                                 : column == 1 ? std::max(lanes[0].size(), lanes[1].size())
-                                              : kNumberWidth;
+                                              : numberWidth;
         widths_.push_back(std::max({least, names[column].size(), units[column].size()}));
     }
 }
@@ -69,10 +73,29 @@ QString SweepTable::Line(const QStringList& cells) const {
     return line + '\n';
 }
 
-QString SweepTable::Heading(const SliderPositions& held, std::int64_t frames) const {
-    return SweepTitle(sweep_, frames) + '\n' +
-           Text::tr("Held: %1").arg(HeldSettings(sweep_, held)) + '\n' + Line(Names(sweep_)) +
-           Line(Units());
+QString SweepTable::Heading(const RunSetup& setup) const {
+    QString heading =
+        SweepTitle(sweep_, *setup.frames) + '\n' +
+        Text::tr("Held: %1; positions %2")
+            .arg(HeldSettings(sweep_, setup.positions), SourcesInWords(setup.sources)) +
+        '\n';
+    if (replications_ > 1) {
+        heading += Text::tr("Each figure: its mean over %1 runs of each position, with seeds %2 "
+                            "to %3, ± the half width of its 95% confidence interval")
+                       .arg(replications_)
+                       .arg(setup.seed)
+                       .arg(setup.seed + static_cast<std::uint32_t>(replications_ - 1)) +
+                   '\n';
+    }
+    return heading + Line(Names(sweep_)) + Line(Units());
+}
+
+QString SweepTable::Figure(const std::optional<double>& mean, const std::optional<double>& spread,
+                           int decimals) const {
+    if (replications_ == 1 || !mean || !spread) {
+        return Decimal(mean, decimals);
+    }
+    return Text::tr("%1 ± %2").arg(Decimal(*mean, decimals), Decimal(*spread, decimals));
 }
 
 QString SweepTable::Rows(const SweepResult& result) const {
@@ -80,11 +103,18 @@ QString SweepTable::Rows(const SweepResult& result) const {
     for (const Lane lane : kLanes) {
         const LaneFigures& figures = result.figures[lane];
         const RoadFigures& road = result.road[lane];
+        const FigureSpread& spread = result.spread[lane];
+        const auto percent = [](const std::optional<double>& share) {
+            return share ? std::optional(*share * 100) : std::nullopt;
+        };
         rows += Line({QString::number(sweep_.PositionIn(result.positions)),
                       lane == Lane::North ? Text::tr("left") : Text::tr("right"),
-                      Decimal(road.densityPer1000Px, 2), Decimal(figures.flowPerMinute, 1),
-                      Decimal(road.speedPxPerSecond, 1), Decimal(figures.meanTravelSeconds, 2),
-                      Decimal(figures.meanDelaySeconds, 2), Percent(figures.followingShare)});
+                      Figure(road.densityPer1000Px, spread.density, 2),
+                      Figure(figures.flowPerMinute, spread.flow, 1),
+                      Figure(road.speedPxPerSecond, spread.speed, 1),
+                      Figure(figures.meanTravelSeconds, spread.travel, 2),
+                      Figure(figures.meanDelaySeconds, spread.delay, 2),
+                      Figure(percent(figures.followingShare), percent(spread.following), 1)});
     }
     return rows;
 }

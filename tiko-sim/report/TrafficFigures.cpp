@@ -19,38 +19,75 @@ Watched TrafficFigures::Watch(const Frame& frame) {
     ++frames_;
     elapsedMs_ += frame.sinceLastMs;
     for (const Lane lane : kLanes) {
-        AddLaneFrame(lane, frame.sinceLastMs, frame.traffic[lane]);
+        AddLaneFrame(lane, frame.sinceLastMs, frame.traffic[lane], frame.images);
     }
     return Watched::GoOn;
 }
 
-void TrafficFigures::AddLaneFrame(Lane lane, std::uint32_t frameMs, const LaneState& state) {
+void TrafficFigures::AddLaneFrame(Lane lane, std::uint32_t frameMs, const LaneState& state,
+                                  const CarImageTable& images) {
     LaneTally& tally = lanes_[lane];
     // The cars seen at the end of the last frame drove through this one.
     tally.carMs += static_cast<double>(tally.cars.Size()) * frameMs;
 
-    tally.cars.DropBelow(state.First, [&](CarIndex, const CarOnRoad& car) {
+    tally.cars.DropBelow(state.First, [&](CarIndex k, const CarOnRoad& car) {
         const auto travelMs = static_cast<double>(elapsedMs_ - car.enteredMs);
         const auto frames = static_cast<double>(frames_ - car.enteredFrame);
         const auto freeFrames = static_cast<double>(FreeFrames(lane, car.ownSpeed));
+        const double delayMs = travelMs * (frames - freeFrames) / frames;
         tally.travelMs += travelMs;
-        tally.delayMs += travelMs * (frames - freeFrames) / frames;
+        tally.delayMs += delayMs;
         ++tally.left;
+        if (trips_) {
+            Trip trip = TripOf(lane, k, car);
+            trip.leftMs = elapsedMs_;
+            trip.delayMs = delayMs;
+            trips_->Take(trip);
+        }
     });
     for (CarIndex k = tally.cars.End(); k <= state.Last; ++k) {
         const double speed = state.Speed.Has(k) ? state.Speed[k] : 0;
-        tally.cars.ExtendTo(k, {speed, elapsedMs_, frames_});
+        tally.cars.ExtendTo(k, {speed, elapsedMs_, frames_, images.CellOf(lane, k)});
         ++tally.admitted;
     }
 
     // A car's speed only ever changes to that of the car ahead, which it cannot pass: below its
     // own speed it is held up by a slower car.
-    tally.cars.ForEach([&](CarIndex k, const CarOnRoad& car) {
-        ++tally.carFrames;
-        if (state.Speed.Has(k) && state.Speed[k] < car.ownSpeed) {
-            ++tally.followingFrames;
+    tally.carFrames += static_cast<std::int64_t>(tally.cars.Size());
+    tally.cars.ForEach([&](CarIndex k, CarOnRoad& car) {
+        const bool following = state.Speed.Has(k) && state.Speed[k] < car.ownSpeed;
+        tally.followingFrames += following;
+        if (following != car.following) {
+            car.following = following;
+            if (following) {
+                car.followingSinceMs = elapsedMs_;
+            } else {
+                car.followedMs += elapsedMs_ - car.followingSinceMs;
+            }
         }
     });
+}
+
+Trip TrafficFigures::TripOf(Lane lane, CarIndex k, const CarOnRoad& car) const {
+    Trip trip;
+    trip.lane = lane;
+    trip.index = k;
+    trip.cell = car.cell;
+    trip.ownSpeed = car.ownSpeed;
+    trip.enteredMs = car.enteredMs;
+    trip.followingMs =
+        car.followedMs + (car.following ? elapsedMs_ - car.followingSinceMs : std::uint64_t{0});
+    return trip;
+}
+
+void TrafficFigures::TellCarsOnTheRoad() const {
+    if (!trips_) {
+        return;
+    }
+    for (const Lane lane : kLanes) {
+        lanes_[lane].cars.ForEach(
+            [&](CarIndex k, const CarOnRoad& car) { trips_->Take(TripOf(lane, k, car)); });
+    }
 }
 
 RunFigures TrafficFigures::Figures() const {

@@ -30,6 +30,25 @@ struct RunFigures : PerLane<LaneFigures> {
     double seconds = 0; // the run's clock from its start to the end of its last frame
 };
 
+// One car's trip, as the figures count it: its times are the run's clock at frame ends.
+struct Trip {
+    Lane lane = Lane::North;
+    CarIndex index = 0;
+    std::optional<int> cell; // its colour; empty while it shows its lane's template
+    double ownSpeed = 0;     // twips a frame, as it entered
+    std::uint64_t enteredMs = 0;
+    std::optional<std::uint64_t> leftMs; // empty for a car still on the road
+    double delayMs = 0;                  // once it has left
+    std::uint64_t followingMs = 0;       // held to a slower car's speed, so far
+};
+
+// Is told each trip: as its car leaves, and at the end of the run for the cars still on the road.
+class TripSink {
+  public:
+    virtual ~TripSink() = default;
+    virtual void Take(const Trip& trip) = 0;
+};
+
 // Follows a run frame by frame and keeps only what the figures need: running totals, and for
 // each car on the road its own speed and when it entered. Memory follows the cars on the road.
 //
@@ -39,11 +58,19 @@ struct RunFigures : PerLane<LaneFigures> {
 // on the road, the flow and the travel times measure the same car-time (Little's law).
 //
 // A frame lasts from the last frame's end to its own, so that the time between frames (listing,
-// drawing) is counted too.
+// drawing) is counted too. A car follows from the end of a frame at which it is held to a slower
+// car's speed to the next frame's end, the time it is on the road for.
+//
+// Where it is given a sink, it tells each car's trip there, by the same counts as the figures,
+// so that the trips add up to them.
 class TrafficFigures final : public FrameWatcher {
   public:
+    explicit TrafficFigures(TripSink* trips = nullptr) : trips_(trips) {}
+
     Watched Watch(const Frame& frame) override;
     RunFigures Figures() const;
+    // Tells the sink the trips of the cars still on the road, oldest first in each lane.
+    void TellCarsOnTheRoad() const;
 
     // How many frames a car needs to leave an empty road at the given speed; 0 when it never does.
     static std::int64_t FreeFrames(Lane lane, double speed);
@@ -53,6 +80,10 @@ class TrafficFigures final : public FrameWatcher {
         double ownSpeed = 0; // its speed when it entered, before any car held it up
         std::uint64_t enteredMs = 0;
         std::int64_t enteredFrame = 0;
+        std::optional<int> cell;
+        bool following = false; // at the last frame end
+        std::uint64_t followingSinceMs = 0;
+        std::uint64_t followedMs = 0; // in the stretches of following that have ended
     };
     struct LaneTally {
         IndexWindow<CarOnRoad> cars; // the cars on the road as last seen, by index
@@ -65,9 +96,12 @@ class TrafficFigures final : public FrameWatcher {
         std::int64_t followingFrames = 0;
     };
 
-    void AddLaneFrame(Lane lane, std::uint32_t frameMs, const LaneState& state);
+    void AddLaneFrame(Lane lane, std::uint32_t frameMs, const LaneState& state,
+                      const CarImageTable& images);
     LaneFigures Figures(const LaneTally& tally) const;
+    Trip TripOf(Lane lane, CarIndex k, const CarOnRoad& car) const;
 
+    TripSink* trips_;
     PerLane<LaneTally> lanes_;
     std::uint64_t elapsedMs_ = 0;
     std::int64_t frames_ = 0;

@@ -62,7 +62,8 @@ Watched TrafficListing::Watch(const Frame& frame) {
         return Watched::GoOn;
     }
     ListCars(line_, frame.number, frame.clockMs, frame.traffic, frame.images);
-    return WriteLine(out_, line_) ? Watched::GoOn : Watched::Failed;
+    const bool written = WriteLine(out_, line_) && (!flushEachLine_ || std::fflush(out_) == 0);
+    return written ? Watched::GoOn : Watched::Failed;
 }
 
 } // namespace tiko

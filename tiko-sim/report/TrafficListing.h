@@ -16,15 +16,18 @@ namespace tiko {
 void ListCars(std::string& out, std::int64_t frame, std::int32_t clockMs,
               const TrafficState& traffic, const CarImageTable& images);
 
-// Every listEvery-th frame, a JSON line of the cars into the output.
+// Every listEvery-th frame, a JSON line of the cars into the output; flushed at once where each
+// line is to go out as soon as it is made, else left to the output's buffer.
 class TrafficListing final : public FrameWatcher {
   public:
-    TrafficListing(std::FILE* out, std::int64_t listEvery) : out_(out), listEvery_(listEvery) {}
+    TrafficListing(std::FILE* out, std::int64_t listEvery, bool flushEachLine = false)
+        : out_(out), listEvery_(listEvery), flushEachLine_(flushEachLine) {}
     Watched Watch(const Frame& frame) override;
 
   private:
     std::FILE* out_;
     std::int64_t listEvery_;
+    bool flushEachLine_;
     std::string line_; // one string for every line, in the room it already has
 };
 

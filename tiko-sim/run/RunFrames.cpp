@@ -3,6 +3,7 @@
 
 #include "sim/ClockMath.h"
 #include "sim/HeadlessTraffic.h"
+#include "sim/SeededRandom.h"
 #include "sim/SteadyClock.h"
 
 #include <cerrno>
@@ -17,7 +18,8 @@ template <typename ClockT>
 RunEnd RunFrames(ClockT& clock, const RunPlan& plan, const std::vector<FrameWatcher*>& watchers,
                  const std::atomic<bool>& interrupted) {
     SliderPositions levels = plan.positions;
-    HeadlessTraffic traffic(clock, levels, plan.parameters);
+    SeededRandom random(plan.seed);
+    HeadlessTraffic traffic(clock, levels, plan.parameters, &random);
     RunEnd end;
     std::int32_t frameEnd = clock.Milliseconds();
     while ((!plan.frames || end.frames < *plan.frames) && traffic.loop().RunFrame()) {

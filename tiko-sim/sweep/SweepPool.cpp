@@ -20,10 +20,10 @@ constexpr std::chrono::milliseconds kInterruptCheck(50);
 
 } // namespace
 
-SweepPool::SweepPool(const RunPlan& plan, const Sweep& sweep, int threads)
-    : plan_(plan), sweep_(sweep), results_(static_cast<std::size_t>(sweep_.Runs())),
-      ended_(static_cast<std::size_t>(sweep_.Runs())) {
-    StartThreads(std::clamp(threads, 1, sweep_.Runs()));
+SweepPool::SweepPool(const RunPlan& plan, const Sweep& sweep, int replications, int threads)
+    : plan_(plan), sweep_(sweep), replications_(replications),
+      results_(static_cast<std::size_t>(Runs())), ended_(static_cast<std::size_t>(Runs())) {
+    StartThreads(std::clamp(threads, 1, Runs()));
 }
 
 SweepPool::~SweepPool() {
@@ -63,10 +63,10 @@ void SweepPool::Work() {
 
 bool SweepPool::RunNext(const std::atomic<bool>& stop) {
     const int run = nextToRun_++;
-    if (run >= sweep_.Runs()) {
+    if (run >= Runs()) {
         return false;
     }
-    std::optional<SweepResult> result = RunAt(sweep_.from + run, stop);
+    std::optional<SweepResult> result = RunAt(run, stop);
     {
         const std::lock_guard lock(mutex_);
         results_[static_cast<std::size_t>(run)] = std::move(result);
@@ -76,9 +76,10 @@ bool SweepPool::RunNext(const std::atomic<bool>& stop) {
     return true;
 }
 
-std::optional<SweepResult> SweepPool::RunAt(int position, const std::atomic<bool>& stop) {
+std::optional<SweepResult> SweepPool::RunAt(int index, const std::atomic<bool>& stop) {
     RunPlan run = plan_;
-    run.positions = sweep_.At(plan_.positions, position);
+    run.positions = sweep_.At(plan_.positions, sweep_.from + index / replications_);
+    run.seed = plan_.seed + static_cast<std::uint32_t>(index % replications_);
     DeriveAllParameters(run.positions, run.parameters);
     TrafficFigures figures;
     EdieFigures road;
@@ -88,7 +89,7 @@ std::optional<SweepResult> SweepPool::RunAt(int position, const std::atomic<bool
         return std::nullopt;
     }
     ++runsDone_;
-    return SweepResult{run.positions, figures.Figures(), road.Figures()};
+    return SweepResult{run.positions, figures.Figures(), road.Figures(), 1, {}};
 }
 
 std::optional<SweepResult> SweepPool::Next(const std::atomic<bool>& interrupted) {
@@ -123,8 +124,8 @@ std::optional<SweepResult> SweepPool::Next(const std::atomic<bool>& interrupted)
 }
 
 Progress SweepPool::Measure() const {
-    const auto frames = static_cast<double>(*plan_.frames) * sweep_.Runs();
-    return {runsDone_, sweep_.Runs(), frames > 0 ? static_cast<double>(framesRun_) / frames : 1};
+    const auto frames = static_cast<double>(*plan_.frames) * Runs();
+    return {runsDone_, Runs(), frames > 0 ? static_cast<double>(framesRun_) / frames : 1};
 }
 
 } // namespace tiko

@@ -26,13 +26,14 @@ struct SweepThreads {
 
 // Runs a sweep's runs side by side, on as many threads as asked for, each run as the plan says
 // but at its own positions of the swept sliders, on its own traffic through the same frames as a
-// single run, and hands back what each run's
-// traffic did in the sweep's order. Each thread holds one run at a time: memory follows the
-// threads, not the runs. Where not one thread can be started, the thread that asks for the
-// results makes the runs itself, one after another.
+// single run, and hands back what each run's traffic did in the sweep's order. Each position is
+// run `replications` times, one after the other in that order, with the seeds from the plan's
+// on, so a run's result depends on its position and seed alone. Each thread holds one run at a
+// time: memory follows the threads, not the runs. Where not one thread can be started, the thread
+// that asks for the results makes the runs itself, one after another.
 class SweepPool {
   public:
-    SweepPool(const RunPlan& plan, const Sweep& sweep, int threads);
+    SweepPool(const RunPlan& plan, const Sweep& sweep, int replications, int threads);
     // Stops and waits for the threads.
     ~SweepPool();
     SweepPool(const SweepPool&) = delete;
@@ -55,10 +56,12 @@ class SweepPool {
     void Work();
     // Makes the next run, ending it once `stop` is raised; false where none is left.
     bool RunNext(const std::atomic<bool>& stop);
-    std::optional<SweepResult> RunAt(int position, const std::atomic<bool>& stop);
+    std::optional<SweepResult> RunAt(int run, const std::atomic<bool>& stop);
+    int Runs() const { return sweep_.Runs() * replications_; }
 
     RunPlan plan_;
     Sweep sweep_;
+    int replications_;
     // Each on a cache line of its own: every run reads the stop flag at every frame, and a counter
     // written beside it would take the line from the other threads each time.
     alignas(kCacheLine) std::atomic<bool> stop_{false};

@@ -6,21 +6,21 @@ namespace tiko {
 namespace {
 
 // The flag each signal raises; set before its handler is, so the handler always finds it.
-std::atomic<bool>* flags[NSIG] = {};
+SignalFlag* flags[NSIG] = {};
 
-void Raise(int signal) {
-    flags[signal]->store(true);
+void RaiseFlag(int signal) {
+    flags[signal]->Raise(signal);
 }
 
 } // namespace
 
 SignalFlag::SignalFlag(std::initializer_list<int> caught) {
     struct sigaction action {};
-    action.sa_handler = Raise;
+    action.sa_handler = RaiseFlag;
     action.sa_flags = SA_RESTART;
     sigemptyset(&action.sa_mask);
     for (const int signal : caught) {
-        flags[signal] = &raised_;
+        flags[signal] = this;
         struct sigaction previous {};
         sigaction(signal, &action, &previous);
         previous_.emplace_back(signal, previous);
