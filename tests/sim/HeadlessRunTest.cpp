@@ -5,6 +5,7 @@
 
 #include <array>
 #include <gtest/gtest.h>
+#include <set>
 
 namespace tiko::testing {
 namespace {
@@ -117,9 +118,11 @@ TEST(HeadlessRun, quietestTrafficAdmitsNoCarAtAll) {
 }
 
 // Every tick reseeds with the time of day, so what matters is the first draws after seeds a
-// quarter second apart: they must spread over [0, 1) as evenly as any draws.
-TEST(SeededRandom, firstDrawsAfterSuccessiveTickSeedsAreUniform) {
-    SeededRandom random;
+// quarter second apart: they must spread over [0, 1) as evenly as any draws, in every stream.
+class SeededRandomStreams : public ::testing::TestWithParam<std::uint32_t> {};
+
+TEST_P(SeededRandomStreams, firstDrawsAfterSuccessiveTickSeedsAreUniform) {
+    SeededRandom random(GetParam());
     const int ticks = 40000;
     int aboveQuarter = 0;
     std::array<int, 10> deciles{};
@@ -135,6 +138,37 @@ TEST(SeededRandom, firstDrawsAfterSuccessiveTickSeedsAreUniform) {
     for (const int count : deciles) {
         EXPECT_NEAR(count, ticks / 10, ticks / 100);
     }
+}
+
+INSTANTIATE_TEST_SUITE_P(Streams, SeededRandomStreams, ::testing::Values(0u, 1u, 4294967295u));
+
+// Another stream draws other numbers after the same seeds, and none of them where a neighbouring
+// seed of another stream would: a run with another seed is other traffic, not the same traffic
+// from another start time. Stream 0 is the one every program takes unless told.
+TEST(SeededRandom, streamsShareNoDrawsAndStreamZeroIsTheDefault) {
+    SeededRandom fallback;
+    SeededRandom zero(0);
+    SeededRandom one(1);
+    std::set<float> firstsOfZero;
+    int same = 0;
+    for (int tick = 0; tick < 4000; ++tick) {
+        const auto seed = static_cast<float>(36000.0 + tick * 0.25);
+        fallback.Reseed(seed);
+        zero.Reseed(seed);
+        one.Reseed(seed);
+        const float first = zero.Next();
+        EXPECT_EQ(fallback.Next(), first);
+        firstsOfZero.insert(first);
+        same += one.Next() == first;
+    }
+    EXPECT_LE(same, 2);
+    int shared = 0;
+    for (int tick = 0; tick < 4000; ++tick) {
+        one.Reseed(static_cast<float>(36000.0 + tick * 0.25));
+        shared += firstsOfZero.count(one.Next()) > 0 ? 1 : 0;
+    }
+    // Draws of 24 bits: among 4,000 of each, a handful alike by chance, not thousands.
+    EXPECT_LE(shared, 10);
 }
 
 TEST(SeededRandom, theSameSeedGivesTheSameNumbers) {

@@ -13,6 +13,7 @@
 #include <QTranslator>
 #include <cmath>
 #include <gtest/gtest.h>
+#include <tuple>
 
 namespace tiko::testing {
 namespace {
@@ -119,6 +120,49 @@ TEST(FundamentalDiagram, drawsEachRunsMarksWhereItsFiguresPutThemInItsColourAndL
     }
     EXPECT_EQ(marks, 10); // no speed where no car was on the road
     EXPECT_TRUE(Near(background, Qt::black));
+}
+
+// Over replications each mark stands at the means, with bars in its colour across the density's
+// interval and up and down the flow's or the speed's, ending where the intervals end; a figure
+// without an interval (a single run) has no bar. The axes are those of the figures alone, as the
+// intervals' tops stay below their ends.
+TEST(FundamentalDiagram, drawsEachMarksIntervalsAsErrorBarsToTheirEnds) {
+    FundamentalPlot plot = PlotOfTheRuns();
+    plot.replications = 5;
+    SweepResult& run = plot.results[1]; // Traffic 10: density 4, flow 18, speed 75 on the left
+    run.spread.north.density = 0.5;
+    run.spread.north.flow = 2.0;
+    run.spread.north.speed = 3.0;
+    const QImage image = Draw(plot);
+    const QColor colour = SweepColour(plot.sweep, 10);
+    using Panel = FundamentalGeometry::Panel;
+    const auto drawn = [&](Panel panel, double density, double value) {
+        const QPoint at = Expected(panel, density, value).toPoint();
+        for (int y = -1; y <= 1; ++y) {
+            for (int x = -1; x <= 1; ++x) {
+                if (Near(image.pixelColor(at + QPoint(x, y)), colour)) {
+                    return true;
+                }
+            }
+        }
+        return false;
+    };
+    for (const auto& [panel, value, up] :
+         {std::tuple{Panel::Flow, 18.0, 2.0}, std::tuple{Panel::Speed, 75.0, 3.0}}) {
+        SCOPED_TRACE(::testing::Message() << "panel " << static_cast<int>(panel));
+        for (const double share : {-1.0, -0.8, 0.8, 1.0}) {
+            EXPECT_TRUE(drawn(panel, 4 + share * 0.5, value)) << "across, at " << share;
+            EXPECT_TRUE(drawn(panel, 4, value + share * up)) << "up and down, at " << share;
+        }
+        EXPECT_FALSE(drawn(panel, 4 + 1.3 * 0.5, value)) << "beyond the density's interval";
+        EXPECT_FALSE(drawn(panel, 4, value + 1.4 * up)) << "beyond the figure's interval";
+    }
+    // The right lane's mark of the same run has no interval, so no bar.
+    const QPointF right = Expected(Panel::Flow, 3, 14);
+    for (const double off : {10.0, 14.0}) {
+        EXPECT_FALSE(Near(image.pixelColor((right + QPointF(0, -off)).toPoint()), colour));
+        EXPECT_FALSE(Near(image.pixelColor((right + QPointF(off, 0)).toPoint()), colour));
+    }
 }
 
 // A sweep's picture has each run's marks on the panels in the run's colour: three runs of Car

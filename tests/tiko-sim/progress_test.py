@@ -145,7 +145,7 @@ work = Work(LONG_SWEEP)
 check(work.read_until(rb"runs done", 20), "no progress before the signal")
 work.process.send_signal(signal.SIGTERM)
 status, output, _ = work.finish()
-check(status == 0 and output.startswith(b"frame_rate,"),
+check(status == 128 + signal.SIGTERM and output.startswith(b"frame_rate,"),
       f"a sweep ended by SIGTERM: status {status}, {output[:100]!r}")
 check(ENDED.search(work.terminal) and screen_lines(ENDED.sub(b"", work.terminal)) == [b""],
       f"the line left after SIGTERM: {work.terminal[-200:]!r}")
@@ -160,7 +160,7 @@ check(work.first_byte is not None and work.first_byte >= 1.8,
 work.process.send_signal(signal.SIGINT)
 status, _, _ = work.finish()
 lines = screen_lines(work.terminal)
-check(status == 0 and lines[0].startswith(b"Frames: "),
+check(status == 128 + signal.SIGINT and lines[0].startswith(b"Frames: "),
       f"the summary after the progress line: status {status}, {lines[:3]}")
 
 # On the real clock, some ten frames a second, the line follows every frame: two seconds in, it
@@ -186,7 +186,7 @@ for name, arguments, on_terminal, ends in [("--quiet", LONG_SWEEP + ["--quiet"],
     said = work.terminal + error
     if ends:  # a sweep a signal ends says how far it came, and nothing more
         said = ENDED.sub(b"", said, count=1)
-    check(status == 0 and said == b"",
+    check(status == (128 + signal.SIGTERM if ends else 0) and said == b"",
           f"{name}: status {status}, on the terminal {work.terminal[:200]!r}, {error[:200]!r}")
 
 if failures:

@@ -60,7 +60,7 @@ def sweep(options, frames, swept="traffic"):
     rows = list(csv.DictReader(io.StringIO(output)))
     for row in rows:
         for name, value in row.items():
-            if name != "lane":
+            if name not in ("lane", "positions_from", "clock"):
                 row[name] = number(value)
     return rows
 

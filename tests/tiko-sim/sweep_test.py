@@ -16,7 +16,6 @@ import select
 import resource
 import shutil
 import signal
-import struct
 import subprocess
 import sys
 import tempfile
@@ -25,7 +24,6 @@ import time
 SIM = sys.argv[1]
 ENV = dict(os.environ, XDG_CONFIG_HOME=tempfile.mkdtemp(), LANGUAGE="en", LC_ALL="C.UTF-8")
 BUSIEST = ["--frame-rate", "1", "--car-speed", "9", "--safe-distance", "1"]
-PNG_START = b"\x89PNG\r\n\x1a\n"
 failures = []
 
 
@@ -37,12 +35,6 @@ def check(condition, what):
 
 def run(*arguments, timeout=120):
     return subprocess.run([SIM, *arguments], env=ENV, capture_output=True, timeout=timeout)
-
-
-def png_size(path):
-    with open(path, "rb") as picture:
-        head = picture.read(24)
-    return struct.unpack(">II", head[16:24]) if head.startswith(PNG_START) else None
 
 
 # The rows do not depend on how many runs go side by side.
@@ -122,9 +114,10 @@ for sweep, held, swept, title, held_text in [
                   f"{summary[name][row['lane']]}")
     svg = os.path.join(folder, "fd.svg")
     lines = on_terminal(*arguments, "--plot", svg)
-    check(lines[:2] == [title, f"Held: {held_text}"], f"--sweep {sweep}'s table heads {lines[:2]}")
+    check(lines[:2] == [title, f"Held: {held_text}; positions from the command line"],
+          f"--sweep {sweep}'s table heads {lines[:2]}")
     with open(svg, encoding="utf-8") as picture:
-        check(f"Held: {held_text}. Start time" in picture.read(),
+        check(f"Held: {held_text} (command line). Start time" in picture.read(),
               f"--sweep {sweep}: the diagram's title does not hold {held_text}")
     names = re.split(r"\s{2,}", lines[2].strip())
     table = [line.split() for line in lines[4:]]
@@ -167,7 +160,7 @@ def threads_of_a_sweep_ended_by_a_signal(threads):
         process.communicate()
         check(False, f"a sweep on {threads} threads went on after SIGINT")
         return counted
-    check(process.returncode == 0 and rest == b"",
+    check(process.returncode == 128 + signal.SIGINT and rest == b"",
           f"a sweep of unfinished runs ended by SIGINT: status {process.returncode}, {rest!r}, "
           f"{said!r}")
     # It says that it is not all, and draws no empty picture over the old one.
@@ -183,8 +176,9 @@ one, four = (threads_of_a_sweep_ended_by_a_signal(n) for n in (1, 4))
 check(four - one == 3, f"--threads 1 ran {one} threads, --threads 4 ran {four}")
 
 # A signal ends the sweep between two frames: the rows of the runs done, in order, each the row
-# that run gives alone, and a picture of them.
-picture = os.path.join(folder, "fd.png")
+# that run gives alone, each saying which run of how many it is, and a picture of them whose
+# title names the runs done; the status is the shell's for that signal.
+picture = os.path.join(folder, "fd.svg")
 process = subprocess.Popen(
     [SIM, "--sweep", "traffic", "--frames", "300000", "--threads", "2", "--plot", picture,
      *BUSIEST], env=ENV, stdout=subprocess.PIPE, stderr=subprocess.PIPE)
@@ -196,17 +190,27 @@ process.send_signal(signal.SIGINT)
 rest, said = process.stdout.read(), process.stderr.read()  # with what readline has buffered
 process.wait(timeout=60)
 rows = list(csv.DictReader(io.StringIO(b"".join(lines).decode() + rest.decode())))
-check(process.returncode == 0, f"a sweep ended by SIGINT: status {process.returncode}, {said!r}")
+check(process.returncode == 128 + signal.SIGINT,
+      f"a sweep ended by SIGINT: status {process.returncode}, {said!r}")
 check(2 <= len(rows) < 42, f"a sweep ended by SIGINT printed {len(rows)} rows")
-check(f"the sweep was ended after {len(rows) // 2} of its 21 runs".encode() in said,
-      f"a sweep ended by SIGINT after {len(rows) // 2} runs said {said!r}")
+done = len(rows) // 2
+check(f"the sweep was ended after {done} of its 21 runs".encode() in said,
+      f"a sweep ended by SIGINT after {done} runs said {said!r}")
+check([(row["run"], row["runs"]) for row in rows[-2:]] == [(str(done), "21")] * 2,
+      f"the last rows of a sweep ended after {done} runs say they are run "
+      f"{[row['run'] for row in rows[-2:]]} of {rows[-1]['runs']}")
 levels = [int(row["traffic_n"]) for row in rows]
 check(levels == [level for level in range(len(levels) // 2) for _ in "ns"],
       f"not the sweep's first runs, each once for each lane: {levels}")
 alone = run("--sweep", "traffic=0..0", "--frames", "300000", *BUSIEST).stdout.decode()
-check(list(csv.DictReader(io.StringIO(alone))) == rows[:2],
-      "the first run of an ended sweep is not the run alone")
-check(png_size(picture) == (1200, 820), "no picture of the ended sweep")
+unplaced = lambda row: {name: value for name, value in row.items() if name not in ("runs",)}
+check([unplaced(row) for row in csv.DictReader(io.StringIO(alone))] ==
+      [unplaced(row) for row in rows[:2]], "the first run of an ended sweep is not the run alone")
+with open(picture, encoding="utf-8") as drawn:
+    svg = drawn.read()
+check(f"from 0 to {done - 1}, 300,000 frames a run, ended early" in svg and
+      f"{done} of its 21 runs done" in svg,
+      f"the picture of a sweep ended after {done} runs does not say so")
 
 # A system that refuses some or all of a sweep's threads, by a limit on a user's processes or on
 # memory for the threads' stacks: the sweep goes on with the threads it got, or makes its runs
@@ -280,7 +284,7 @@ if os.geteuid() == 0:
     process.stdout.readline()
     process.send_signal(signal.SIGINT)
     rest, said = process.communicate(timeout=20)
-    check(process.returncode == 0 and rest == b"" and
+    check(process.returncode == 128 + signal.SIGINT and rest == b"" and
           b"the sweep was ended after 0 of its 21 runs" in said,
           f"a sweep on its own thread ended by SIGINT: status {process.returncode}, {said!r}")
 

@@ -170,13 +170,15 @@ for signal in TERM TERM; do
 done
 touch "$config/go"
 wait "$pipeline" || true
-[[ $(cat "$config/full.status") == 0 && ! -s $config/full.err ]] ||
+[[ $(cat "$config/full.status") == 143 && ! -s $config/full.err ]] ||
     fail "a signal during a blocked write: status $(cat "$config/full.status"), $(cat "$config/full.err")"
 python3 - "$config/full.out" <<'PYTHON' || fail "a signal during a blocked write cut the output"
 import json, sys
 lines = [json.loads(line) for line in open(sys.argv[1])]
 assert [line["frame"] for line in lines[:-1]] == list(range(1, len(lines))), "listings missing"
-assert lines[-1]["summary"]["frames"] == len(lines) - 1, lines[-1]
+summary = lines[-1]["summary"]
+assert summary["frames"] == len(lines) - 1, summary
+assert summary["ended_early"] and summary["signal"] == "SIGTERM", summary
 PYTHON
 
 # The view refuses an output that is no terminal, and writes nothing into it.

@@ -75,21 +75,46 @@ def run_summary(arguments, config):
 
 
 # A summary alone is enough to run its run again: a run that takes some of its settings from the
-# user's stored file and some from its command line, at another start time, is run a second time
-# by another user (no settings stored) from what its summary says, and the two summaries agree.
+# user's stored file and some from its command line, at another start time and seed, is run a
+# second time by another user (no settings stored) from what its summary says, and the two
+# summaries agree but for where the positions came from.
 stored = tempfile.mkdtemp()
 with open(os.path.join(stored, "Brenk Tiko.ini"), "w") as file:
     file.write("[Options]\nFrame%20Rate=3\nCar%20Speed=2\nTraffic%20S=1\n")
-first = run_summary(["--frames", "3000", "--traffic-n", "4", "--start-time", "1234.5"], stored)
-check(first["clock"] == "virtual" and first["start_time_s"] == 1234.5,
-      f"the summary names clock {first['clock']}, start {first['start_time_s']}")
+first = run_summary(["--frames", "3000", "--traffic-n", "4", "--start-time", "1234.5",
+                     "--seed", "7"], stored)
+check(first["clock"] == "virtual" and first["start_time_s"] == 1234.5 and first["seed"] == 7,
+      f"the summary names clock {first['clock']}, start {first['start_time_s']}, seed "
+      f"{first['seed']}")
 check(first["positions"] == {"frame_rate": 3, "car_speed": 2, "safe_distance": 5,
                              "traffic_n": 4, "traffic_s": 1},
       f"the summary names positions {first['positions']}")
 again = [f"--{name.replace('_', '-')}={value}" for name, value in first["positions"].items()]
-again += ["--frames", str(first["frames"]), "--start-time", str(first["start_time_s"])]
+again += ["--frames", str(first["frames"]), "--start-time", str(first["start_time_s"]),
+          "--seed", str(first["seed"])]
 second = run_summary(again, tempfile.mkdtemp())
+# The summary says where each position came from: the command line's, the rest stored.
+check(first["positions_from"] == {"frame_rate": "stored", "car_speed": "stored",
+                                  "safe_distance": "stored", "traffic_n": "command_line",
+                                  "traffic_s": "stored"},
+      f"the first run's positions came from {first['positions_from']}")
+check(set(second.pop("positions_from").values()) == {"command_line"},
+      "the run again took positions from elsewhere than its command line")
+del first["positions_from"]
 check(second == first, f"run again from its summary, it differs:\n{first}\n{second}")
+
+# --defaults leaves the stored settings unread: the design's positions, and the same summary as
+# a user who has none stored.
+defaults = run_summary(["--frames", "3000", "--defaults", "--car-speed", "7"], stored)
+nothing = run_summary(["--frames", "3000", "--car-speed", "7"], tempfile.mkdtemp())
+check(defaults["positions"] == {"frame_rate": 5, "car_speed": 7, "safe_distance": 5,
+                                "traffic_n": 5, "traffic_s": 5},
+      f"--defaults ran at {defaults['positions']}")
+check(defaults.pop("positions_from") == {"frame_rate": "defaults", "car_speed": "command_line",
+                                         "safe_distance": "defaults", "traffic_n": "defaults",
+                                         "traffic_s": "defaults"}, "--defaults named no defaults")
+nothing.pop("positions_from")
+check(defaults == nothing, f"--defaults differs from no stored settings:\n{defaults}\n{nothing}")
 
 if failures:
     sys.exit(1)

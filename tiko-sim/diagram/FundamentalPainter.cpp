@@ -21,7 +21,7 @@ struct Text {
 };
 
 constexpr double kMarkRadius = 6;
-constexpr double kErrorBarWidth = 1.5;
+constexpr double kErrorBarWidth = 2;
 constexpr double kErrorBarCap = 4; // half the length of the line across each end
 
 // The colours the sweep runs through, evenly spaced from its one end to the other.
@@ -225,8 +225,11 @@ void FundamentalPainter::DrawMarks(Panel panel, const FundamentalPlot& plot) {
 }
 
 // Across, the density's interval; up and down, the panel's figure's; each capped at its ends.
+// They run along the axes, so they are drawn crisp, in the mark's own colour.
 void FundamentalPainter::DrawErrorBars(Panel panel, const SweepResult& result, Lane lane,
                                        const QColor& colour) {
+    const QPainter::RenderHints hints = painter_.renderHints();
+    painter_.setRenderHint(QPainter::Antialiasing, false);
     for (const auto& [from, to] : geometry_.ErrorBars(panel, result, lane)) {
         const QPointF across = QPointF(to.y() - from.y(), from.x() - to.x());
         const double length = std::hypot(across.x(), across.y());
@@ -239,6 +242,7 @@ void FundamentalPainter::DrawErrorBars(Panel panel, const SweepResult& result, L
         painter_.drawLine(from - cap, from + cap);
         painter_.drawLine(to - cap, to + cap);
     }
+    painter_.setRenderHints(hints);
 }
 
 // Round for the left lane, square for the right, with a dark rim that keeps marks that overlap

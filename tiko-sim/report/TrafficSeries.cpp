@@ -11,6 +11,9 @@ namespace tiko {
 namespace {
 
 constexpr double kRoadPixels = kRoadLengthTwips / kTwipsPerPixel;
+// An interval's length in ms comes from decimal seconds, a little off where they have no exact
+// binary form: a frame end that close to a nominal end has reached it.
+constexpr double kReachedMs = 1e-6;
 
 void AppendField(std::string& out, double value, int decimals = 4) {
     out += ',';
@@ -49,7 +52,7 @@ Watched TrafficSeries::Watch(const Frame& frame) {
     for (const Lane lane : kLanes) {
         now_[lane] = {frame.traffic[lane].First, frame.traffic[lane].Last};
     }
-    if (static_cast<double>(elapsedMs_) >= static_cast<double>(intervals_ + 1) * intervalMs_) {
+    if (Reached(intervals_ + 1)) {
         EndInterval();
     }
     if (file_->Error() == 0) {
@@ -57,6 +60,11 @@ Watched TrafficSeries::Watch(const Frame& frame) {
     }
     errno = file_->Error();
     return Watched::Failed;
+}
+
+bool TrafficSeries::Reached(std::int64_t intervals) const {
+    return static_cast<double>(elapsedMs_) + kReachedMs >=
+           static_cast<double>(intervals) * intervalMs_;
 }
 
 void TrafficSeries::EndInterval() {
@@ -67,7 +75,7 @@ void TrafficSeries::EndInterval() {
     }
     startMs_ = elapsedMs_;
     // A frame longer than the interval passes several nominal ends at once.
-    while (static_cast<double>(elapsedMs_) >= static_cast<double>(intervals_ + 1) * intervalMs_) {
+    while (Reached(intervals_ + 1)) {
         ++intervals_;
     }
 }

@@ -44,6 +44,8 @@ class TrafficSeries final : public FrameWatcher {
     };
 
     TrafficSeries(std::unique_ptr<CsvFile> file, const RunSetup& setup, double intervalMs);
+    // Whether the run's clock has reached the nominal end of that many intervals.
+    bool Reached(std::int64_t intervals) const;
     void EndInterval();
     void AppendRow(Lane lane, double ms);
 
