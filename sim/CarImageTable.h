@@ -61,10 +61,11 @@ class CarImageTable final : public CarImages {
             }
         });
     }
-    // The colour of car k's image; empty where it shows the template's picture or has no image.
-    std::optional<int> CellOf(Lane lane, CarIndex k) const {
+    // Car k's image, by its place in the ring alone, as the frame loop finds it; none where the
+    // car has no image.
+    const CarRecord* RecordOf(Lane lane, CarIndex k) const {
         const CarSlot& slot = Images(lane).cars[k];
-        return slot.car == k && k > 0 ? slot.record.cell : std::nullopt;
+        return slot.car == k && k > 0 ? &slot.record : nullptr;
     }
     // How many car slots the lane holds room for; it follows the cars on the road.
     std::size_t Capacity(Lane lane) const { return Images(lane).cars.Capacity(); }

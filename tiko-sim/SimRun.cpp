@@ -130,7 +130,6 @@ class Watchers {
                 all.push_back(watcher);
             }
         };
-        add(trips_);
         add(series_);
         add(diagram_.get());
         add(listing_ ? &*listing_ : nullptr);

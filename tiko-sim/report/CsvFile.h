@@ -21,6 +21,11 @@ class CsvFile {
 
     void Write(std::string_view text) {
         buffer_ += text;
+        Wrote();
+    }
+    // Where a row is appended in place, to be followed by Wrote().
+    std::string& Buffer() { return buffer_; }
+    void Wrote() {
         if (buffer_.size() >= kBufferBytes) {
             Flush();
         }

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <optional>
 #include <string>
@@ -38,6 +39,49 @@ inline void AppendFixed(std::string& out, double value, int decimals = 3) {
         std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals)
             .ptr;
     out.append(buffer, end);
+}
+
+// A whole number of thousandths, millionths, ... with that many decimals: a time in whole
+// milliseconds as exact seconds, "12.040". Integer formatting, for files of a row per car.
+inline constexpr std::int64_t kPowersOfTen[] = {1,      10,      100,      1000,      10000,
+                                                100000, 1000000, 10000000, 100000000, 1000000000};
+
+// Writes the number at `at`, which has room for 21 characters; returns where it ends.
+inline char* PutDecimals(char* at, std::int64_t scaled, int decimals) {
+    if (scaled < 0) {
+        *at++ = '-';
+        scaled = -scaled;
+    }
+    // The digits from the last: the decimals, the point, and at least one before it.
+    char digits[24];
+    char* first = digits + sizeof digits;
+    for (int i = 0; i < decimals; ++i) {
+        *--first = static_cast<char>('0' + scaled % 10);
+        scaled /= 10;
+    }
+    if (decimals > 0) {
+        *--first = '.';
+    }
+    do {
+        *--first = static_cast<char>('0' + scaled % 10);
+        scaled /= 10;
+    } while (scaled > 0);
+    const auto count = static_cast<std::size_t>(digits + sizeof digits - first);
+    std::memcpy(at, first, count);
+    return at + count;
+}
+
+inline void AppendDecimals(std::string& out, std::int64_t scaled, int decimals) {
+    char text[24];
+    out.append(text, PutDecimals(text, scaled, decimals));
+}
+
+// A measure rounded to that many decimals (up to 9) the same way; for values far below 10^9.
+inline std::int64_t Scaled(double value, int decimals) {
+    return std::llround(value * static_cast<double>(kPowersOfTen[decimals]));
+}
+inline void AppendRounded(std::string& out, double value, int decimals) {
+    AppendDecimals(out, Scaled(value, decimals), decimals);
 }
 
 inline void AppendOptional(std::string& out, const std::optional<double>& value, int decimals = 3) {

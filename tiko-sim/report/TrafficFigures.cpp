@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "tiko-sim/report/TrafficFigures.h"
 
+#include <cerrno>
 #include <cmath>
 
 namespace tiko {
@@ -20,6 +21,10 @@ Watched TrafficFigures::Watch(const Frame& frame) {
     elapsedMs_ += frame.sinceLastMs;
     for (const Lane lane : kLanes) {
         AddLaneFrame(lane, frame.sinceLastMs, frame.traffic[lane], frame.images);
+    }
+    if (tripsFailed_) {
+        errno = trips_->Error();
+        return Watched::Failed;
     }
     return Watched::GoOn;
 }
@@ -42,12 +47,13 @@ void TrafficFigures::AddLaneFrame(Lane lane, std::uint32_t frameMs, const LaneSt
             Trip trip = TripOf(lane, k, car);
             trip.leftMs = elapsedMs_;
             trip.delayMs = delayMs;
-            trips_->Take(trip);
+            tripsFailed_ = !trips_->Take(trip) || tripsFailed_;
         }
     });
     for (CarIndex k = tally.cars.End(); k <= state.Last; ++k) {
         const double speed = state.Speed.Has(k) ? state.Speed[k] : 0;
-        tally.cars.ExtendTo(k, {speed, elapsedMs_, frames_, images.CellOf(lane, k)});
+        const CarRecord* image = images.RecordOf(lane, k);
+        tally.cars.ExtendTo(k, {speed, elapsedMs_, frames_, image ? image->cell : std::nullopt});
         ++tally.admitted;
     }
 

@@ -46,7 +46,9 @@ struct Trip {
 class TripSink {
   public:
     virtual ~TripSink() = default;
-    virtual void Take(const Trip& trip) = 0;
+    // False once the trips can no longer be kept, with Error() saying why.
+    virtual bool Take(const Trip& trip) = 0;
+    virtual int Error() const = 0;
 };
 
 // Follows a run frame by frame and keeps only what the figures need: running totals, and for
@@ -62,7 +64,7 @@ class TripSink {
 // car's speed to the next frame's end, the time it is on the road for.
 //
 // Where it is given a sink, it tells each car's trip there, by the same counts as the figures,
-// so that the trips add up to them.
+// so that the trips add up to them; and the run cannot go on once the sink has failed.
 class TrafficFigures final : public FrameWatcher {
   public:
     explicit TrafficFigures(TripSink* trips = nullptr) : trips_(trips) {}
@@ -102,6 +104,7 @@ class TrafficFigures final : public FrameWatcher {
     Trip TripOf(Lane lane, CarIndex k, const CarOnRoad& car) const;
 
     TripSink* trips_;
+    bool tripsFailed_ = false;
     PerLane<LaneTally> lanes_;
     std::uint64_t elapsedMs_ = 0;
     std::int64_t frames_ = 0;

@@ -4,7 +4,10 @@
 #include "picture/PixelGrid.h"
 #include "tiko-sim/report/JsonNumbers.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <cmath>
+#include <limits>
 
 namespace tiko {
 
@@ -15,9 +18,26 @@ constexpr double kRoadPixels = kRoadLengthTwips / kTwipsPerPixel;
 // binary form: a frame end that close to a nominal end has reached it.
 constexpr double kReachedMs = 1e-6;
 
-void AppendField(std::string& out, double value, int decimals = 4) {
+// A car's centre, in twips from the road's top, as RoadMoves takes it.
+double Centre(const CarRecord& car) {
+    return static_cast<double>(car.top) + kCarHeightTwips / 2;
+}
+
+// Each lane's ends of the window's road, as a centre's twips from the road's top: where its cars
+// reach it and where they pass beyond it, each strictly past the line in their direction.
+constexpr PerLane<float> kNearEnd{kRoadLengthTwips, 0};
+constexpr PerLane<float> kFarEnd{0, kRoadLengthTwips};
+
+// How far along the window's road a centre has come, from 0 before it to the road's length
+// beyond it.
+double Progress(Lane lane, double centre) {
+    const double on = std::clamp(centre, 0.0, static_cast<double>(kRoadLengthTwips));
+    return Geometry(lane).direction < 0 ? kRoadLengthTwips - on : on;
+}
+
+void AppendField(std::string& out, double value) {
     out += ',';
-    AppendFixed(out, value, decimals);
+    AppendRounded(out, value, 4);
 }
 
 } // namespace
@@ -37,7 +57,7 @@ TrafficSeries::TrafficSeries(std::unique_ptr<CsvFile> file, const RunSetup& setu
                              double intervalMs)
     : file_(std::move(file)),
       made_(PositionsCsvFields(setup.positions) + SetupCsvFields(setup) + '\n'),
-      intervalMs_(intervalMs) {}
+      intervalMs_(intervalMs), nextEndMs_(EndOf(1)) {}
 
 std::string TrafficSeries::Header() {
     return "lane,start_s,end_s,density_per_1000px,flow_per_min,speed_px_per_s,entered,left,"
@@ -45,16 +65,32 @@ std::string TrafficSeries::Header() {
            PositionsCsvHeader() + SetupCsvHeader();
 }
 
+// Inline, since most frames of most lanes only count.
+inline void TrafficSeries::AddLaneFrame(Lane lane, double frameMs, const LaneState& state,
+                                        const CarImageTable& images) {
+    LaneCount& count = lanes_[lane];
+    if (frames_ >= count.quietUntil) {
+        Cross(lane, frameMs, state, images);
+        count.quietUntil = NextCrossing(lane, state, images);
+    } else if (state.Last > count.last && count.reached > count.last) {
+        // A new car, still at its entry, is the next to reach the road.
+        count.quietUntil = std::min(count.quietUntil, NextCrossing(lane, state, images));
+    }
+    count.first = state.First;
+    count.last = state.Last;
+}
+
+// Most frames only count; a write happens only where an interval ends.
 Watched TrafficSeries::Watch(const Frame& frame) {
     elapsedMs_ += frame.sinceLastMs;
-    moves_.AddFrame(frame.sinceLastMs, frame.traffic, frame.images,
-                    [this](Lane lane, const RoadShare& share) { shares_[lane] += share; });
+    ++frames_;
     for (const Lane lane : kLanes) {
-        now_[lane] = {frame.traffic[lane].First, frame.traffic[lane].Last};
+        AddLaneFrame(lane, frame.sinceLastMs, frame.traffic[lane], frame.images);
     }
-    if (Reached(intervals_ + 1)) {
-        EndInterval();
+    if (elapsedMs_ < nextEndMs_) {
+        return Watched::GoOn;
     }
+    EndInterval(frame.traffic, frame.images);
     if (file_->Error() == 0) {
         return Watched::GoOn;
     }
@@ -62,39 +98,111 @@ Watched TrafficSeries::Watch(const Frame& frame) {
     return Watched::Failed;
 }
 
-bool TrafficSeries::Reached(std::int64_t intervals) const {
-    return static_cast<double>(elapsedMs_) + kReachedMs >=
-           static_cast<double>(intervals) * intervalMs_;
+// A car moves by its speed at the frame's end: only the car ahead changes it, before the car
+// moves. A car that left the road was past its far end a frame before (RoadMoves), so the cars
+// counted on the road all have images.
+void TrafficSeries::Cross(Lane lane, double frameMs, const LaneState& state,
+                          const CarImageTable& images) {
+    LaneCount& count = lanes_[lane];
+    Settle(count);
+    const auto crossing = [&](CarIndex k, const CarRecord& car) {
+        const double to = Centre(car);
+        const double from = to - Geometry(lane).direction * state.Speed[k];
+        return RoadMoves::Move(frameMs, from, to).timeMs;
+    };
+    for (; count.past < count.reached; ++count.past) {
+        const CarRecord* car = images.RecordOf(lane, count.past);
+        if (car && !Beyond(lane, Centre(*car), kFarEnd[lane])) {
+            break;
+        }
+        count.timeMs += (car ? crossing(count.past, *car) : 0) - frameMs;
+    }
+    for (; count.reached <= state.Last; ++count.reached) {
+        const CarRecord* car = images.RecordOf(lane, count.reached);
+        if (!car || count.reached > count.last || !Beyond(lane, Centre(*car), kNearEnd[lane])) {
+            break; // not there yet, or admitted in this frame and still at its entry
+        }
+        count.timeMs += crossing(count.reached, *car);
+    }
 }
 
-void TrafficSeries::EndInterval() {
+std::int64_t TrafficSeries::NextCrossing(Lane lane, const LaneState& state,
+                                         const CarImageTable& images) const {
+    const LaneCount& count = lanes_[lane];
+    // Frames the car needs at least to have come farther than the end, at its speed now; a car
+    // that stands never gets there (it stands at its entry, and no car comes behind it).
+    double soonest = std::numeric_limits<double>::infinity();
+    const auto after = [&](CarIndex k, double end) {
+        const CarRecord* car = images.RecordOf(lane, k);
+        if (car && state.Speed.Has(k) && state.Speed[k] > 0) {
+            soonest =
+                std::min(soonest, std::floor(std::abs(Centre(*car) - end) / state.Speed[k]) + 1);
+        }
+    };
+    if (count.past < count.reached) {
+        after(count.past, kFarEnd[lane]);
+    }
+    if (count.reached <= state.Last) {
+        after(count.reached, kNearEnd[lane]);
+    }
+    return soonest < 1e15 ? frames_ + static_cast<std::int64_t>(soonest)
+                          : std::numeric_limits<std::int64_t>::max();
+}
+
+// The cars on the road since it was last settled spent the time since on it.
+void TrafficSeries::Settle(LaneCount& count) {
+    count.timeMs += static_cast<double>(count.reached - count.past) *
+                    static_cast<double>(elapsedMs_ - count.settledMs);
+    count.settledMs = elapsedMs_;
+}
+
+// Frame ends are whole milliseconds: the first at or after the nominal end of that many
+// intervals.
+std::uint64_t TrafficSeries::EndOf(std::int64_t intervals) const {
+    return static_cast<std::uint64_t>(
+        std::ceil(static_cast<double>(intervals) * intervalMs_ - kReachedMs));
+}
+
+void TrafficSeries::EndInterval(const TrafficState& traffic, const CarImageTable& images) {
     for (const Lane lane : kLanes) {
-        AppendRow(lane, static_cast<double>(elapsedMs_ - startMs_));
-        shares_[lane] = {};
-        atStart_[lane] = now_[lane];
+        LaneCount& count = lanes_[lane];
+        Settle(count);
+        double progress = 0;
+        for (CarIndex k = count.past; k < count.reached; ++k) {
+            progress += Progress(lane, Centre(*images.RecordOf(lane, k)));
+        }
+        IntervalStart& start = starts_[lane];
+        const double distance = progress - start.progress +
+                                kRoadLengthTwips * static_cast<double>(count.past - start.past);
+        AppendRow(lane, static_cast<double>(elapsedMs_ - startMs_), distance);
+        start = {count.past, traffic[lane].First, traffic[lane].Last, progress};
+        count.timeMs = 0;
     }
     startMs_ = elapsedMs_;
     // A frame longer than the interval passes several nominal ends at once.
-    while (Reached(intervals_ + 1)) {
+    while (EndOf(intervals_ + 1) <= elapsedMs_) {
         ++intervals_;
     }
+    nextEndMs_ = EndOf(intervals_ + 1);
 }
 
 // Edie's figures over the road and the interval: the time spent on the road per road length and
 // duration, the distance covered per road length and duration, and the one per the other.
-void TrafficSeries::AppendRow(Lane lane, double ms) {
-    const RoadShare& share = shares_[lane];
+void TrafficSeries::AppendRow(Lane lane, double ms, double distanceTwips) {
+    const double timeMs = lanes_[lane].timeMs;
+    const IntervalStart& start = starts_[lane];
+    const LaneCount& end = lanes_[lane];
     row_ = kLaneNames[lane];
-    AppendField(row_, static_cast<double>(startMs_) / 1000, 3);
-    AppendField(row_, static_cast<double>(elapsedMs_) / 1000, 3);
-    AppendField(row_, share.timeMs / ms / kRoadPixels * 1000);
-    AppendField(row_, share.distanceTwips / kRoadLengthTwips / ms * 60000);
     row_ += ',';
-    if (share.timeMs > 0) {
-        AppendFixed(row_, share.distanceTwips / kTwipsPerPixel / (share.timeMs / 1000), 4);
+    AppendDecimals(row_, static_cast<std::int64_t>(startMs_), 3);
+    row_ += ',';
+    AppendDecimals(row_, static_cast<std::int64_t>(elapsedMs_), 3);
+    AppendField(row_, timeMs / ms / kRoadPixels * 1000);
+    AppendField(row_, distanceTwips / kRoadLengthTwips / ms * 60000);
+    row_ += ',';
+    if (timeMs > 0) {
+        AppendRounded(row_, distanceTwips / kTwipsPerPixel / (timeMs / 1000), 4);
     }
-    const Ends& start = atStart_[lane];
-    const Ends& end = now_[lane];
     row_ += ',';
     AppendNumber(row_, end.last - start.last);
     row_ += ',';
@@ -105,11 +213,10 @@ void TrafficSeries::AppendRow(Lane lane, double ms) {
     file_->Write(row_);
 }
 
-QString TrafficSeries::Finish() {
+void TrafficSeries::RunEnded(const Frame& last) {
     if (elapsedMs_ > startMs_) {
-        EndInterval();
+        EndInterval(last.traffic, last.images);
     }
-    return file_->Finish();
 }
 
 } // namespace tiko

@@ -4,20 +4,21 @@
 #include "picture/PixelGrid.h"
 #include "tiko-sim/report/JsonNumbers.h"
 
-#include <cerrno>
+#include <charconv>
+#include <cstring>
+#include <string_view>
 
 namespace tiko {
 
 namespace {
 
 // The cells' colours, as the listing's man page names them.
-constexpr const char* kColourNames[kColourCells] = {"red",  "yellow",  "green", "cyan",
-                                                    "blue", "magenta", "white"};
+constexpr std::string_view kColourNames[kColourCells] = {"red",  "yellow",  "green", "cyan",
+                                                         "blue", "magenta", "white"};
 
-void AppendSeconds(std::string& out, double ms, int decimals = 3) {
-    out += ',';
-    AppendFixed(out, ms / 1000, decimals);
-}
+// Room for the longest row without what it shares with every other: a lane, an index, a colour
+// and six numbers of at most 21 characters, the commas and a status.
+constexpr std::size_t kRowRoom = 5 + 20 + 7 + 6 * 21 + 10 + 8;
 
 } // namespace
 
@@ -43,37 +44,44 @@ std::string TripRows::Header() {
 }
 
 // Times are whole milliseconds, so three decimals are exact; a delay is a share of a travel time
-// and keeps six, so that the trips' mean is the summary's to its last decimal.
-void TripRows::Take(const Trip& trip) {
-    row_ = kLaneNames[trip.lane];
-    row_ += ',';
-    AppendNumber(row_, trip.index);
-    row_ += ',';
+// and keeps six, so that the trips' mean is the summary's to its last decimal. Each row goes
+// straight into the file's buffer.
+bool TripRows::Take(const Trip& trip) {
+    char text[kRowRoom];
+    char* at = text;
+    const auto put = [&at](std::string_view part) {
+        std::memcpy(at, part.data(), part.size());
+        at += part.size();
+    };
+    const auto seconds = [&](std::uint64_t ms) {
+        *at++ = ',';
+        at = PutDecimals(at, static_cast<std::int64_t>(ms), 3);
+    };
+    put(kLaneNames[trip.lane]);
+    *at++ = ',';
+    at = std::to_chars(at, text + sizeof text, trip.index).ptr;
+    *at++ = ',';
     if (trip.cell && *trip.cell >= 0 && *trip.cell < kColourCells) {
-        row_ += kColourNames[*trip.cell];
+        put(kColourNames[*trip.cell]);
     }
-    row_ += ',';
-    AppendFixed(row_, trip.ownSpeed * pxPerSecondPerTwipsPerFrame_);
-    AppendSeconds(row_, static_cast<double>(trip.enteredMs));
+    *at++ = ',';
+    at = PutDecimals(at, Scaled(trip.ownSpeed * pxPerSecondPerTwipsPerFrame_, 3), 3);
+    seconds(trip.enteredMs);
     if (trip.leftMs) {
-        AppendSeconds(row_, static_cast<double>(*trip.leftMs));
-        AppendSeconds(row_, static_cast<double>(*trip.leftMs - trip.enteredMs));
-        AppendSeconds(row_, trip.delayMs, 6);
+        seconds(*trip.leftMs);
+        seconds(*trip.leftMs - trip.enteredMs);
+        *at++ = ',';
+        at = PutDecimals(at, Scaled(trip.delayMs / 1000, 6), 6);
     } else {
-        row_ += ",,,";
+        put(",,,");
     }
-    AppendSeconds(row_, static_cast<double>(trip.followingMs));
-    row_ += trip.leftMs ? ",left" : ",on_road";
-    row_ += made_;
-    file_->Write(row_);
-}
-
-Watched TripRows::Watch(const Frame&) {
-    if (file_->Error() == 0) {
-        return Watched::GoOn;
-    }
-    errno = file_->Error();
-    return Watched::Failed;
+    seconds(trip.followingMs);
+    put(trip.leftMs ? ",left" : ",on_road");
+    std::string& buffer = file_->Buffer();
+    buffer.append(text, at);
+    buffer += made_;
+    file_->Wrote();
+    return file_->Error() == 0;
 }
 
 } // namespace tiko

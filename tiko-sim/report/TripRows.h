@@ -4,7 +4,6 @@
 #include "tiko-sim/report/CsvFile.h"
 #include "tiko-sim/report/RunSetup.h"
 #include "tiko-sim/report/TrafficFigures.h"
-#include "tiko-sim/run/FrameWatcher.h"
 
 #include <QString>
 #include <memory>
@@ -16,17 +15,15 @@ namespace tiko {
 // each car still on the road at the end, which has no exit: the lane, the car's index, colour and
 // own speed, when it entered and left the road, its travel time, its delay against its own free
 // travel and the time it followed a slower car, and whether it left; then how the run was made.
-// It watches the frames only to end the run once its file has failed.
-class TripRows final : public TripSink, public FrameWatcher {
+class TripRows final : public TripSink {
   public:
     // Ready to write into the file; empty, with the reason, where it cannot be replaced.
     static std::unique_ptr<TripRows> Begin(const QString& path, const RunSetup& setup,
                                            double frameMs, QString& reason);
 
-    void Take(const Trip& trip) override;
-    Watched Watch(const Frame& frame) override;
+    bool Take(const Trip& trip) override;
     // The system's error of the write that failed; 0 while none has.
-    int Error() const { return file_->Error(); }
+    int Error() const override { return file_->Error(); }
     // Puts the file in its place once the cars still on the road have been told; empty where
     // done, else the reason.
     QString Finish() { return file_->Finish(); }
@@ -39,7 +36,6 @@ class TripRows final : public TripSink, public FrameWatcher {
     std::unique_ptr<CsvFile> file_;
     std::string made_; // how the run was made, the same in every row
     double pxPerSecondPerTwipsPerFrame_;
-    std::string row_; // one string for every row, in the room it already has
 };
 
 } // namespace tiko

@@ -32,6 +32,8 @@ class FrameWatcher {
   public:
     virtual ~FrameWatcher() = default;
     virtual Watched Watch(const Frame& frame) = 0;
+    // Once after the last frame, however the run ended, while its traffic is still there.
+    virtual void RunEnded(const Frame& /*last*/) {}
 };
 
 } // namespace tiko

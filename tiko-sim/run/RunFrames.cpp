@@ -22,30 +22,32 @@ RunEnd RunFrames(ClockT& clock, const RunPlan& plan, const std::vector<FrameWatc
     HeadlessTraffic traffic(clock, levels, plan.parameters, &random);
     RunEnd end;
     std::int32_t frameEnd = clock.Milliseconds();
-    while ((!plan.frames || end.frames < *plan.frames) && traffic.loop().RunFrame()) {
+    Frame frame{.clockMs = frameEnd, .traffic = traffic.traffic(), .images = traffic.images()};
+    bool goOn = true;
+    while (goOn && (!plan.frames || end.frames < *plan.frames) && traffic.loop().RunFrame()) {
         const std::int32_t now = clock.Milliseconds();
         const std::uint32_t sinceLast = ClockElapsed(frameEnd, now);
         frameEnd = now;
         end.elapsedMs += sinceLast;
-        const Frame frame{.number = ++end.frames,
-                          .clockMs = now,
-                          .lengthMs = ClockElapsed(traffic.globals().FrameStart, now),
-                          .sinceLastMs = sinceLast,
-                          .elapsedMs = end.elapsedMs,
-                          .traffic = traffic.traffic(),
-                          .images = traffic.images()};
+        frame.number = ++end.frames;
+        frame.clockMs = now;
+        frame.lengthMs = ClockElapsed(traffic.globals().FrameStart, now);
+        frame.sinceLastMs = sinceLast;
+        frame.elapsedMs = end.elapsedMs;
         for (FrameWatcher* watcher : watchers) {
             const Watched watched = watcher->Watch(frame);
             if (watched == Watched::Failed) {
                 end.error = errno;
             }
             if (watched != Watched::GoOn) {
-                return end;
+                goOn = false;
+                break;
             }
         }
-        if (interrupted) {
-            break;
-        }
+        goOn = goOn && !interrupted;
+    }
+    for (FrameWatcher* watcher : watchers) {
+        watcher->RunEnded(frame);
     }
     return end;
 }
