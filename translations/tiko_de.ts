@@ -178,10 +178,6 @@ Bildschirms an. Qt-Optionen wie -platform und -display funktionieren ebenfalls.<
         <translation>Fundamentaldiagramm: %1</translation>
     </message>
     <message>
-        <source>Held: %1. Start time %2 s.</source>
-        <translation>Fest eingestellt: %1. Startzeit %2 s.</translation>
-    </message>
-    <message>
         <source>%1:</source>
         <translation>%1:</translation>
     </message>
@@ -212,6 +208,22 @@ Bildschirms an. Qt-Optionen wie -platform und -display funktionieren ebenfalls.<
     <message>
         <source>Space-mean speed (px/s)</source>
         <translation>Mittlere Geschwindigkeit im Raum (px/s)</translation>
+    </message>
+    <message>
+        <source>Held: %1 (%2). Start time %3 s.</source>
+        <translation>Fest eingestellt: %1 (%2). Startzeit %3 s.</translation>
+    </message>
+    <message>
+        <source>Fundamental diagram: %1, ended early</source>
+        <translation>Fundamentaldiagramm: %1, vorzeitig beendet</translation>
+    </message>
+    <message>
+        <source>%1 of its %2 runs done</source>
+        <translation>%1 ihrer %2 Läufe fertig</translation>
+    </message>
+    <message>
+        <source>each mark the mean of %1 runs (seeds %2 to %3), its bars the 95% confidence intervals</source>
+        <translation>jede Marke der Mittelwert aus %1 Läufen (Seeds %2 bis %3), ihre Balken die 95-%-Konfidenzintervalle</translation>
     </message>
 </context>
 <context>
@@ -434,6 +446,50 @@ Bildschirms an. Qt-Optionen wie -platform und -display funktionieren ebenfalls.<
         <source>%1, Traffic: %2</source>
         <translation>%1, Verkehr: %2</translation>
     </message>
+    <message>
+        <source>from the command line</source>
+        <translation>aus der Befehlszeile</translation>
+    </message>
+    <message>
+        <source>from the command line and the stored settings</source>
+        <translation>aus der Befehlszeile und den gespeicherten Einstellungen</translation>
+    </message>
+    <message>
+        <source>from the stored settings</source>
+        <translation>aus den gespeicherten Einstellungen</translation>
+    </message>
+    <message>
+        <source>from the command line and the defaults</source>
+        <translation>aus der Befehlszeile und den Vorgaben</translation>
+    </message>
+    <message>
+        <source>from the defaults</source>
+        <translation>aus den Vorgaben</translation>
+    </message>
+    <message>
+        <source>command line</source>
+        <translation>Befehlszeile</translation>
+    </message>
+    <message>
+        <source>command line and stored settings</source>
+        <translation>Befehlszeile und gespeicherte Einstellungen</translation>
+    </message>
+    <message>
+        <source>stored settings</source>
+        <translation>gespeicherte Einstellungen</translation>
+    </message>
+    <message>
+        <source>command line and defaults</source>
+        <translation>Befehlszeile und Vorgaben</translation>
+    </message>
+    <message>
+        <source>defaults</source>
+        <translation>Vorgaben</translation>
+    </message>
+    <message>
+        <source>%1; positions %2</source>
+        <translation>%1; Stellungen %2</translation>
+    </message>
 </context>
 <context>
     <name>tiko::SettingsLocation</name>
@@ -478,6 +534,10 @@ Bildschirms an. Qt-Optionen wie -platform und -display funktionieren ebenfalls.<
     <message>
         <source>cannot write the plot &quot;%1&quot;: %2</source>
         <translation>das Diagramm „%1“ kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>cannot write &quot;%1&quot;: %2</source>
+        <translation>„%1“ kann nicht geschrieben werden: %2</translation>
     </message>
 </context>
 <context>
@@ -553,28 +613,6 @@ Bildschirms an. Qt-Optionen wie -platform und -display funktionieren ebenfalls.<
     <message>
         <source>&quot;%1&quot; is not valid UTF-8 text</source>
         <translation>„%1“ ist kein gültiger UTF-8-Text</translation>
-    </message>
-    <message>
-        <source>Runs the Tiko traffic without a window.
-
-Run alone in a terminal, or with none of --frames, --list-every, --plot and
---clock, it draws the road there as --view does. A run into a pipe or a file
-needs an end (--frames) or a listing (--list-every). Slider positions default to
-the user&apos;s stored settings (5 where none are stored). With --list-every, it
-prints the cars every N frames as one JSON object per line. At the end of every
-run it prints a summary of the traffic: a table on a terminal, else one JSON
-line. man tiko-sim explains every field and its unit.</source>
-        <translation>Lässt den Tiko-Verkehr ohne Fenster laufen.
-
-Ohne Argumente in einem Terminal aufgerufen oder mit keiner der Optionen
---frames, --list-every, --plot und --clock, zeichnet tiko-sim die Straße dort
-wie --view. Ein Lauf in eine Pipe oder Datei braucht ein Ende (--frames) oder
-eine Auflistung (--list-every). Nicht angegebene Reglerpositionen kommen aus den
-gespeicherten Einstellungen des Benutzers (5, wo keine gespeichert sind). Mit
---list-every werden die Autos alle N Bilder ausgegeben, ein JSON-Objekt pro
-Zeile. Am Ende jedes Laufs folgt eine Zusammenfassung des Verkehrs: im Terminal
-eine Tabelle, sonst eine JSON-Zeile. „man tiko-sim“ erklärt jedes Feld und seine
-Einheit.</translation>
     </message>
     <message>
         <source>a run without --frames goes on until it is interrupted: give it an end with --frames N, or follow it with --list-every N</source>
@@ -656,6 +694,82 @@ Einheit.</translation>
         <source>--%1 can be given only once</source>
         <translation>--%1 darf nur einmal angegeben werden</translation>
     </message>
+    <message>
+        <source>Runs the Tiko traffic without a window.
+
+Run alone in a terminal, or with none of --frames, --list-every, --plot and
+--clock, it draws the road there as --view does. A run into a pipe or a file
+needs an end (--frames) or a listing (--list-every). Slider positions default to
+the user&apos;s stored settings (5 where none are stored), or with --defaults to 5.
+With --list-every, it prints the cars every N frames as one JSON object per
+line. At the end of every run it prints a summary of the traffic: a table on a
+terminal, else one JSON line. A run with an end that a signal cuts short ends
+with 128 + the signal&apos;s number. man tiko-sim explains every field and its unit.</source>
+        <translation>Lässt den Tiko-Verkehr ohne Fenster laufen.
+
+Ohne Argumente in einem Terminal aufgerufen oder mit keiner der Optionen
+--frames, --list-every, --plot und --clock, zeichnet tiko-sim die Straße dort
+wie --view. Ein Lauf in eine Pipe oder Datei braucht ein Ende (--frames) oder
+eine Auflistung (--list-every). Nicht angegebene Reglerpositionen kommen aus den
+gespeicherten Einstellungen des Benutzers (5, wo keine gespeichert sind), mit
+--defaults sind sie 5. Mit --list-every werden die Autos alle N Bilder
+ausgegeben, ein JSON-Objekt pro Zeile. Am Ende jedes Laufs folgt eine
+Zusammenfassung des Verkehrs: im Terminal eine Tabelle, sonst eine JSON-Zeile.
+Ein Lauf mit Ende, den ein Signal abbricht, endet mit 128 + der Nummer des
+Signals. „man tiko-sim“ erklärt jedes Feld und seine Einheit.</translation>
+    </message>
+    <message>
+        <source>Take the sliders the command line does not set from their defaults, not from the stored settings.</source>
+        <translation>Die Regler, die die Befehlszeile nicht setzt, auf ihre Vorgaben stellen statt auf die gespeicherten Einstellungen.</translation>
+    </message>
+    <message>
+        <source>Which stream of random draws the traffic takes, from 0 to 4294967295; 0, the window&apos;s own, by default.</source>
+        <translation>Welche Folge von Zufallszahlen der Verkehr nimmt, von 0 bis 4294967295; Vorgabe 0, die des Fensters.</translation>
+    </message>
+    <message>
+        <source>Write each car&apos;s trip into FILE as comma-separated values, one row per car as it leaves: entry, exit, travel time, delay, time following.</source>
+        <translation>Die Fahrt jedes Autos als kommagetrennte Werte in FILE schreiben, eine Zeile je Auto, sobald es ausfährt: Einfahrt, Ausfahrt, Fahrzeit, Zeitverlust, Zeit hinter einem langsameren Auto.</translation>
+    </message>
+    <message>
+        <source>Write the traffic over time into FILE as comma-separated values, one row per interval and lane: density, flow, speed, cars in and out.</source>
+        <translation>Den Verkehr im Lauf der Zeit als kommagetrennte Werte in FILE schreiben, eine Zeile je Intervall und Spur: Dichte, Durchsatz, Geschwindigkeit, ein- und ausgefahrene Autos.</translation>
+    </message>
+    <message>
+        <source>The length of --series&apos; intervals; 60 seconds by default.</source>
+        <translation>Die Länge der Intervalle von --series; Vorgabe 60 Sekunden.</translation>
+    </message>
+    <message>
+        <source>Run each position of a sweep N times, with the seeds from --seed on, and print each figure&apos;s mean and 95% confidence interval.</source>
+        <translation>Jede Stellung einer Reihe N-mal laufen lassen, mit den Seeds ab --seed, und von jeder Kennzahl Mittelwert und 95-%-Konfidenzintervall ausgeben.</translation>
+    </message>
+    <message>
+        <source>from 0 to %1</source>
+        <translation>von 0 bis %1</translation>
+    </message>
+    <message>
+        <source>--%1 needs a file of its own, not &quot;%2&quot;</source>
+        <translation>--%1 braucht eine eigene Datei, nicht „%2“</translation>
+    </message>
+    <message>
+        <source>--interval is the length of --series&apos; intervals and needs --series</source>
+        <translation>--interval ist die Länge der Intervalle von --series und erfordert --series</translation>
+    </message>
+    <message>
+        <source>--interval must be a number of seconds above 0, not &quot;%1&quot;</source>
+        <translation>--interval muss eine Zahl von Sekunden über 0 sein, nicht „%1“</translation>
+    </message>
+    <message>
+        <source>--%1 records a single run, and a sweep makes many; run the one you want alone</source>
+        <translation>--%1 zeichnet einen einzelnen Lauf auf, eine Reihe macht viele; den gewünschten Lauf allein starten</translation>
+    </message>
+    <message>
+        <source>--repeat %1 from --seed %2 would need seeds beyond %3</source>
+        <translation>--repeat %1 ab --seed %2 bräuchte Seeds über %3</translation>
+    </message>
+    <message>
+        <source>--repeat runs each position of a sweep again and needs --sweep; sweep a single position as traffic=5..5</source>
+        <translation>--repeat lässt jede Stellung einer Reihe erneut laufen und erfordert --sweep; eine einzelne Stellung als Reihe: traffic=5..5</translation>
+    </message>
 </context>
 <context>
     <name>tiko::SimRun</name>
@@ -689,6 +803,10 @@ Einheit.</translation>
     <message>
         <source>%1: no thread could be started for the sweep (%2); its runs go one after another</source>
         <translation>%1: Für die Reihe ließ sich kein Thread starten (%2); ihre Läufe folgen einer nach dem anderen</translation>
+    </message>
+    <message>
+        <source>%1: the sweep was ended after %2 of its %3 positions, each run %4 times</source>
+        <translation>%1: Die Reihe wurde nach %2 ihrer %3 Stellungen beendet, jede %4-mal gelaufen</translation>
     </message>
 </context>
 <context>
@@ -842,6 +960,14 @@ Einheit.</translation>
         <translation>Nach der virtuellen Uhr ab %1 s nach Mitternacht. Derselbe Lauf noch einmal:
 %2</translation>
     </message>
+    <message>
+        <source>Ended early by %1, after %2 of its %3 frames.</source>
+        <translation>Vorzeitig durch %1 beendet, nach %2 von %3 Bildern.</translation>
+    </message>
+    <message>
+        <source>Ended early, after %1 of its %2 frames.</source>
+        <translation>Vorzeitig beendet, nach %1 von %2 Bildern.</translation>
+    </message>
 </context>
 <context>
     <name>tiko::SweepResults</name>
@@ -917,8 +1043,16 @@ Einheit.</translation>
         <translation>rechts</translation>
     </message>
     <message>
-        <source>Held: %1</source>
-        <translation>Fest eingestellt: %1</translation>
+        <source>Held: %1; positions %2</source>
+        <translation>Fest eingestellt: %1; Stellungen %2</translation>
+    </message>
+    <message>
+        <source>Each figure: its mean over %1 runs of each position, with seeds %2 to %3, ± the half width of its 95% confidence interval</source>
+        <translation>Jede Kennzahl: ihr Mittelwert über %1 Läufe jeder Stellung, mit den Seeds %2 bis %3, ± die halbe Breite ihres 95-%-Konfidenzintervalls</translation>
+    </message>
+    <message>
+        <source>%1 ± %2</source>
+        <translation>%1 ± %2</translation>
     </message>
 </context>
 <context>
@@ -996,6 +1130,18 @@ Einheit.</translation>
     <message>
         <source>Whole run: %1</source>
         <translation>Ganzer Lauf: %1</translation>
+    </message>
+    <message>
+        <source>%1, ended early by %2</source>
+        <translation>%1, vorzeitig durch %2 beendet</translation>
+    </message>
+    <message>
+        <source>Space-mean speed (px/s)</source>
+        <translation>Mittlere Geschwindigkeit im Raum (px/s)</translation>
+    </message>
+    <message>
+        <source>Too long for a line per car: each cell shows the space-mean speed of its cars over %1 px of road and %2 s (Edie&apos;s: distance covered over time spent); black: no car; red: slow, a queue.</source>
+        <translation>Zu lang für eine Linie je Auto: Jede Zelle zeigt die mittlere Geschwindigkeit im Raum ihrer Autos über %1 px Straße und %2 s (nach Edie: Strecke durch verbrachte Zeit); schwarz: kein Auto; rot: langsam, ein Stau.</translation>
     </message>
 </context>
 </TS>

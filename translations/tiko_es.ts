@@ -179,10 +179,6 @@ también funcionan.</translation>
         <translation>Diagrama fundamental: %1</translation>
     </message>
     <message>
-        <source>Held: %1. Start time %2 s.</source>
-        <translation>Fijos: %1. Hora de inicio %2 s.</translation>
-    </message>
-    <message>
         <source>%1:</source>
         <translation>%1:</translation>
     </message>
@@ -213,6 +209,22 @@ también funcionan.</translation>
     <message>
         <source>Space-mean speed (px/s)</source>
         <translation>Velocidad media espacial (px/s)</translation>
+    </message>
+    <message>
+        <source>Held: %1 (%2). Start time %3 s.</source>
+        <translation>Fijos: %1 (%2). Inicio: %3 s.</translation>
+    </message>
+    <message>
+        <source>Fundamental diagram: %1, ended early</source>
+        <translation>Diagrama fundamental: %1, parcial</translation>
+    </message>
+    <message>
+        <source>%1 of its %2 runs done</source>
+        <translation>%1 de sus %2 simulaciones hechas</translation>
+    </message>
+    <message>
+        <source>each mark the mean of %1 runs (seeds %2 to %3), its bars the 95% confidence intervals</source>
+        <translation>cada marca es la media de %1 simulaciones (semillas %2 a %3) y sus barras los intervalos de confianza del 95 %</translation>
     </message>
 </context>
 <context>
@@ -435,6 +447,50 @@ también funcionan.</translation>
         <source>%1, Traffic: %2</source>
         <translation>%1, Tráfico: %2</translation>
     </message>
+    <message>
+        <source>from the command line</source>
+        <translation>de la línea de órdenes</translation>
+    </message>
+    <message>
+        <source>from the command line and the stored settings</source>
+        <translation>de la línea de órdenes y de los ajustes guardados</translation>
+    </message>
+    <message>
+        <source>from the stored settings</source>
+        <translation>de los ajustes guardados</translation>
+    </message>
+    <message>
+        <source>from the command line and the defaults</source>
+        <translation>de la línea de órdenes y de los valores por defecto</translation>
+    </message>
+    <message>
+        <source>from the defaults</source>
+        <translation>de los valores por defecto</translation>
+    </message>
+    <message>
+        <source>command line</source>
+        <translation>línea de órdenes</translation>
+    </message>
+    <message>
+        <source>command line and stored settings</source>
+        <translation>línea de órdenes y ajustes guardados</translation>
+    </message>
+    <message>
+        <source>stored settings</source>
+        <translation>ajustes guardados</translation>
+    </message>
+    <message>
+        <source>command line and defaults</source>
+        <translation>línea de órdenes y valores por defecto</translation>
+    </message>
+    <message>
+        <source>defaults</source>
+        <translation>valores por defecto</translation>
+    </message>
+    <message>
+        <source>%1; positions %2</source>
+        <translation>%1; posiciones %2</translation>
+    </message>
 </context>
 <context>
     <name>tiko::SettingsLocation</name>
@@ -479,6 +535,10 @@ también funcionan.</translation>
     <message>
         <source>cannot write the plot &quot;%1&quot;: %2</source>
         <translation>no se puede escribir el diagrama «%1»: %2</translation>
+    </message>
+    <message>
+        <source>cannot write &quot;%1&quot;: %2</source>
+        <translation>no se puede escribir «%1»: %2</translation>
     </message>
 </context>
 <context>
@@ -554,27 +614,6 @@ también funcionan.</translation>
     <message>
         <source>&quot;%1&quot; is not valid UTF-8 text</source>
         <translation>«%1» no es texto UTF-8 válido</translation>
-    </message>
-    <message>
-        <source>Runs the Tiko traffic without a window.
-
-Run alone in a terminal, or with none of --frames, --list-every, --plot and
---clock, it draws the road there as --view does. A run into a pipe or a file
-needs an end (--frames) or a listing (--list-every). Slider positions default to
-the user&apos;s stored settings (5 where none are stored). With --list-every, it
-prints the cars every N frames as one JSON object per line. At the end of every
-run it prints a summary of the traffic: a table on a terminal, else one JSON
-line. man tiko-sim explains every field and its unit.</source>
-        <translation>Simula el tráfico de Tiko sin ventana.
-
-Ejecutado en una terminal sin opciones, o sin --frames, --list-every, --plot ni
---clock, dibuja allí la carretera como --view. Una simulación dirigida a una
-tubería o a un archivo necesita un final (--frames) o un listado (--list-every).
-Por defecto, las posiciones de los controles deslizantes son las guardadas en
-los ajustes del usuario (5 si no hay ninguna guardada). Con --list-every,
-muestra los coches cada N fotogramas, un objeto JSON por línea. Al final de cada
-simulación muestra un resumen del tráfico: una tabla en una terminal o, si no,
-una línea JSON. «man tiko-sim» explica cada campo y su unidad.</translation>
     </message>
     <message>
         <source>a run without --frames goes on until it is interrupted: give it an end with --frames N, or follow it with --list-every N</source>
@@ -656,6 +695,82 @@ una línea JSON. «man tiko-sim» explica cada campo y su unidad.</translation>
         <source>--%1 can be given only once</source>
         <translation>--%1 solo puede indicarse una vez</translation>
     </message>
+    <message>
+        <source>Runs the Tiko traffic without a window.
+
+Run alone in a terminal, or with none of --frames, --list-every, --plot and
+--clock, it draws the road there as --view does. A run into a pipe or a file
+needs an end (--frames) or a listing (--list-every). Slider positions default to
+the user&apos;s stored settings (5 where none are stored), or with --defaults to 5.
+With --list-every, it prints the cars every N frames as one JSON object per
+line. At the end of every run it prints a summary of the traffic: a table on a
+terminal, else one JSON line. A run with an end that a signal cuts short ends
+with 128 + the signal&apos;s number. man tiko-sim explains every field and its unit.</source>
+        <translation>Simula el tráfico de Tiko sin ventana.
+
+Ejecutado en una terminal sin opciones, o sin --frames, --list-every, --plot ni
+--clock, dibuja allí la carretera como --view. Una simulación dirigida a una
+tubería o a un archivo necesita un final (--frames) o un listado (--list-every).
+Por defecto, las posiciones de los controles deslizantes son las guardadas en
+los ajustes del usuario (5 si no hay ninguna guardada), o 5 con --defaults. Con
+--list-every, muestra los coches cada N fotogramas, un objeto JSON por línea. Al
+final de cada simulación muestra un resumen del tráfico: una tabla en una
+terminal o, si no, una línea JSON. Una simulación con final que una señal
+interrumpe termina con 128 + el número de la señal. «man tiko-sim» explica cada
+campo y su unidad.</translation>
+    </message>
+    <message>
+        <source>Take the sliders the command line does not set from their defaults, not from the stored settings.</source>
+        <translation>Toma los controles que la línea de órdenes no fija de sus valores por defecto, no de los ajustes guardados.</translation>
+    </message>
+    <message>
+        <source>Which stream of random draws the traffic takes, from 0 to 4294967295; 0, the window&apos;s own, by default.</source>
+        <translation>Qué serie de números aleatorios toma el tráfico, de 0 a 4294967295; 0 por defecto, la de la ventana.</translation>
+    </message>
+    <message>
+        <source>Write each car&apos;s trip into FILE as comma-separated values, one row per car as it leaves: entry, exit, travel time, delay, time following.</source>
+        <translation>Escribe el recorrido de cada coche en FILE como valores separados por comas, una fila por coche al salir: entrada, salida, tiempo de recorrido, retraso, tiempo detrás de un coche más lento.</translation>
+    </message>
+    <message>
+        <source>Write the traffic over time into FILE as comma-separated values, one row per interval and lane: density, flow, speed, cars in and out.</source>
+        <translation>Escribe el tráfico a lo largo del tiempo en FILE como valores separados por comas, una fila por intervalo y carril: densidad, flujo, velocidad, coches que entran y salen.</translation>
+    </message>
+    <message>
+        <source>The length of --series&apos; intervals; 60 seconds by default.</source>
+        <translation>La duración de los intervalos de --series; 60 segundos por defecto.</translation>
+    </message>
+    <message>
+        <source>Run each position of a sweep N times, with the seeds from --seed on, and print each figure&apos;s mean and 95% confidence interval.</source>
+        <translation>Simula N veces cada posición de un barrido, con las semillas desde --seed, y escribe de cada cifra su media y su intervalo de confianza del 95 %.</translation>
+    </message>
+    <message>
+        <source>from 0 to %1</source>
+        <translation>de 0 a %1</translation>
+    </message>
+    <message>
+        <source>--%1 needs a file of its own, not &quot;%2&quot;</source>
+        <translation>--%1 necesita un archivo propio, no «%2»</translation>
+    </message>
+    <message>
+        <source>--interval is the length of --series&apos; intervals and needs --series</source>
+        <translation>--interval es la duración de los intervalos de --series y requiere --series</translation>
+    </message>
+    <message>
+        <source>--interval must be a number of seconds above 0, not &quot;%1&quot;</source>
+        <translation>--interval debe ser un número de segundos mayor que 0, no «%1»</translation>
+    </message>
+    <message>
+        <source>--%1 records a single run, and a sweep makes many; run the one you want alone</source>
+        <translation>--%1 registra una sola simulación, y un barrido hace muchas; ejecute sola la que quiera</translation>
+    </message>
+    <message>
+        <source>--repeat %1 from --seed %2 would need seeds beyond %3</source>
+        <translation>--repeat %1 desde --seed %2 necesitaría semillas por encima de %3</translation>
+    </message>
+    <message>
+        <source>--repeat runs each position of a sweep again and needs --sweep; sweep a single position as traffic=5..5</source>
+        <translation>--repeat repite cada posición de un barrido y requiere --sweep; para una sola posición, haga el barrido traffic=5..5</translation>
+    </message>
 </context>
 <context>
     <name>tiko::SimRun</name>
@@ -689,6 +804,10 @@ una línea JSON. «man tiko-sim» explica cada campo y su unidad.</translation>
     <message>
         <source>%1: no thread could be started for the sweep (%2); its runs go one after another</source>
         <translation>%1: no se pudo iniciar ningún hilo para el barrido (%2); sus simulaciones van una tras otra</translation>
+    </message>
+    <message>
+        <source>%1: the sweep was ended after %2 of its %3 positions, each run %4 times</source>
+        <translation>%1: el barrido se detuvo tras %2 de sus %3 posiciones, cada una simulada %4 veces</translation>
     </message>
 </context>
 <context>
@@ -842,6 +961,14 @@ una línea JSON. «man tiko-sim» explica cada campo y su unidad.</translation>
         <translation>Con el reloj virtual desde %1 s después de medianoche. Para repetirla:
 %2</translation>
     </message>
+    <message>
+        <source>Ended early by %1, after %2 of its %3 frames.</source>
+        <translation>Detenida antes de terminar por %1, tras %2 de sus %3 fotogramas.</translation>
+    </message>
+    <message>
+        <source>Ended early, after %1 of its %2 frames.</source>
+        <translation>Detenida antes de terminar, tras %1 de sus %2 fotogramas.</translation>
+    </message>
 </context>
 <context>
     <name>tiko::SweepResults</name>
@@ -917,8 +1044,16 @@ una línea JSON. «man tiko-sim» explica cada campo y su unidad.</translation>
         <translation>derecho</translation>
     </message>
     <message>
-        <source>Held: %1</source>
-        <translation>Fijos: %1</translation>
+        <source>Held: %1; positions %2</source>
+        <translation>Fijos: %1; posiciones %2</translation>
+    </message>
+    <message>
+        <source>Each figure: its mean over %1 runs of each position, with seeds %2 to %3, ± the half width of its 95% confidence interval</source>
+        <translation>Cada cifra: su media sobre %1 simulaciones de cada posición, con las semillas %2 a %3, ± la mitad de la anchura de su intervalo de confianza del 95 %</translation>
+    </message>
+    <message>
+        <source>%1 ± %2</source>
+        <translation>%1 ± %2</translation>
     </message>
 </context>
 <context>
@@ -996,6 +1131,18 @@ una línea JSON. «man tiko-sim» explica cada campo y su unidad.</translation>
     <message>
         <source>Whole run: %1</source>
         <translation>Toda la simulación: %1</translation>
+    </message>
+    <message>
+        <source>%1, ended early by %2</source>
+        <translation>%1, detenida antes de terminar por %2</translation>
+    </message>
+    <message>
+        <source>Space-mean speed (px/s)</source>
+        <translation>Velocidad media espacial (px/s)</translation>
+    </message>
+    <message>
+        <source>Too long for a line per car: each cell shows the space-mean speed of its cars over %1 px of road and %2 s (Edie&apos;s: distance covered over time spent); black: no car; red: slow, a queue.</source>
+        <translation>Demasiado largo para una línea por coche: cada celda es la velocidad media espacial de sus coches en %1 px y %2 s (según Edie: distancia recorrida entre tiempo pasado); negro: ningún coche; rojo: lento, una cola.</translation>
     </message>
 </context>
 </TS>

@@ -179,10 +179,6 @@ supérieur droit de l’écran. Les options propres à Qt, comme -platform et
         <translation>Diagramme fondamental&#xa0;: %1</translation>
     </message>
     <message>
-        <source>Held: %1. Start time %2 s.</source>
-        <translation>Fixés&#xa0;: %1. Heure de départ %2&#xa0;s.</translation>
-    </message>
-    <message>
         <source>%1:</source>
         <translation>%1&#xa0;:</translation>
     </message>
@@ -213,6 +209,22 @@ supérieur droit de l’écran. Les options propres à Qt, comme -platform et
     <message>
         <source>Space-mean speed (px/s)</source>
         <translation>Vitesse moyenne spatiale (px/s)</translation>
+    </message>
+    <message>
+        <source>Held: %1 (%2). Start time %3 s.</source>
+        <translation>Fixés&#xa0;: %1 (%2). Heure de départ %3&#xa0;s.</translation>
+    </message>
+    <message>
+        <source>Fundamental diagram: %1, ended early</source>
+        <translation>Diagramme fondamental&#xa0;: %1, interrompu</translation>
+    </message>
+    <message>
+        <source>%1 of its %2 runs done</source>
+        <translation>%1 de ses %2 simulations faites</translation>
+    </message>
+    <message>
+        <source>each mark the mean of %1 runs (seeds %2 to %3), its bars the 95% confidence intervals</source>
+        <translation>chaque marque est la moyenne de %1 simulations (graines %2 à %3), ses barres les intervalles de confiance à 95&#xa0;%</translation>
     </message>
 </context>
 <context>
@@ -435,6 +447,50 @@ supérieur droit de l’écran. Les options propres à Qt, comme -platform et
         <source>%1, Traffic: %2</source>
         <translation>%1, Trafic&#xa0;: %2</translation>
     </message>
+    <message>
+        <source>from the command line</source>
+        <translation>de la ligne de commande</translation>
+    </message>
+    <message>
+        <source>from the command line and the stored settings</source>
+        <translation>de la ligne de commande et des réglages enregistrés</translation>
+    </message>
+    <message>
+        <source>from the stored settings</source>
+        <translation>des réglages enregistrés</translation>
+    </message>
+    <message>
+        <source>from the command line and the defaults</source>
+        <translation>de la ligne de commande et des valeurs par défaut</translation>
+    </message>
+    <message>
+        <source>from the defaults</source>
+        <translation>des valeurs par défaut</translation>
+    </message>
+    <message>
+        <source>command line</source>
+        <translation>ligne de commande</translation>
+    </message>
+    <message>
+        <source>command line and stored settings</source>
+        <translation>ligne de commande et réglages enregistrés</translation>
+    </message>
+    <message>
+        <source>stored settings</source>
+        <translation>réglages enregistrés</translation>
+    </message>
+    <message>
+        <source>command line and defaults</source>
+        <translation>ligne de commande et valeurs par défaut</translation>
+    </message>
+    <message>
+        <source>defaults</source>
+        <translation>valeurs par défaut</translation>
+    </message>
+    <message>
+        <source>%1; positions %2</source>
+        <translation>%1&#xa0;; positions %2</translation>
+    </message>
 </context>
 <context>
     <name>tiko::SettingsLocation</name>
@@ -479,6 +535,10 @@ supérieur droit de l’écran. Les options propres à Qt, comme -platform et
     <message>
         <source>cannot write the plot &quot;%1&quot;: %2</source>
         <translation>impossible d’écrire le diagramme «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>cannot write &quot;%1&quot;: %2</source>
+        <translation>impossible d’écrire «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
     </message>
 </context>
 <context>
@@ -554,28 +614,6 @@ supérieur droit de l’écran. Les options propres à Qt, comme -platform et
     <message>
         <source>&quot;%1&quot; is not valid UTF-8 text</source>
         <translation>«&#xa0;%1&#xa0;» n’est pas un texte UTF-8 valide</translation>
-    </message>
-    <message>
-        <source>Runs the Tiko traffic without a window.
-
-Run alone in a terminal, or with none of --frames, --list-every, --plot and
---clock, it draws the road there as --view does. A run into a pipe or a file
-needs an end (--frames) or a listing (--list-every). Slider positions default to
-the user&apos;s stored settings (5 where none are stored). With --list-every, it
-prints the cars every N frames as one JSON object per line. At the end of every
-run it prints a summary of the traffic: a table on a terminal, else one JSON
-line. man tiko-sim explains every field and its unit.</source>
-        <translation>Fait tourner le trafic de Tiko sans fenêtre.
-
-Lancé sans option dans un terminal, ou sans --frames, --list-every, --plot ni
---clock, il y dessine la route comme le fait --view. Une simulation dirigée vers
-un tube ou un fichier a besoin d’une fin (--frames) ou d’un relevé
-(--list-every). Par défaut, les curseurs prennent les positions enregistrées
-dans les réglages de l’utilisateur (5 pour ceux qui n’en ont pas). Avec
---list-every, il affiche les voitures toutes les N images, un objet JSON par
-ligne. À la fin de chaque simulation, il affiche un résumé du trafic&#xa0;: un
-tableau dans un terminal, sinon une ligne JSON. man tiko-sim explique chaque
-champ et son unité.</translation>
     </message>
     <message>
         <source>a run without --frames goes on until it is interrupted: give it an end with --frames N, or follow it with --list-every N</source>
@@ -657,6 +695,82 @@ champ et son unité.</translation>
         <source>--%1 can be given only once</source>
         <translation>--%1 ne peut être donné qu’une seule fois</translation>
     </message>
+    <message>
+        <source>Runs the Tiko traffic without a window.
+
+Run alone in a terminal, or with none of --frames, --list-every, --plot and
+--clock, it draws the road there as --view does. A run into a pipe or a file
+needs an end (--frames) or a listing (--list-every). Slider positions default to
+the user&apos;s stored settings (5 where none are stored), or with --defaults to 5.
+With --list-every, it prints the cars every N frames as one JSON object per
+line. At the end of every run it prints a summary of the traffic: a table on a
+terminal, else one JSON line. A run with an end that a signal cuts short ends
+with 128 + the signal&apos;s number. man tiko-sim explains every field and its unit.</source>
+        <translation>Fait tourner le trafic de Tiko sans fenêtre.
+
+Lancé sans option dans un terminal, ou sans --frames, --list-every, --plot ni
+--clock, il y dessine la route comme le fait --view. Une simulation dirigée vers
+un tube ou un fichier a besoin d’une fin (--frames) ou d’un relevé
+(--list-every). Par défaut, les curseurs prennent les positions enregistrées
+dans les réglages de l’utilisateur (5 pour ceux qui n’en ont pas), ou 5 avec
+--defaults. Avec --list-every, il affiche les voitures toutes les N images, un
+objet JSON par ligne. À la fin de chaque simulation, il affiche un résumé du
+trafic&#xa0;: un tableau dans un terminal, sinon une ligne JSON. Une simulation
+avec une fin qu’un signal interrompt se termine avec 128 + le numéro du signal.
+man tiko-sim explique chaque champ et son unité.</translation>
+    </message>
+    <message>
+        <source>Take the sliders the command line does not set from their defaults, not from the stored settings.</source>
+        <translation>Donne aux curseurs que la ligne de commande ne fixe pas leur valeur par défaut, et non celle des réglages enregistrés.</translation>
+    </message>
+    <message>
+        <source>Which stream of random draws the traffic takes, from 0 to 4294967295; 0, the window&apos;s own, by default.</source>
+        <translation>La suite de tirages aléatoires que prend le trafic, de 0 à 4294967295&#xa0;; 0 par défaut, celle de la fenêtre.</translation>
+    </message>
+    <message>
+        <source>Write each car&apos;s trip into FILE as comma-separated values, one row per car as it leaves: entry, exit, travel time, delay, time following.</source>
+        <translation>Écrit le trajet de chaque voiture dans FILE en valeurs séparées par des virgules, une ligne par voiture à sa sortie&#xa0;: entrée, sortie, temps de parcours, retard, temps passé derrière une voiture plus lente.</translation>
+    </message>
+    <message>
+        <source>Write the traffic over time into FILE as comma-separated values, one row per interval and lane: density, flow, speed, cars in and out.</source>
+        <translation>Écrit le trafic au fil du temps dans FILE en valeurs séparées par des virgules, une ligne par intervalle et par voie&#xa0;: densité, débit, vitesse, voitures entrées et sorties.</translation>
+    </message>
+    <message>
+        <source>The length of --series&apos; intervals; 60 seconds by default.</source>
+        <translation>La durée des intervalles de --series&#xa0;; 60&#xa0;secondes par défaut.</translation>
+    </message>
+    <message>
+        <source>Run each position of a sweep N times, with the seeds from --seed on, and print each figure&apos;s mean and 95% confidence interval.</source>
+        <translation>Lance N simulations par position d’un balayage, avec les graines à partir de --seed, et écrit pour chaque mesure sa moyenne et son intervalle de confiance à 95&#xa0;%.</translation>
+    </message>
+    <message>
+        <source>from 0 to %1</source>
+        <translation>de 0 à %1</translation>
+    </message>
+    <message>
+        <source>--%1 needs a file of its own, not &quot;%2&quot;</source>
+        <translation>--%1 a besoin d’un fichier à lui, pas de «&#xa0;%2&#xa0;»</translation>
+    </message>
+    <message>
+        <source>--interval is the length of --series&apos; intervals and needs --series</source>
+        <translation>--interval est la durée des intervalles de --series et nécessite --series</translation>
+    </message>
+    <message>
+        <source>--interval must be a number of seconds above 0, not &quot;%1&quot;</source>
+        <translation>--interval doit être un nombre de secondes supérieur à 0, pas «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>--%1 records a single run, and a sweep makes many; run the one you want alone</source>
+        <translation>--%1 enregistre une seule simulation, et un balayage en fait beaucoup&#xa0;; lancez seule celle que vous voulez</translation>
+    </message>
+    <message>
+        <source>--repeat %1 from --seed %2 would need seeds beyond %3</source>
+        <translation>--repeat %1 à partir de --seed %2 demanderait des graines au-delà de %3</translation>
+    </message>
+    <message>
+        <source>--repeat runs each position of a sweep again and needs --sweep; sweep a single position as traffic=5..5</source>
+        <translation>--repeat relance chaque position d’un balayage et nécessite --sweep&#xa0;; pour une seule position, balayez traffic=5..5</translation>
+    </message>
 </context>
 <context>
     <name>tiko::SimRun</name>
@@ -690,6 +804,10 @@ champ et son unité.</translation>
     <message>
         <source>%1: no thread could be started for the sweep (%2); its runs go one after another</source>
         <translation>%1&#xa0;: aucun fil d’exécution n’a pu être lancé pour le balayage (%2)&#xa0;; ses simulations se suivent une à une</translation>
+    </message>
+    <message>
+        <source>%1: the sweep was ended after %2 of its %3 positions, each run %4 times</source>
+        <translation>%1&#xa0;: le balayage a été arrêté après %2 de ses %3 positions, chacune simulée %4 fois</translation>
     </message>
 </context>
 <context>
@@ -843,6 +961,14 @@ champ et son unité.</translation>
         <translation>Sur l’horloge virtuelle, à partir de %1&#xa0;s après minuit. Pour la refaire&#xa0;:
 %2</translation>
     </message>
+    <message>
+        <source>Ended early by %1, after %2 of its %3 frames.</source>
+        <translation>Arrêtée avant la fin par %1, après %2 de ses %3 images.</translation>
+    </message>
+    <message>
+        <source>Ended early, after %1 of its %2 frames.</source>
+        <translation>Arrêtée avant la fin, après %1 de ses %2 images.</translation>
+    </message>
 </context>
 <context>
     <name>tiko::SweepResults</name>
@@ -918,8 +1044,16 @@ champ et son unité.</translation>
         <translation>droite</translation>
     </message>
     <message>
-        <source>Held: %1</source>
-        <translation>Fixés&#xa0;: %1</translation>
+        <source>Held: %1; positions %2</source>
+        <translation>Fixés&#xa0;: %1&#xa0;; positions %2</translation>
+    </message>
+    <message>
+        <source>Each figure: its mean over %1 runs of each position, with seeds %2 to %3, ± the half width of its 95% confidence interval</source>
+        <translation>Chaque mesure&#xa0;: sa moyenne sur %1 simulations de chaque position, avec les graines %2 à %3, ± la demi-largeur de son intervalle de confiance à 95&#xa0;%</translation>
+    </message>
+    <message>
+        <source>%1 ± %2</source>
+        <translation>%1 ± %2</translation>
     </message>
 </context>
 <context>
@@ -997,6 +1131,18 @@ champ et son unité.</translation>
     <message>
         <source>Whole run: %1</source>
         <translation>Toute la simulation&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>%1, ended early by %2</source>
+        <translation>%1, arrêtée avant la fin par %2</translation>
+    </message>
+    <message>
+        <source>Space-mean speed (px/s)</source>
+        <translation>Vitesse moyenne spatiale (px/s)</translation>
+    </message>
+    <message>
+        <source>Too long for a line per car: each cell shows the space-mean speed of its cars over %1 px of road and %2 s (Edie&apos;s: distance covered over time spent); black: no car; red: slow, a queue.</source>
+        <translation>Trop long pour une ligne par voiture&#xa0;: chaque case donne la vitesse moyenne spatiale de ses voitures sur %1&#xa0;px de route et %2&#xa0;s (selon Edie&#xa0;: distance parcourue sur temps passé)&#xa0;; noir&#xa0;: aucune voiture&#xa0;; rouge&#xa0;: lent, une file.</translation>
     </message>
 </context>
 </TS>

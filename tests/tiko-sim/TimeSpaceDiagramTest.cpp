@@ -695,7 +695,8 @@ class Language : public QTranslator {
     bool isEmpty() const override { return false; }
     QString translate(const char* context, const char* source, const char* disambiguation,
                       int n) const override {
-        if (withoutLegend && QByteArray(source).startsWith("One line per car")) {
+        if (withoutLegend && (QByteArray(source).startsWith("One line per car") ||
+                              QByteArray(source).startsWith("Too long for a line per car"))) {
             return QStringLiteral(" ");
         }
         return translations_.translate(context, source, disambiguation, n);
@@ -726,6 +727,8 @@ class TimeSpaceDiagramTitles : public TimeSpaceDiagramOfARun,
         QCoreApplication::removeTranslator(&language);
     }
 
+    void ExpectTitlesInsideAndClear(const SimOptions& options);
+
     Language language{GetParam()};
     QLocale before;
 };
@@ -733,10 +736,26 @@ class TimeSpaceDiagramTitles : public TimeSpaceDiagramOfARun,
 // Rows of background between the legend and the caption below it.
 constexpr int kLegendGap = 6;
 
+// The same for a stretch drawn in cells, whose legend stands beside the colours' key.
+SimOptions InCells() {
+    SimOptions options = Busy();
+    options.frames = 25000;
+    options.plotFrom = 0;
+    return options;
+}
+
 TEST_P(TimeSpaceDiagramTitles, standInsideThePictureAndClearOfTheLanesCaption) {
-    ASSERT_EQ(Draw("road.png").status, 0);
+    for (const SimOptions& options : {Busy(), InCells()}) {
+        SCOPED_TRACE(options.plotFrom ? "in cells" : "in lines");
+        language.withoutLegend = false;
+        ExpectTitlesInsideAndClear(options);
+    }
+}
+
+void TimeSpaceDiagramTitles::ExpectTitlesInsideAndClear(const SimOptions& options) {
+    ASSERT_EQ(Draw("road.png", options).status, 0);
     language.withoutLegend = true;
-    ASSERT_EQ(Draw("bare.png").status, 0);
+    ASSERT_EQ(Draw("bare.png", options).status, 0);
     const QImage image(folder.filePath("road.png"));
     const QImage bare(folder.filePath("bare.png"));
     ASSERT_FALSE(image.isNull() || bare.isNull());

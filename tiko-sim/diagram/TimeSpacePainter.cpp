@@ -56,6 +56,7 @@ constexpr double kKeyWidth = 260;
 constexpr double kKeyGap = 24;
 constexpr double kKeyHeight = 10;
 constexpr int kKeyTicks = 5;
+constexpr double kKeyLabelRoom = 28; // for half the last tick's label, right of the bar
 
 bool ShowsWholeRun(const PlotRun& run, const Stretch& shown) {
     return shown.fromMs <= 0 && shown.toMs >= run.durationMs;
@@ -343,11 +344,11 @@ void TimeSpacePainter::DrawCells(const RoadCells& cells) {
     painter_.setPen(kQuietText);
     painter_.setFont(Font(kSmallSize));
     painter_.drawText(
-        QRectF(panel.left(), kLegendTop, panel.width() - kKeyWidth - kKeyGap, 0),
+        QRectF(panel.left(), kLegendTop, panel.width() - kKeyLabelRoom - kKeyWidth - kKeyGap, 0),
         Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip | Qt::TextWordWrap,
-        Text::tr("Too long for a line per car: each cell is the space-mean speed of the cars in "
-                 "it, over %1 px of road and %2 s (Edie's: the distance they covered there over "
-                 "the time they spent there); black: no car. Red and slow: a queue.")
+        Text::tr("Too long for a line per car: each cell shows the space-mean speed of its cars "
+                 "over %1 px of road and %2 s (Edie's: distance covered over time spent); "
+                 "black: no car; red: slow, a queue.")
             .arg(QLocale().toString(RoadCells::kRowTwips / kTwipsPerPixel, 'f', 0),
                  QLocale().toString(cells.ColumnMs() / 1000, 'f', 1)));
 }
@@ -355,7 +356,8 @@ void TimeSpacePainter::DrawCells(const RoadCells& cells) {
 // A bar of the colours from 0 to the highest speed, its ticks and their values under it.
 void TimeSpacePainter::DrawSpeedKey(double highest) {
     const QRectF panel = TimeSpaceGeometry::Panel(Lane::North);
-    const QRectF bar(panel.right() - kKeyWidth, kLegendTop + kLabelHeight, kKeyWidth, kKeyHeight);
+    const QRectF bar(panel.right() - kKeyLabelRoom - kKeyWidth, kLegendTop + kLabelHeight,
+                     kKeyWidth, kKeyHeight);
     for (int x = 0; x < static_cast<int>(kKeyWidth); ++x) {
         painter_.fillRect(QRectF(bar.left() + x, bar.top(), 1, bar.height()),
                           SpeedColour((x + 0.5) / kKeyWidth));
