@@ -3,8 +3,8 @@
 # Every benchmark in one run on this machine, from a Release build of its own: the traffic core
 # against its arithmetic limit, the JSON listing, admission as a lane's history grows, a sweep on
 # two threads against one and its memory, reading and saving the largest settings file, memory over
-# a long run, what --plot costs a long run, what filming a minute costs, and the window against
-# its floor (processor use and start-up).
+# a long run, what --plot costs a long run, what the trips, the series and replications cost,
+# what filming a minute costs, and the window against its floor (processor use and start-up).
 # Usage: bench/run_all.sh [SECONDS] [ROUNDS]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -45,6 +45,8 @@ echo "== memory =="
 bash bench/memory.sh "$build"
 echo "== plot =="
 bash bench/plot.sh "$build"
+echo "== records =="
+bash bench/records.sh "$build"
 echo "== movie =="
 bash bench/movie.sh "$build"
 echo "== window =="

@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# Makes docs/fundamental.png, the README's fundamental diagram, from the real tiko-sim: a sweep of
-# both lanes' Traffic from 0 to 20 at the default positions, 100,000 frames a run, in English,
-# without the user's settings. Run it again after a change that shows in the picture. Usage:
+# Makes the README's fundamental diagrams from the real tiko-sim, in English, from the sliders'
+# defaults rather than the user's settings: docs/fundamental.png, a sweep of both lanes' Traffic
+# from 0 to 20, 100,000 frames a run; and docs/fundamental-repeat.png, the README's worked example
+# as it stands there, the same sweep of 4,000 frames a run repeated ten times, with error bars. Run it again after a
+# change that shows in the pictures. Usage:
 #   tools/make-fundamental.sh [PATH/TO/tiko-sim]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -10,7 +12,8 @@ sim=${1:-build/tiko-sim/tiko-sim}
 [[ -x $sim ]] || { echo "no $sim: build first (bash tools/run.sh or tools/test.sh)"; exit 1; }
 config=$(mktemp -d)
 trap 'rm -rf "$config"' EXIT
-LANGUAGE=en LC_ALL=C.UTF-8 XDG_CONFIG_HOME=$config XDG_CONFIG_DIRS=$config \
-    "$sim" --sweep traffic --frames 100000 --start-time 3000 --quiet \
-    --plot docs/fundamental.png >/dev/null
-echo "made docs/fundamental.png"
+run() { LANGUAGE=en LC_ALL=C.UTF-8 XDG_CONFIG_HOME=$config XDG_CONFIG_DIRS=$config \
+    "$sim" --defaults --sweep traffic --quiet "$@" >/dev/null; }
+run --frames 100000 --start-time 3000 --plot docs/fundamental.png
+run --frames 4000 --repeat 10 --plot docs/fundamental-repeat.png
+echo "made docs/fundamental.png and docs/fundamental-repeat.png"

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# Makes docs/time-space.png, the README's time-space diagram, from the real tiko-sim: ninety
-# seconds of slow, busy traffic, all of them, in English, without the user's settings. Run it again after a
-# change that shows in the picture. Usage:
+# Makes the README's time-space diagrams from the real tiko-sim, in English, from the sliders'
+# defaults rather than the user's settings: docs/time-space.png, ninety seconds of slow, busy
+# traffic, all of them; and docs/time-space-long.png, two hours of it, too long for a line per
+# car, in cells of road and time. Run it again after a change that shows in the pictures. Usage:
 #   tools/make-plot.sh [PATH/TO/tiko-sim]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -10,7 +11,8 @@ sim=${1:-build/tiko-sim/tiko-sim}
 [[ -x $sim ]] || { echo "no $sim: build first (bash tools/run.sh or tools/test.sh)"; exit 1; }
 config=$(mktemp -d)
 trap 'rm -rf "$config"' EXIT
-LANGUAGE=en LC_ALL=C.UTF-8 XDG_CONFIG_HOME=$config XDG_CONFIG_DIRS=$config \
-    "$sim" --frames 1800 --car-speed 1 --traffic-n 0 --traffic-s 2 --start-time 3000 \
-    --plot docs/time-space.png --plot-from 0 >/dev/null
-echo "made docs/time-space.png"
+run() { LANGUAGE=en LC_ALL=C.UTF-8 XDG_CONFIG_HOME=$config XDG_CONFIG_DIRS=$config \
+    "$sim" --defaults --start-time 3000 --plot-from 0 "$@" >/dev/null; }
+run --frames 1800 --car-speed 1 --traffic-n 0 --traffic-s 2 --plot docs/time-space.png
+run --frames 144000 --car-speed 2 --traffic-n 0 --traffic-s 10 --plot docs/time-space-long.png
+echo "made docs/time-space.png and docs/time-space-long.png"

@@ -251,8 +251,8 @@ class RoadByHand {
             StartLaneAt(traffic[lane], 1);
         }
     }
-    CarIndex Admit(Lane lane, float top, int cell) {
-        return AdmitByHand(traffic, images, lane, {top, 0.0, cell});
+    CarIndex Admit(Lane lane, float top, int cell, double speed = 0) {
+        return AdmitByHand(traffic, images, lane, {top, speed, cell});
     }
     void Move(Lane lane, CarIndex k, float top) { images.SetCarTop(lane, k, top); }
     void Retire(Lane lane, CarIndex k) {
@@ -266,7 +266,8 @@ class RoadByHand {
 
 // The cells of a long stretch cut the window's road and the run's clock into pieces: what the
 // cars did in all of them, however often the time axis doubled, is what they did on the whole
-// road over the whole run, as the sweep's figures measure it.
+// road over the whole run, as the sweep's figures measure it, within the part in ten thousand
+// that taking the traffic only every few frames leaves.
 TEST(TimeSpaceDiagramOfALongRun, itsCellsAddUpToTheWholeRoadOverTheWholeRun) {
     VirtualClock clock;
     SliderPositions levels;
@@ -279,7 +280,7 @@ TEST(TimeSpaceDiagramOfALongRun, itsCellsAddUpToTheWholeRoadOverTheWholeRun) {
     for (std::int64_t frame = 1; frame <= 40000; ++frame) {
         traffic.loop().RunFrame();
         ms += 50;
-        cells.AddFrame(ms, 50, traffic.traffic(), traffic.images());
+        cells.AddFrame(ms, traffic.traffic(), traffic.images());
         whole.Watch({.number = frame,
                      .sinceLastMs = 50,
                      .elapsedMs = static_cast<std::uint64_t>(ms),
@@ -296,9 +297,9 @@ TEST(TimeSpaceDiagramOfALongRun, itsCellsAddUpToTheWholeRoadOverTheWholeRun) {
         }
         const RoadFigures figures = whole.Figures()[lane];
         const double density = sum.timeMs / ms / (kRoadLengthTwips / kTwipsPerPixel) * 1000;
-        EXPECT_NEAR(density, figures.densityPer1000Px, 1e-9 * density) << kLaneNames[lane];
+        EXPECT_NEAR(density, figures.densityPer1000Px, 1e-4 * density) << kLaneNames[lane];
         EXPECT_NEAR(sum.distanceTwips / kTwipsPerPixel / (sum.timeMs / 1000),
-                    *figures.speedPxPerSecond, 1e-9 * *figures.speedPxPerSecond)
+                    *figures.speedPxPerSecond, 1e-4 * *figures.speedPxPerSecond)
             << kLaneNames[lane];
     }
 }
@@ -306,18 +307,18 @@ TEST(TimeSpaceDiagramOfALongRun, itsCellsAddUpToTheWholeRoadOverTheWholeRun) {
 // A car alone at an even pace has that speed in every cell it passes, and one that stands on the
 // road has none but in its own row, where it spent all its time: 0 px/s.
 TEST(TimeSpaceDiagramOfALongRun, eachCellHasTheSpeedOfTheCarsInIt) {
+    constexpr float kTwipsAFrame = 30;
     RoadByHand road;
     RoadCells cells(0);
-    const CarIndex moving = road.Admit(Lane::North, 7080, 0);
+    const CarIndex moving = road.Admit(Lane::North, 7080, 0, kTwipsAFrame);
     const CarIndex standing = road.Admit(Lane::South, 3000, 1);
-    constexpr float kTwipsAFrame = 30;
     constexpr double kFrameMs = 40;
     float top = 7080;
     double ms = 0;
     for (; top > -480; top -= kTwipsAFrame) {
         road.Move(Lane::North, moving, top);
         ms += kFrameMs;
-        cells.AddFrame(ms, kFrameMs, road.traffic, road.images);
+        cells.AddFrame(ms, road.traffic, road.images);
     }
     const double speed = kTwipsAFrame / kTwipsPerPixel * 1000 / kFrameMs;
     int passed = 0;

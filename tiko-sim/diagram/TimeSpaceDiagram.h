@@ -58,7 +58,7 @@ class TimeSpaceDiagram final : public FrameWatcher {
         if (!Asked()) {
             recent_.Add(ms, frame.traffic, frame.images);
         } else if (cells_) {
-            cells_->AddFrame(ms, frame.sinceLastMs, frame.traffic, frame.images);
+            cells_->AddFrame(ms, frame.traffic, frame.images);
         } else {
             traces_.AddFrame(ms, frame.traffic, frame.images);
         }

@@ -324,7 +324,9 @@ void TimeSpacePainter::DrawCells(const RoadCells& cells) {
         for (int column = 0; column < columns; ++column) {
             const double fromMs = cells.FromMs() + column * cells.ColumnMs();
             const double left = geometry_.X(std::max(fromMs, shown.fromMs));
-            const double right = geometry_.X(std::min(fromMs + cells.ColumnMs(), shown.toMs));
+            // Whole pixels to the right, so that no sliver of the grid shows between columns.
+            const double right =
+                std::ceil(geometry_.X(std::min(fromMs + cells.ColumnMs(), shown.toMs)));
             for (int row = 0; row < RoadCells::kRows; ++row) {
                 if (const auto speed = cells.Speed(lane, column, row)) {
                     const double pixels = RoadCells::kRowTwips / kTwipsPerPixel;
@@ -337,6 +339,10 @@ void TimeSpacePainter::DrawCells(const RoadCells& cells) {
         }
         cellPainter.end();
         painter_.drawImage(panel.topLeft(), picture);
+        // The frame again, over the cells' edges.
+        painter_.setPen(QPen(kAxis, 1));
+        painter_.setBrush(Qt::NoBrush);
+        painter_.drawRect(panel);
     }
     DrawSpeedKey(ticks.back());
     // Beside the colours' key, which stands at the right.
