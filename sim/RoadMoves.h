@@ -33,21 +33,13 @@ class RoadMoves {
     template <typename Add>
     void AddFrame(double frameMs, const TrafficState& traffic, const CarImageTable& images,
                   Add add) {
-        ForEachMove(traffic, images,
-                    [&](Lane lane, double from, double to) { add(lane, Move(frameMs, from, to)); });
-    }
-
-    // The same, handing move(lane, from, to) each car's centre, in twips from the road's top,
-    // at the last frame's end and at this one's, for a caller that cuts the road finer.
-    template <typename Visit>
-    void ForEachMove(const TrafficState& traffic, const CarImageTable& images, Visit move) {
         for (const Lane lane : kLanes) {
             IndexWindow<double>& centres = centres_[lane];
             centres.DropBelow(traffic[lane].First);
             images.ForEachCar(lane, [&](CarIndex k, const CarRecord& car) {
                 const double centre = Centre(car.top);
                 if (centres.Contains(k)) {
-                    move(lane, centres[k], centre);
+                    add(lane, Move(frameMs, centres[k], centre));
                     centres[k] = centre;
                 } else {
                     centres.ExtendTo(k, centre);
@@ -56,10 +48,8 @@ class RoadMoves {
         }
     }
 
-    // What a straight move at an even pace from one centre to another during a frame adds, on
-    // the stretch of road from `low` to `high` twips.
-    static RoadShare Move(double frameMs, double from, double to, double low = 0,
-                          double high = kRoadLengthTwips);
+    // What a straight move at an even pace from one centre to another during a frame adds.
+    static RoadShare Move(double frameMs, double from, double to);
 
   private:
     static double Centre(float top);

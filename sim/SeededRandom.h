@@ -9,8 +9,8 @@ namespace tiko {
 
 // A small reseedable generator: the seed's bits set the state, a PCG step gives each number.
 // A stream number besides picks one of 2^32 sets of draws that share no state, whatever the
-// seeds: stream 0 is the window's, and each further stream replays other traffic from the same
-// times of day.
+// seeds: stream 0 is the window's, and each further stream draws other numbers at the same times
+// of day.
 class SeededRandom : public RandomSource {
   public:
     explicit SeededRandom(std::uint32_t stream = 0) : stream_(stream) {}

@@ -76,6 +76,17 @@ class Records {
         return 0;
     }
 
+    // Why the run could not go on: a record names its file, else the output failed.
+    int Failed(const SimOptions& options, int error) const {
+        if (trips_ && trips_->Error() != 0) {
+            return FileFailed(*options.trips, Because(trips_->Error()));
+        }
+        if (series_ && series_->Error() != 0) {
+            return FileFailed(*options.series, Because(series_->Error()));
+        }
+        return OutputFailed(error);
+    }
+
   private:
     std::unique_ptr<TripRows> trips_;
     std::unique_ptr<TrafficSeries> series_;
@@ -86,7 +97,7 @@ class Records {
 class Watchers {
   public:
     Watchers(const SimOptions& options, std::FILE* out, const Records& records)
-        : figures(records.Trips()), trips_(records.Trips()), series_(records.Series()) {
+        : figures(records.Trips()), series_(records.Series()) {
         if (options.listEvery > 0) {
             // On the real clock a line is news: each goes out whole as soon as it is made.
             listing_.emplace(out, options.listEvery, options.clock == ClockKind::Real);
@@ -186,22 +197,10 @@ class Watchers {
             error);
     }
 
-    // Which output failed while the run went on: the records name their files.
-    int Failed(const SimOptions& options, int error) const {
-        if (trips_ && trips_->Error() != 0) {
-            return FileFailed(*options.trips, Because(trips_->Error()));
-        }
-        if (series_ && series_->Error() != 0) {
-            return FileFailed(*options.series, Because(series_->Error()));
-        }
-        return OutputFailed(error);
-    }
-
     FrameLengths lengths;
     TrafficFigures figures;
 
   private:
-    TripRows* trips_;
     TrafficSeries* series_;
     std::optional<TrafficListing> listing_;
     std::unique_ptr<TimeSpaceDiagram> diagram_;
@@ -245,7 +244,7 @@ int RunSimulation(const SimOptions& options, std::FILE* out, const SignalFlag& i
     const RunEnd end = RunFrames(plan, watchers.All(), interrupted.Raised());
     watchers.CloseView();
     if (end.error != 0) {
-        return watchers.Failed(options, end.error);
+        return records.Failed(options, end.error);
     }
     const RunEnding ending = EndingOf(options, end, interrupted);
     // The summary first: a picture that cannot be written does not take the run's figures with it.
@@ -255,8 +254,8 @@ int RunSimulation(const SimOptions& options, std::FILE* out, const SignalFlag& i
     if (!watchers.FinishDiagram(options, end, ending, error)) {
         return PlotFailed(*options.plot, error);
     }
-    if (reported != 0 || recorded != 0) {
-        return reported != 0 ? reported : recorded;
+    if (const int failed = reported != 0 ? reported : recorded; failed != 0) {
+        return failed;
     }
     // A run that a signal cut short ends as the shell expects of a program the signal ended; one
     // without an end has no frames to be short of.
