@@ -79,6 +79,9 @@ def key(row):
 SEED = 11
 alone = {seed: {key(row): row for row in rows(*SWEEP, "--seed", str(seed))}
          for seed in range(SEED, SEED + 5)}
+# Each seed is other traffic.
+check(all([alone[SEED][key][f] for f in FIGURES] != [alone[SEED + 1][key][f] for f in FIGURES]
+          for key in alone[SEED]), "two seeds ran the same traffic")
 for replications in (3, 5):
     repeated = rows(*SWEEP, "--seed", str(SEED), "--repeat", str(replications))
     check(len(repeated) == 6, f"--repeat {replications}: {len(repeated)} rows")
@@ -107,8 +110,10 @@ check(run(*SWEEP, "--repeat", "1").stdout == run(*SWEEP).stdout,
 STATIONARY = ["--sweep", "traffic=2..4", "--frames", "3000"]
 few, many = (rows(*STATIONARY, "--repeat", str(n)) for n in (4, 16))
 ratios = [float(b[f + "_ci95"]) / float(a[f + "_ci95"]) for a, b in zip(few, many)
-          for f in ("density_per_1000px", "flow_per_min", "speed_px_per_s")]
-narrowing = math.exp(sum(math.log(r) for r in ratios) / len(ratios))
+          for f in ("density_per_1000px", "flow_per_min", "speed_px_per_s")
+          if float(a[f + "_ci95"]) > 0 and float(b[f + "_ci95"]) > 0]
+check(len(ratios) == 18, f"only {len(ratios)} of 18 intervals have a width")
+narrowing = math.exp(sum(math.log(r) for r in ratios) / max(1, len(ratios)))
 expected = t975(15) / t975(3) / 2
 check(0.6 * expected <= narrowing <= 1.6 * expected,
       f"from 4 to 16 replications the intervals narrow by {narrowing:.3f} on average, not about "
