@@ -182,10 +182,6 @@ Bildschirms an. Qt-Optionen wie -platform und -display funktionieren ebenfalls.<
         <translation>Fest eingestellt: %1. Startzeit %2 s.</translation>
     </message>
     <message>
-        <source>%1:</source>
-        <translation>%1:</translation>
-    </message>
-    <message>
         <source>left lane</source>
         <translation>linke Spur</translation>
     </message>
@@ -212,6 +208,18 @@ Bildschirms an. Qt-Optionen wie -platform und -display funktionieren ebenfalls.<
     <message>
         <source>Space-mean speed (px/s)</source>
         <translation>Mittlere Geschwindigkeit im Raum (px/s)</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1, from %2 to %3:</source>
+        <translation>%1, von %2 bis %3:</translation>
     </message>
 </context>
 <context>
@@ -780,6 +788,10 @@ Einheit.</translation>
     <message>
         <source>Right lane traffic</source>
         <translation>Verkehr rechts</translation>
+    </message>
+    <message>
+        <source>%1 ms frames</source>
+        <translation>Bilder von %1 ms</translation>
     </message>
 </context>
 <context>

@@ -183,10 +183,6 @@ también funcionan.</translation>
         <translation>Fijos: %1. Hora de inicio %2 s.</translation>
     </message>
     <message>
-        <source>%1:</source>
-        <translation>%1:</translation>
-    </message>
-    <message>
         <source>left lane</source>
         <translation>carril izquierdo</translation>
     </message>
@@ -213,6 +209,18 @@ también funcionan.</translation>
     <message>
         <source>Space-mean speed (px/s)</source>
         <translation>Velocidad media espacial (px/s)</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1, from %2 to %3:</source>
+        <translation>%1, de %2 a %3:</translation>
     </message>
 </context>
 <context>
@@ -780,6 +788,10 @@ una línea JSON. «man tiko-sim» explica cada campo y su unidad.</translation>
     <message>
         <source>Right lane traffic</source>
         <translation>Tráfico derecho</translation>
+    </message>
+    <message>
+        <source>%1 ms frames</source>
+        <translation>fotogramas de %1 ms</translation>
     </message>
 </context>
 <context>

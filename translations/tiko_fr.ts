@@ -183,10 +183,6 @@ supérieur droit de l’écran. Les options propres à Qt, comme -platform et
         <translation>Fixés&#xa0;: %1. Heure de départ %2&#xa0;s.</translation>
     </message>
     <message>
-        <source>%1:</source>
-        <translation>%1&#xa0;:</translation>
-    </message>
-    <message>
         <source>left lane</source>
         <translation>voie de gauche</translation>
     </message>
@@ -213,6 +209,18 @@ supérieur droit de l’écran. Les options propres à Qt, comme -platform et
     <message>
         <source>Space-mean speed (px/s)</source>
         <translation>Vitesse moyenne spatiale (px/s)</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1, from %2 to %3:</source>
+        <translation>%1, de %2 à %3&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -781,6 +789,10 @@ champ et son unité.</translation>
     <message>
         <source>Right lane traffic</source>
         <translation>Trafic à droite</translation>
+    </message>
+    <message>
+        <source>%1 ms frames</source>
+        <translation>images de %1 ms</translation>
     </message>
 </context>
 <context>
