@@ -335,16 +335,32 @@ Bildschirms an. Qt-Optionen wie -platform und -display funktionieren ebenfalls.<
 <context>
     <name>tiko::ProgressLine</name>
     <message>
-        <source>frame %1, %2 so far</source>
-        <translation>Bild %1, bisher %2</translation>
+        <source>%1 so far</source>
+        <translation>bisher %1</translation>
     </message>
     <message>
-        <source>%1 of %2 runs done, %3%, %4 so far, %5 left</source>
-        <translation>%1 von %2 Läufen fertig, %3 %, bisher %4, noch %5</translation>
+        <source>frame %1</source>
+        <translation>Bild %1</translation>
     </message>
     <message>
-        <source>frame %1 of %2, %3%, %4 so far, %5 left</source>
-        <translation>Bild %1 von %2, %3 %, bisher %4, noch %5</translation>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>%1 of %2 runs done</source>
+        <translation>%1 von %2 Läufen fertig</translation>
+    </message>
+    <message>
+        <source>frame %1 of %2</source>
+        <translation>Bild %1 von %2</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>%1 left</source>
+        <translation>noch %1</translation>
     </message>
 </context>
 <context>

@@ -336,16 +336,32 @@ también funcionan.</translation>
 <context>
     <name>tiko::ProgressLine</name>
     <message>
-        <source>frame %1, %2 so far</source>
-        <translation>fotograma %1, %2 transcurridos</translation>
+        <source>%1 so far</source>
+        <translation>%1 transcurridos</translation>
     </message>
     <message>
-        <source>%1 of %2 runs done, %3%, %4 so far, %5 left</source>
-        <translation>%1 de %2 simulaciones hechas, %3 %, %4 transcurridos, faltan %5</translation>
+        <source>frame %1</source>
+        <translation>fotograma %1</translation>
     </message>
     <message>
-        <source>frame %1 of %2, %3%, %4 so far, %5 left</source>
-        <translation>fotograma %1 de %2, %3 %, %4 transcurridos, faltan %5</translation>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>%1 of %2 runs done</source>
+        <translation>%1 de %2 simulaciones hechas</translation>
+    </message>
+    <message>
+        <source>frame %1 of %2</source>
+        <translation>fotograma %1 de %2</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>%1 left</source>
+        <translation>faltan %1</translation>
     </message>
 </context>
 <context>

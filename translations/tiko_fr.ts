@@ -336,16 +336,32 @@ supérieur droit de l’écran. Les options propres à Qt, comme -platform et
 <context>
     <name>tiko::ProgressLine</name>
     <message>
-        <source>frame %1, %2 so far</source>
-        <translation>image %1, %2 écoulées</translation>
+        <source>%1 so far</source>
+        <translation>%1 écoulées</translation>
     </message>
     <message>
-        <source>%1 of %2 runs done, %3%, %4 so far, %5 left</source>
-        <translation>%1 simulations sur %2 terminées, %3&#xa0;%, %4 écoulées, encore %5</translation>
+        <source>frame %1</source>
+        <translation>image %1</translation>
     </message>
     <message>
-        <source>frame %1 of %2, %3%, %4 so far, %5 left</source>
-        <translation>image %1 sur %2, %3&#xa0;%, %4 écoulées, encore %5</translation>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>%1 of %2 runs done</source>
+        <translation>%1 simulations sur %2 terminées</translation>
+    </message>
+    <message>
+        <source>frame %1 of %2</source>
+        <translation>image %1 sur %2</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>%1 left</source>
+        <translation>encore %1</translation>
     </message>
 </context>
 <context>

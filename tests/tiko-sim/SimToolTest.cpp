@@ -327,32 +327,54 @@ TEST(FrameLengths, summaryGivesMedianP99AndLongest) {
 }
 
 // The progress line says what is done of all, the time so far, and the time left at the pace so
-// far: as much again as so far for each share done that is still to do.
-TEST(ProgressLine, saysWhatIsDoneTheTimeSoFarAndTheTimeLeftAtThatPace) {
+// far: as much again as so far for each share done that is still to do. On a narrower terminal it
+// leaves out the time so far first, then what is done of all, then the share, and keeps the time
+// left.
+TEST(ProgressLine, saysWhatIsDoneTheTimeSoFarAndTheTimeLeftAtThatPaceAsTheWidthAllows) {
     using std::chrono::seconds;
     const struct {
         ProgressUnit unit;
         Progress progress;
         seconds elapsed;
+        int columns;
         const char* line;
     } cases[] = {
         {ProgressUnit::Runs,
          {5, 20, 0.25},
          seconds(60),
+         79,
          "5 of 20 runs done, 25%, 1:00 so far, 3:00 left"},
-        {ProgressUnit::Runs, {0, 21, 0}, seconds(0), "0 of 21 runs done, 0%, 0:00 so far, ? left"},
+        {ProgressUnit::Runs,
+         {0, 21, 0},
+         seconds(0),
+         79,
+         "0 of 21 runs done, 0%, 0:00 so far, ? left"},
         {ProgressUnit::Frames,
          {600, 800, 0.75},
          seconds(3723),
+         79,
          "frame 600 of 800, 75%, 1:02:03 so far, 20:41 left"},
         {ProgressUnit::Frames,
          {100, 400, 0.25},
          seconds(1230),
+         79,
          "frame 100 of 400, 25%, 20:30 so far, 1:01:30 left"},
-        {ProgressUnit::Frames, {123, 0, 0}, seconds(7), "frame 123, 0:07 so far"},
+        {ProgressUnit::Frames, {123, 0, 0}, seconds(7), 79, "frame 123, 0:07 so far"},
+        {ProgressUnit::Runs,
+         {5, 20, 0.25},
+         seconds(60),
+         46,
+         "5 of 20 runs done, 25%, 1:00 so far, 3:00 left"},
+        {ProgressUnit::Runs, {5, 20, 0.25}, seconds(60), 45, "5 of 20 runs done, 25%, 3:00 left"},
+        {ProgressUnit::Frames, {100406400, 2000000000, 0.05}, seconds(3), 39, "5%, 0:57 left"},
+        {ProgressUnit::Frames, {600, 800, 0.75}, seconds(3723), 12, "20:41 left"},
+        {ProgressUnit::Frames, {600, 800, 0.75}, seconds(3723), 5, "20:41"},
+        {ProgressUnit::Frames, {123456, 0, 0}, seconds(7), 20, "frame 123,456"},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(ProgressLine::Describe(c.unit, c.progress, c.elapsed).toStdString(), c.line);
+        EXPECT_EQ(ProgressLine::Describe(c.unit, c.progress, c.elapsed, c.columns).toStdString(),
+                  c.line)
+            << c.columns << " columns";
     }
 }
 
