@@ -160,8 +160,14 @@ void ReadView(const QCommandLineParser& parser, const SimSurroundings& surroundi
     if (!surroundings.outputIsTerminal) {
         throw OptionError(Text::tr("--view draws in a terminal, and the output is not one"));
     }
+    // Such a terminal could only show frame after frame scrolling past, some twenty a second.
+    if (!surroundings.terminal.movesCursor) {
+        throw OptionError(Text::tr("the road is redrawn in place, which a terminal that cannot "
+                                   "move its cursor (TERM dumb or unset) cannot show; run with "
+                                   "--frames N for a summary instead"));
+    }
     options.clock = ClockKind::Real;
-    options.colour = surroundings.terminalHasColour;
+    options.colours = surroundings.terminal.colours;
 }
 
 // Seconds of the run's clock, from its start.

@@ -206,7 +206,7 @@ TEST(FundamentalDiagram, ofASweepShowsEachRunsMarksOnThePanels) {
             }
             // Both lanes' outlines: a ring's some 30 pixels of the colour, a square's some 50.
             EXPECT_GE(count, 60) << "Car Speed " << speed << " in panel "
-                                  << static_cast<int>(panel);
+                                 << static_cast<int>(panel);
         }
     }
 }
