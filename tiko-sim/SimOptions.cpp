@@ -83,7 +83,8 @@ void AddOptions(QCommandLineParser& parser) {
                   "43200 (noon) by default. It seeds the traffic's random draws."),
          "SECONDS"},
         {"list-every", Text::tr("Print the cars every N frames."), "N"},
-        {"view", Text::tr("Draw the road in the terminal in real time; q or Ctrl-C ends it.")},
+        {"view", Text::tr("Draw the road in the terminal in real time; its keys pause it and move "
+                          "the sliders (? shows them), q or Ctrl-C ends it.")},
         {"plot",
          Text::tr("Draw the run's time-space diagram into FILE, a .png or .svg picture; "
                   "needs --frames. A run longer than a minute is drawn over its last minute."),

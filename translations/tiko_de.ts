@@ -515,10 +515,6 @@ Bildschirms an. Qt-Optionen wie -platform und -display funktionieren ebenfalls.<
         <translation>Die Autos alle N Bilder ausgeben.</translation>
     </message>
     <message>
-        <source>Draw the road in the terminal in real time; q or Ctrl-C ends it.</source>
-        <translation>Die Straße in Echtzeit im Terminal zeichnen; q oder Strg+C beendet die Anzeige.</translation>
-    </message>
-    <message>
         <source>from %1 to %2</source>
         <translation>von %1 bis %2</translation>
     </message>
@@ -679,6 +675,14 @@ Einheit.</translation>
     <message>
         <source>--%1 can be given only once</source>
         <translation>--%1 darf nur einmal angegeben werden</translation>
+    </message>
+    <message>
+        <source>Draw the road in the terminal in real time; its keys pause it and move the sliders (? shows them), q or Ctrl-C ends it.</source>
+        <translation>Die Straße in Echtzeit im Terminal zeichnen; ihre Tasten halten sie an und verstellen die Regler (? zeigt sie), q oder Strg+C beendet die Anzeige.</translation>
+    </message>
+    <message>
+        <source>the road is redrawn in place, which a terminal that cannot move its cursor (TERM dumb or unset) cannot show; run with --frames N for a summary instead</source>
+        <translation>die Straße wird an Ort und Stelle neu gezeichnet, und das kann ein Terminal nicht zeigen, das seinen Cursor nicht bewegen kann (TERM dumb oder nicht gesetzt); mit --frames N gibt es stattdessen eine Zusammenfassung</translation>
     </message>
 </context>
 <context>
@@ -870,6 +874,10 @@ Einheit.</translation>
         <translation>Nach der virtuellen Uhr ab %1 s nach Mitternacht. Derselbe Lauf noch einmal:
 %2</translation>
     </message>
+    <message>
+        <source>At the end, as moved during the run: %1</source>
+        <translation>Am Ende, wie während des Laufs verstellt: %1</translation>
+    </message>
 </context>
 <context>
     <name>tiko::SweepResults</name>
@@ -952,12 +960,64 @@ Einheit.</translation>
 <context>
     <name>tiko::TerminalView</name>
     <message>
-        <source>Make the terminal at least %1 x %2 to see the road.</source>
-        <translation>Das Terminal muss mindestens %1 x %2 groß sein, damit die Straße zu sehen ist.</translation>
+        <source>frame %1</source>
+        <translation>Bild %1</translation>
     </message>
     <message>
-        <source>Tiko  frame %1  q quits</source>
-        <translation>Tiko  Bild %1  q beendet</translation>
+        <source>paused</source>
+        <translation>angehalten</translation>
+    </message>
+    <message>
+        <source>? keys</source>
+        <translation>? Tasten</translation>
+    </message>
+    <message>
+        <source>q quits</source>
+        <translation>q beendet</translation>
+    </message>
+    <message>
+        <source>space</source>
+        <translation>Leertaste</translation>
+    </message>
+    <message>
+        <source>pause, or go on</source>
+        <translation>anhalten oder weiterfahren</translation>
+    </message>
+    <message>
+        <source>one frame on, then paused</source>
+        <translation>ein Bild weiter, dann angehalten</translation>
+    </message>
+    <message>
+        <source>the next slider; 1 to 5 choose one</source>
+        <translation>der nächste Regler; 1 bis 5 wählen einen</translation>
+    </message>
+    <message>
+        <source>the slider before</source>
+        <translation>der Regler davor</translation>
+    </message>
+    <message>
+        <source>its position up one</source>
+        <translation>seine Stellung eins höher</translation>
+    </message>
+    <message>
+        <source>its position down one</source>
+        <translation>seine Stellung eins tiefer</translation>
+    </message>
+    <message>
+        <source>these keys, or the road again</source>
+        <translation>diese Tasten, oder wieder die Straße</translation>
+    </message>
+    <message>
+        <source>quit</source>
+        <translation>beenden</translation>
+    </message>
+    <message>
+        <source>%1: %2 %3 to %4 %5</source>
+        <translation>%1: %2 %3 bis %4 %5</translation>
+    </message>
+    <message>
+        <source>Make the terminal at least %1 x %2 to see the road.</source>
+        <translation>Das Terminal muss mindestens %1 x %2 groß sein, damit die Straße zu sehen ist.</translation>
     </message>
     <message>
         <source>cars: left %1, right %2</source>

@@ -357,7 +357,7 @@ supérieur droit de l’écran. Les options propres à Qt, comme -platform et
     </message>
     <message>
         <source>%1%</source>
-        <translation>%1 %</translation>
+        <translation>%1&#xa0;%</translation>
     </message>
     <message>
         <source>%1 left</source>
@@ -514,10 +514,6 @@ supérieur droit de l’écran. Les options propres à Qt, comme -platform et
     <message>
         <source>Print the cars every N frames.</source>
         <translation>Affiche les voitures toutes les N images.</translation>
-    </message>
-    <message>
-        <source>Draw the road in the terminal in real time; q or Ctrl-C ends it.</source>
-        <translation>Dessine la route dans le terminal en temps réel&#xa0;; q ou Ctrl-C y met fin.</translation>
     </message>
     <message>
         <source>from %1 to %2</source>
@@ -680,6 +676,14 @@ champ et son unité.</translation>
     <message>
         <source>--%1 can be given only once</source>
         <translation>--%1 ne peut être donné qu’une seule fois</translation>
+    </message>
+    <message>
+        <source>Draw the road in the terminal in real time; its keys pause it and move the sliders (? shows them), q or Ctrl-C ends it.</source>
+        <translation>Dessine la route dans le terminal en temps réel&#xa0;; ses touches la mettent en pause et déplacent les curseurs (? les montre), q ou Ctrl-C y met fin.</translation>
+    </message>
+    <message>
+        <source>the road is redrawn in place, which a terminal that cannot move its cursor (TERM dumb or unset) cannot show; run with --frames N for a summary instead</source>
+        <translation>la route est redessinée sur place, ce qu’un terminal qui ne peut pas déplacer son curseur (TERM dumb ou absent) ne peut pas montrer&#xa0;; lancez plutôt --frames N pour un résumé</translation>
     </message>
 </context>
 <context>
@@ -871,6 +875,10 @@ champ et son unité.</translation>
         <translation>Sur l’horloge virtuelle, à partir de %1&#xa0;s après minuit. Pour la refaire&#xa0;:
 %2</translation>
     </message>
+    <message>
+        <source>At the end, as moved during the run: %1</source>
+        <translation>À la fin, après les changements en cours de simulation&#xa0;: %1</translation>
+    </message>
 </context>
 <context>
     <name>tiko::SweepResults</name>
@@ -953,16 +961,68 @@ champ et son unité.</translation>
 <context>
     <name>tiko::TerminalView</name>
     <message>
-        <source>Make the terminal at least %1 x %2 to see the road.</source>
-        <translation>Agrandissez le terminal à %1&#xa0;x&#xa0;%2 au minimum pour voir la route.</translation>
+        <source>frame %1</source>
+        <translation>image %1</translation>
     </message>
     <message>
-        <source>Tiko  frame %1  q quits</source>
-        <translation>Tiko  image %1  q quitte</translation>
+        <source>paused</source>
+        <translation>en pause</translation>
+    </message>
+    <message>
+        <source>? keys</source>
+        <translation>? touches</translation>
+    </message>
+    <message>
+        <source>q quits</source>
+        <translation>q quitte</translation>
+    </message>
+    <message>
+        <source>space</source>
+        <translation>espace</translation>
+    </message>
+    <message>
+        <source>pause, or go on</source>
+        <translation>pause, ou reprise</translation>
+    </message>
+    <message>
+        <source>one frame on, then paused</source>
+        <translation>une image de plus, puis pause</translation>
+    </message>
+    <message>
+        <source>the next slider; 1 to 5 choose one</source>
+        <translation>le curseur suivant&#xa0;; 1 à 5 en choisissent un</translation>
+    </message>
+    <message>
+        <source>the slider before</source>
+        <translation>le curseur précédent</translation>
+    </message>
+    <message>
+        <source>its position up one</source>
+        <translation>sa position un cran plus haut</translation>
+    </message>
+    <message>
+        <source>its position down one</source>
+        <translation>sa position un cran plus bas</translation>
+    </message>
+    <message>
+        <source>these keys, or the road again</source>
+        <translation>ces touches, ou de nouveau la route</translation>
+    </message>
+    <message>
+        <source>quit</source>
+        <translation>quitter</translation>
+    </message>
+    <message>
+        <source>%1: %2 %3 to %4 %5</source>
+        <translation>%1&#xa0;: %2 %3 à %4 %5</translation>
+    </message>
+    <message>
+        <source>Make the terminal at least %1 x %2 to see the road.</source>
+        <translation>Agrandissez le terminal à %1 x %2 au minimum pour voir la route.</translation>
     </message>
     <message>
         <source>cars: left %1, right %2</source>
-        <translation>voitures&#xa0;: gauche %1, droite %2</translation>
+        <translation>voitures : gauche %1, droite %2</translation>
     </message>
 </context>
 <context>

@@ -188,9 +188,11 @@ std::vector<std::string> PositionLines(int columns, const Brush& brush, const Vi
 // The message for a terminal too small for the road, wrapped at its width, so that a narrow
 // pane shows the message from its start.
 std::string TooSmall(int columns, int rows) {
-    const QString message = Text::tr("Make the terminal at least %1 x %2 to see the road.")
-                                .arg(kMinTerminalColumns)
-                                .arg(kMinTerminalRows);
+    const QString message =
+        QCoreApplication::translate("tiko::TerminalView",
+                                    "Make the terminal at least %1 x %2 to see the road.")
+            .arg(kMinTerminalColumns)
+            .arg(kMinTerminalRows);
     QStringList lines{QString()};
     for (const QString& word : message.split(' ', Qt::SkipEmptyParts)) {
         const QString joined = lines.back().isEmpty() ? word : lines.back() + ' ' + word;
@@ -204,10 +206,11 @@ std::string TooSmall(int columns, int rows) {
 }
 
 std::string CarsLine(const Brush& brush, const TrafficState& traffic) {
-    return brush.Reset() + Text::tr("cars: left %1, right %2")
-                               .arg(traffic[Lane::North].CarsOnRoad())
-                               .arg(traffic[Lane::South].CarsOnRoad())
-                               .toStdString();
+    return brush.Reset() +
+           QCoreApplication::translate("tiko::TerminalView", "cars: left %1, right %2")
+               .arg(traffic[Lane::North].CarsOnRoad())
+               .arg(traffic[Lane::South].CarsOnRoad())
+               .toStdString();
 }
 
 } // namespace
@@ -259,9 +262,13 @@ std::vector<std::string> KeyLines(int columns) {
         {QStringLiteral("?"), Text::tr("these keys, or the road again")},
         {QStringLiteral("q"), Text::tr("quit")},
     };
+    qsizetype keyWidth = 0;
+    for (const auto& [key, does] : keys) {
+        keyWidth = std::max(keyWidth, key.size());
+    }
     std::vector<std::string> lines;
     for (const auto& [key, does] : keys) {
-        lines.push_back((key.leftJustified(7) + does).left(columns).toStdString());
+        lines.push_back((key.leftJustified(keyWidth + 2) + does).left(columns).toStdString());
     }
     for (const SliderRecord& record : kSliders) {
         const QString ends = Text::tr("%1: %2 %3 to %4 %5")
