@@ -88,10 +88,6 @@ Watched TerminalView::Watch(const Frame& frame) {
         Stop();
         frame.controls.Resume();
     }
-    if (stepping_) {
-        stepping_ = false;
-        state_.paused = true;
-    }
     if (!Draw(frame)) {
         return Watched::Failed;
     }
@@ -141,7 +137,7 @@ TerminalView::Asked TerminalView::AnswerKeys(RunControls& controls) {
     return Asked::Nothing;
 }
 
-// A key's answer: GoOn where a paused run is to go on, for good or for a frame.
+// A key's answer: GoOn where a paused run is to go on, for good or for a frame (still paused).
 TerminalView::Asked TerminalView::Answer(const PressedKey& pressed, RunControls& controls) {
     const auto sliders = static_cast<int>(kSliders.size());
     const int chosen = static_cast<int>(state_.chosen);
@@ -151,10 +147,12 @@ TerminalView::Asked TerminalView::Answer(const PressedKey& pressed, RunControls&
     case ViewKey::PauseOrGoOn:
         state_.paused = !state_.paused;
         return state_.paused ? Asked::Nothing : Asked::GoOn;
-    case ViewKey::Step:
-        stepping_ = state_.paused;
+    case ViewKey::Step: // paused, a frame on and paused again; running, paused
+        if (state_.paused) {
+            return Asked::GoOn;
+        }
         state_.paused = true;
-        return stepping_ ? Asked::GoOn : Asked::Nothing;
+        break;
     case ViewKey::ShowKeys:
         state_.keysShown = !state_.keysShown;
         break;

@@ -47,7 +47,6 @@ class TerminalView final : public FrameWatcher {
     const std::atomic<bool>& interrupted_;
     ViewKeys keys_;
     ViewState state_;
-    bool stepping_ = false; // a frame on, then paused again
     termios saved_{};
     bool restoreTerminal_ = false;
     SignalFlag stopAsked_{SIGTSTP}; // Ctrl-Z, answered between two frames
