@@ -5,6 +5,7 @@
 // panels, which the legend shows in the sweep's order with what the slider's ends mean; the
 // picture a sweep writes, with every run's marks; and its texts, in every language, inside the
 // picture and clear of one another.
+#include "tests/support/InEachLanguage.h"
 #include "tiko-sim/SimSweep.h"
 #include "tiko-sim/diagram/FundamentalPainter.h"
 
@@ -13,7 +14,6 @@
 #include <QImage>
 #include <QSvgGenerator>
 #include <QTemporaryDir>
-#include <QTranslator>
 #include <QXmlStreamReader>
 #include <cmath>
 #include <gtest/gtest.h>
@@ -269,18 +269,7 @@ TEST(FundamentalDiagram, theLegendShowsEachPositionsColourInTheSweepsOrder) {
     }
 }
 
-class FundamentalDiagramTexts : public ::testing::TestWithParam<const char*> {
-  protected:
-    void SetUp() override {
-        ASSERT_TRUE(QString(GetParam()) == "en" ||
-                    language.load(QStringLiteral(":/i18n/tiko_%1.qm").arg(GetParam())))
-            << GetParam();
-        QCoreApplication::installTranslator(&language);
-    }
-    void TearDown() override { QCoreApplication::removeTranslator(&language); }
-
-    QTranslator language;
-};
+class FundamentalDiagramTexts : public InEachLanguage {};
 
 // Translations run longer than the English: every text still stands inside the picture and
 // clear of every other, also for a sweep of one lane, whose name is the longest.

@@ -2,10 +2,10 @@
 #include "tiko-sim/terminal/TerminalScreen.h"
 
 #include "tests/support/HandBuiltTraffic.h"
+#include "tests/support/InEachLanguage.h"
 
 #include <QCoreApplication>
 #include <QRegularExpression>
-#include <QTranslator>
 #include <gtest/gtest.h>
 
 namespace tiko::testing {
@@ -220,18 +220,7 @@ TEST_F(TerminalScreenTest, tellsATerminalTooSmallHowLargeItMustBe) {
     }
 }
 
-class TerminalScreenLanguages : public ::testing::TestWithParam<const char*> {
-  protected:
-    void SetUp() override {
-        ASSERT_TRUE(QString(GetParam()) == "en" ||
-                    language.load(QStringLiteral(":/i18n/tiko_%1.qm").arg(GetParam())))
-            << GetParam();
-        QCoreApplication::installTranslator(&language);
-    }
-    void TearDown() override { QCoreApplication::removeTranslator(&language); }
-
-    QTranslator language;
-};
+class TerminalScreenLanguages : public InEachLanguage {};
 
 // A line wider than the terminal would wrap and push the road down out of place: in every
 // language, at the smallest width and a wider one, no line is wider than the terminal, paused or
