@@ -223,12 +223,12 @@ TEST_F(TerminalScreenTest, tellsATerminalTooSmallHowLargeItMustBe) {
 class TerminalScreenLanguages : public InEachLanguage {};
 
 // A line wider than the terminal would wrap and push the road down out of place: in every
-// language, at the smallest width and a wider one, no line is wider than the terminal, paused or
-// not, with the keys shown or the road, and the screen has exactly the terminal's rows.
+// language, at the smallest size, a wider one and a taller one, no line is wider than the terminal,
+// paused or not, with the keys shown or the road, and the screen has exactly the terminal's rows.
 TEST_P(TerminalScreenLanguages, noLineIsWiderThanTheTerminal) {
     TrafficState traffic;
     CarImageTable images;
-    for (const int columns : {32, 45}) {
+    for (const auto [columns, rows] : {std::pair{32, 12}, std::pair{45, 12}, std::pair{32, 30}}) {
         for (const bool paused : {false, true}) {
             for (const bool keysShown : {false, true}) {
                 ViewState state;
@@ -237,9 +237,9 @@ TEST_P(TerminalScreenLanguages, noLineIsWiderThanTheTerminal) {
                 state.keysShown = keysShown;
                 state.positions.SetPosition(Slider::TrafficN, 20);
                 const std::string screen =
-                    TerminalScreen(columns, 12, ColourDepth::TrueColour, state, traffic, images);
+                    TerminalScreen(columns, rows, ColourDepth::TrueColour, state, traffic, images);
                 const QStringList lines = Shown(screen.substr(3)).split("\r\n");
-                EXPECT_EQ(lines.size(), 12);
+                EXPECT_EQ(lines.size(), rows);
                 for (const QString& line : lines) {
                     EXPECT_LE(line.size(), columns) << qPrintable(line);
                 }
