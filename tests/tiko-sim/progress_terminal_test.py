@@ -3,7 +3,8 @@
 """The progress line in a real terminal emulator, tmux, read back as a person sees it: on a narrow
 terminal it keeps the time left; after the terminal narrows it is redrawn whole, with no stale
 copy of it above; and it leaves no trace however the work ends: by itself, by Ctrl-C typed into
-the terminal, or by a pipe closed behind it (the program ended by SIGPIPE)."""
+the terminal, by a write that fails, or by a pipe closed behind it (the program ended by
+SIGPIPE)."""
 import os
 import re
 import shutil
@@ -19,7 +20,7 @@ if not shutil.which("tmux"):
 
 SOCKET = f"tiko-progress-{os.getpid()}"
 ENV = {"XDG_CONFIG_HOME": tempfile.mkdtemp(), "LANGUAGE": "en", "LC_ALL": "C.UTF-8"}
-PROGRESS = re.compile(r"so far|left|runs done|\d+%")
+PROGRESS = re.compile(r"so far|[\d?] left|runs done|\d+%")
 failures = []
 
 
@@ -110,11 +111,15 @@ try:
     check(prompt_back(lines) and not progress_lines(lines) and not any("^C" in l for l in lines),
           f"after Ctrl-C: {lines}")
 
-    # Ending by itself, and ended by SIGPIPE once the pipe's reader has gone: nothing left but what
-    # the shell says. The reader takes the header and goes while the sweep is under way.
+    # Ending by itself, by a write that fails (a full disk), and by SIGPIPE once the pipe's reader
+    # has gone: nothing left but what the program and the shell say. The reader takes the header
+    # and goes while the sweep is under way.
     sweep = sweep_lasting(6)
     for name, command, status in [
             ("the end", f"{SIM} {sweep_lasting(2)} >/dev/null; echo status $?", "0"),
+            ("a failed write",
+             f"{SIM} --frames 2000000000 --frame-rate 1 --list-every 20000000 >/dev/full; "
+             "echo status $?", "1"),
             ("a closed pipe",
              f"{SIM} {sweep} | (sleep 2; head -c 0); echo status ${{PIPESTATUS[0]}}", "141")]:
         start(command, 80)
