@@ -83,6 +83,15 @@ def sweep_lasting(seconds):
     return f"--sweep traffic --threads 1 --frames {int(frames * seconds / took)}"
 
 
+def frames_a_second():
+    """How many busy frames this build runs in a second, measured on a short run."""
+    frames = 2000000
+    started = time.monotonic()
+    subprocess.run([SIM, "--frames", str(frames), "--frame-rate", "1"], env=dict(os.environ, **ENV),
+                   stdout=subprocess.DEVNULL, check=True, timeout=120)
+    return int(frames / (time.monotonic() - started))
+
+
 try:
     long_run = f"{SIM} --frames 2000000000 --frame-rate 1 >/dev/null"
 
@@ -111,15 +120,16 @@ try:
     check(prompt_back(lines) and not progress_lines(lines) and not any("^C" in l for l in lines),
           f"after Ctrl-C: {lines}")
 
-    # Ending by itself, by a write that fails (a full disk), and by SIGPIPE once the pipe's reader
-    # has gone: nothing left but what the program and the shell say. The reader takes the header
-    # and goes while the sweep is under way.
+    # Ending by itself, by a write that fails (a full disk, once a few listings a second apart
+    # have filled the output's buffer), and by SIGPIPE once the pipe's reader has gone: nothing
+    # left but what the program and the shell say. The reader takes the header and goes while the
+    # sweep is under way.
     sweep = sweep_lasting(6)
     for name, command, status in [
             ("the end", f"{SIM} {sweep_lasting(2)} >/dev/null; echo status $?", "0"),
             ("a failed write",
-             f"{SIM} --frames 2000000000 --frame-rate 1 --list-every 20000000 >/dev/full; "
-             "echo status $?", "1"),
+             f"{SIM} --frames 2000000000 --frame-rate 1 --list-every {frames_a_second()} "
+             ">/dev/full; echo status $?", "1"),
             ("a closed pipe",
              f"{SIM} {sweep} | (sleep 2; head -c 0); echo status ${{PIPESTATUS[0]}}", "141")]:
         start(command, 80)
