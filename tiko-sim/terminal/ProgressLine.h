@@ -43,9 +43,9 @@ class ProgressLine {
     // Takes the line away while `write` writes; it comes back at its next redraw.
     void Above(const std::function<void()>& write);
 
-    // The words of the line, at most `columns` of them: what is done of all, its share, the time
-    // it took and the time left. Where they do not all fit, the time so far goes first, then what
-    // is done of all, then the share: the time left stays longest.
+    // The words of the line, in at most `columns` characters: what is done of all, its share, the
+    // time it took and the time left. Where they do not all fit, the time so far goes first, then
+    // what is done of all, then the share: the time left stays longest.
     static QString Describe(ProgressUnit unit, const Progress& progress,
                             std::chrono::milliseconds elapsed, int columns);
 
