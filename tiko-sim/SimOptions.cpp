@@ -83,7 +83,8 @@ void AddOptions(QCommandLineParser& parser) {
                   "43200 (noon) by default. It seeds the traffic's random draws."),
          "SECONDS"},
         {"list-every", Text::tr("Print the cars every N frames."), "N"},
-        {"view", Text::tr("Draw the road in the terminal in real time; q or Ctrl-C ends it.")},
+        {"view", Text::tr("Draw the road in the terminal in real time; its keys pause it and move "
+                          "the sliders (? shows them), q or Ctrl-C ends it.")},
         {"plot",
          Text::tr("Draw the run's time-space diagram into FILE, a .png or .svg picture; "
                   "needs --frames. A run longer than a minute is drawn over its last minute."),
@@ -160,8 +161,14 @@ void ReadView(const QCommandLineParser& parser, const SimSurroundings& surroundi
     if (!surroundings.outputIsTerminal) {
         throw OptionError(Text::tr("--view draws in a terminal, and the output is not one"));
     }
+    // Such a terminal could only show frame after frame scrolling past, some twenty a second.
+    if (!surroundings.terminal.movesCursor) {
+        throw OptionError(Text::tr("the road is redrawn in place, which a terminal that cannot "
+                                   "move its cursor (TERM dumb or unset) cannot show; run with "
+                                   "--frames N for a summary instead"));
+    }
     options.clock = ClockKind::Real;
-    options.colour = surroundings.terminalHasColour;
+    options.colours = surroundings.terminal.colours;
 }
 
 // Seconds of the run's clock, from its start.

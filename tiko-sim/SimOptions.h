@@ -5,6 +5,7 @@
 #include "settings/SliderPositions.h"
 #include "tiko-sim/report/SweepResults.h"
 #include "tiko-sim/run/RunPlan.h"
+#include "tiko-sim/terminal/TerminalAbilities.h"
 
 #include <QStringList>
 #include <cstdint>
@@ -24,7 +25,7 @@ struct SimOptions {
     double startTime = kNoonSeconds; // seconds since midnight at the start of a virtual run
     std::int64_t listEvery = 0;      // 0: no listings
     bool view = false;
-    bool colour = true;          // whether the view draws in colour
+    ColourDepth colours = ColourDepth::TrueColour; // what colours the view draws in
     std::optional<QString> plot; // where to draw the time-space diagram
     // The stretch of the run it draws, in seconds of the run's clock; its last minute where
     // neither is given.
@@ -42,7 +43,7 @@ struct SimOptions {
 // What the command line is read against, besides the arguments themselves.
 struct SimSurroundings {
     bool outputIsTerminal = true;
-    bool terminalHasColour = true;
+    TerminalAbilities terminal;
     bool errorIsTerminal = false;
     int cores = 1;
 };

@@ -39,12 +39,12 @@ QString Seconds(double seconds) {
 // The watchers the options ask for: the figures always, the listing, the diagram and the view.
 class Watchers {
   public:
-    Watchers(const SimOptions& options, std::FILE* out) {
+    Watchers(const SimOptions& options, std::FILE* out, const std::atomic<bool>& interrupted) {
         if (options.listEvery > 0) {
             listing_.emplace(out, options.listEvery);
         }
         if (options.view) {
-            view_ = std::make_unique<TerminalView>(options.colour, out);
+            view_ = std::make_unique<TerminalView>(options.colours, out, interrupted);
         }
     }
 
@@ -147,8 +147,11 @@ class Watchers {
 };
 
 // The closing summary: a table for a person at a terminal, else one JSON line.
-int Report(std::FILE* out, const SimOptions& options, const Watchers& watchers) {
+int Report(std::FILE* out, const SimOptions& options, const Watchers& watchers, const RunEnd& end) {
     RunSetup setup{options.positions, std::nullopt};
+    if (end.positions != options.positions) {
+        setup.endedWith = end.positions;
+    }
     if (options.clock == ClockKind::Virtual) {
         setup.virtualStartSeconds = options.startTime;
     }
@@ -163,7 +166,7 @@ int Report(std::FILE* out, const SimOptions& options, const Watchers& watchers) 
 
 int RunSimulation(const SimOptions& options, std::FILE* out, const std::atomic<bool>& interrupted) {
     const RunPlan plan = options.Plan();
-    Watchers watchers(options, out);
+    Watchers watchers(options, out, interrupted);
     watchers.StartProgress(options);
     if (const auto failed = watchers.StartDiagram(options, plan.parameters)) {
         watchers.CloseView();
@@ -175,7 +178,7 @@ int RunSimulation(const SimOptions& options, std::FILE* out, const std::atomic<b
         return OutputFailed(end.error);
     }
     // The summary first: a picture that cannot be written does not take the run's figures with it.
-    const int reported = Report(out, options, watchers);
+    const int reported = Report(out, options, watchers, end);
     QString error;
     if (!watchers.FinishDiagram(options, end, error)) {
         return PlotFailed(*options.plot, error);

@@ -182,10 +182,6 @@ Bildschirms an. Qt-Optionen wie -platform und -display funktionieren ebenfalls.<
         <translation>Fest eingestellt: %1. Startzeit %2 s.</translation>
     </message>
     <message>
-        <source>%1:</source>
-        <translation>%1:</translation>
-    </message>
-    <message>
         <source>left lane</source>
         <translation>linke Spur</translation>
     </message>
@@ -212,6 +208,18 @@ Bildschirms an. Qt-Optionen wie -platform und -display funktionieren ebenfalls.<
     <message>
         <source>Space-mean speed (px/s)</source>
         <translation>Mittlere Geschwindigkeit im Raum (px/s)</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1, from %2 to %3:</source>
+        <translation>%1, von %2 bis %3:</translation>
     </message>
 </context>
 <context>
@@ -327,16 +335,32 @@ Bildschirms an. Qt-Optionen wie -platform und -display funktionieren ebenfalls.<
 <context>
     <name>tiko::ProgressLine</name>
     <message>
-        <source>frame %1, %2 so far</source>
-        <translation>Bild %1, bisher %2</translation>
+        <source>%1 so far</source>
+        <translation>bisher %1</translation>
     </message>
     <message>
-        <source>%1 of %2 runs done, %3%, %4 so far, %5 left</source>
-        <translation>%1 von %2 Läufen fertig, %3 %, bisher %4, noch %5</translation>
+        <source>frame %1</source>
+        <translation>Bild %1</translation>
     </message>
     <message>
-        <source>frame %1 of %2, %3%, %4 so far, %5 left</source>
-        <translation>Bild %1 von %2, %3 %, bisher %4, noch %5</translation>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>%1 of %2 runs done</source>
+        <translation>%1 von %2 Läufen fertig</translation>
+    </message>
+    <message>
+        <source>frame %1 of %2</source>
+        <translation>Bild %1 von %2</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>%1 left</source>
+        <translation>noch %1</translation>
     </message>
 </context>
 <context>
@@ -489,10 +513,6 @@ Bildschirms an. Qt-Optionen wie -platform und -display funktionieren ebenfalls.<
     <message>
         <source>Print the cars every N frames.</source>
         <translation>Die Autos alle N Bilder ausgeben.</translation>
-    </message>
-    <message>
-        <source>Draw the road in the terminal in real time; q or Ctrl-C ends it.</source>
-        <translation>Die Straße in Echtzeit im Terminal zeichnen; q oder Strg+C beendet die Anzeige.</translation>
     </message>
     <message>
         <source>from %1 to %2</source>
@@ -656,6 +676,14 @@ Einheit.</translation>
         <source>--%1 can be given only once</source>
         <translation>--%1 darf nur einmal angegeben werden</translation>
     </message>
+    <message>
+        <source>Draw the road in the terminal in real time; its keys pause it and move the sliders (? shows them), q or Ctrl-C ends it.</source>
+        <translation>Die Straße in Echtzeit im Terminal zeichnen; ihre Tasten halten sie an und verstellen die Regler (? zeigt sie), q oder Strg+C beendet die Anzeige.</translation>
+    </message>
+    <message>
+        <source>the road is redrawn in place, which a terminal that cannot move its cursor (TERM dumb or unset) cannot show; run with --frames N for a summary instead</source>
+        <translation>die Straße wird an Ort und Stelle neu gezeichnet, und das kann ein Terminal nicht zeigen, das seinen Cursor nicht bewegen kann (TERM dumb oder nicht gesetzt); mit --frames N gibt es stattdessen eine Zusammenfassung</translation>
+    </message>
 </context>
 <context>
     <name>tiko::SimRun</name>
@@ -781,6 +809,10 @@ Einheit.</translation>
         <source>Right lane traffic</source>
         <translation>Verkehr rechts</translation>
     </message>
+    <message>
+        <source>%1 ms frames</source>
+        <translation>Bilder von %1 ms</translation>
+    </message>
 </context>
 <context>
     <name>tiko::SummaryTable</name>
@@ -841,6 +873,10 @@ Einheit.</translation>
 %2</source>
         <translation>Nach der virtuellen Uhr ab %1 s nach Mitternacht. Derselbe Lauf noch einmal:
 %2</translation>
+    </message>
+    <message>
+        <source>At the end, as moved during the run: %1</source>
+        <translation>Am Ende, wie während des Laufs verstellt: %1</translation>
     </message>
 </context>
 <context>
@@ -924,12 +960,64 @@ Einheit.</translation>
 <context>
     <name>tiko::TerminalView</name>
     <message>
-        <source>Make the terminal at least %1 x %2 to see the road.</source>
-        <translation>Das Terminal muss mindestens %1 x %2 groß sein, damit die Straße zu sehen ist.</translation>
+        <source>frame %1</source>
+        <translation>Bild %1</translation>
     </message>
     <message>
-        <source>Tiko  frame %1  q quits</source>
-        <translation>Tiko  Bild %1  q beendet</translation>
+        <source>paused</source>
+        <translation>angehalten</translation>
+    </message>
+    <message>
+        <source>? keys</source>
+        <translation>? Tasten</translation>
+    </message>
+    <message>
+        <source>q quits</source>
+        <translation>q beendet</translation>
+    </message>
+    <message>
+        <source>space</source>
+        <translation>Leertaste</translation>
+    </message>
+    <message>
+        <source>pause, or go on</source>
+        <translation>anhalten oder weiterfahren</translation>
+    </message>
+    <message>
+        <source>one frame on, then paused</source>
+        <translation>ein Bild weiter, dann angehalten</translation>
+    </message>
+    <message>
+        <source>the next slider; 1 to 5 choose one</source>
+        <translation>der nächste Regler; 1 bis 5 wählen einen</translation>
+    </message>
+    <message>
+        <source>the slider before</source>
+        <translation>der Regler davor</translation>
+    </message>
+    <message>
+        <source>its position up one</source>
+        <translation>seine Stellung eins höher</translation>
+    </message>
+    <message>
+        <source>its position down one</source>
+        <translation>seine Stellung eins tiefer</translation>
+    </message>
+    <message>
+        <source>these keys, or the road again</source>
+        <translation>diese Tasten, oder wieder die Straße</translation>
+    </message>
+    <message>
+        <source>quit</source>
+        <translation>beenden</translation>
+    </message>
+    <message>
+        <source>%1: %2 %3 to %4 %5</source>
+        <translation>%1: %2 %3 bis %4 %5</translation>
+    </message>
+    <message>
+        <source>Make the terminal at least %1 x %2 to see the road.</source>
+        <translation>Das Terminal muss mindestens %1 x %2 groß sein, damit die Straße zu sehen ist.</translation>
     </message>
     <message>
         <source>cars: left %1, right %2</source>

@@ -183,10 +183,6 @@ también funcionan.</translation>
         <translation>Fijos: %1. Hora de inicio %2 s.</translation>
     </message>
     <message>
-        <source>%1:</source>
-        <translation>%1:</translation>
-    </message>
-    <message>
         <source>left lane</source>
         <translation>carril izquierdo</translation>
     </message>
@@ -213,6 +209,18 @@ también funcionan.</translation>
     <message>
         <source>Space-mean speed (px/s)</source>
         <translation>Velocidad media espacial (px/s)</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1, from %2 to %3:</source>
+        <translation>%1, de %2 a %3:</translation>
     </message>
 </context>
 <context>
@@ -328,16 +336,32 @@ también funcionan.</translation>
 <context>
     <name>tiko::ProgressLine</name>
     <message>
-        <source>frame %1, %2 so far</source>
-        <translation>fotograma %1, %2 transcurridos</translation>
+        <source>%1 so far</source>
+        <translation>%1 transcurridos</translation>
     </message>
     <message>
-        <source>%1 of %2 runs done, %3%, %4 so far, %5 left</source>
-        <translation>%1 de %2 simulaciones hechas, %3 %, %4 transcurridos, faltan %5</translation>
+        <source>frame %1</source>
+        <translation>fotograma %1</translation>
     </message>
     <message>
-        <source>frame %1 of %2, %3%, %4 so far, %5 left</source>
-        <translation>fotograma %1 de %2, %3 %, %4 transcurridos, faltan %5</translation>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>%1 of %2 runs done</source>
+        <translation>%1 de %2 simulaciones hechas</translation>
+    </message>
+    <message>
+        <source>frame %1 of %2</source>
+        <translation>fotograma %1 de %2</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>%1 left</source>
+        <translation>faltan %1</translation>
     </message>
 </context>
 <context>
@@ -490,10 +514,6 @@ también funcionan.</translation>
     <message>
         <source>Print the cars every N frames.</source>
         <translation>Muestra los coches cada N fotogramas.</translation>
-    </message>
-    <message>
-        <source>Draw the road in the terminal in real time; q or Ctrl-C ends it.</source>
-        <translation>Dibuja la carretera en la terminal en tiempo real; para salir, pulse q o Ctrl-C.</translation>
     </message>
     <message>
         <source>from %1 to %2</source>
@@ -656,6 +676,14 @@ una línea JSON. «man tiko-sim» explica cada campo y su unidad.</translation>
         <source>--%1 can be given only once</source>
         <translation>--%1 solo puede indicarse una vez</translation>
     </message>
+    <message>
+        <source>Draw the road in the terminal in real time; its keys pause it and move the sliders (? shows them), q or Ctrl-C ends it.</source>
+        <translation>Dibuja la carretera en la terminal en tiempo real; sus teclas la detienen y mueven los controles deslizantes (? las muestra); para salir, pulse q o Ctrl-C.</translation>
+    </message>
+    <message>
+        <source>the road is redrawn in place, which a terminal that cannot move its cursor (TERM dumb or unset) cannot show; run with --frames N for a summary instead</source>
+        <translation>la carretera se redibuja en su sitio, y una terminal que no puede mover su cursor (TERM dumb o sin definir) no puede mostrarlo; use --frames N para obtener un resumen</translation>
+    </message>
 </context>
 <context>
     <name>tiko::SimRun</name>
@@ -781,6 +809,10 @@ una línea JSON. «man tiko-sim» explica cada campo y su unidad.</translation>
         <source>Right lane traffic</source>
         <translation>Tráfico derecho</translation>
     </message>
+    <message>
+        <source>%1 ms frames</source>
+        <translation>fotogramas de %1 ms</translation>
+    </message>
 </context>
 <context>
     <name>tiko::SummaryTable</name>
@@ -841,6 +873,10 @@ una línea JSON. «man tiko-sim» explica cada campo y su unidad.</translation>
 %2</source>
         <translation>Con el reloj virtual desde %1 s después de medianoche. Para repetirla:
 %2</translation>
+    </message>
+    <message>
+        <source>At the end, as moved during the run: %1</source>
+        <translation>Al final, tras los cambios durante la simulación: %1</translation>
     </message>
 </context>
 <context>
@@ -924,12 +960,64 @@ una línea JSON. «man tiko-sim» explica cada campo y su unidad.</translation>
 <context>
     <name>tiko::TerminalView</name>
     <message>
-        <source>Make the terminal at least %1 x %2 to see the road.</source>
-        <translation>La terminal debe medir al menos %1 x %2 para ver la carretera.</translation>
+        <source>frame %1</source>
+        <translation>fotograma %1</translation>
     </message>
     <message>
-        <source>Tiko  frame %1  q quits</source>
-        <translation>Tiko  fotograma %1  q sale</translation>
+        <source>paused</source>
+        <translation>en pausa</translation>
+    </message>
+    <message>
+        <source>? keys</source>
+        <translation>? teclas</translation>
+    </message>
+    <message>
+        <source>q quits</source>
+        <translation>q sale</translation>
+    </message>
+    <message>
+        <source>space</source>
+        <translation>espacio</translation>
+    </message>
+    <message>
+        <source>pause, or go on</source>
+        <translation>pausa, o seguir</translation>
+    </message>
+    <message>
+        <source>one frame on, then paused</source>
+        <translation>un fotograma más, luego en pausa</translation>
+    </message>
+    <message>
+        <source>the next slider; 1 to 5 choose one</source>
+        <translation>el control siguiente; 1 a 5 eligen uno</translation>
+    </message>
+    <message>
+        <source>the slider before</source>
+        <translation>el control anterior</translation>
+    </message>
+    <message>
+        <source>its position up one</source>
+        <translation>su posición, una más</translation>
+    </message>
+    <message>
+        <source>its position down one</source>
+        <translation>su posición, una menos</translation>
+    </message>
+    <message>
+        <source>these keys, or the road again</source>
+        <translation>estas teclas, o de nuevo la carretera</translation>
+    </message>
+    <message>
+        <source>quit</source>
+        <translation>salir</translation>
+    </message>
+    <message>
+        <source>%1: %2 %3 to %4 %5</source>
+        <translation>%1: %2 %3 a %4 %5</translation>
+    </message>
+    <message>
+        <source>Make the terminal at least %1 x %2 to see the road.</source>
+        <translation>La terminal debe medir al menos %1 x %2 para ver la carretera.</translation>
     </message>
     <message>
         <source>cars: left %1, right %2</source>

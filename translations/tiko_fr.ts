@@ -183,10 +183,6 @@ supérieur droit de l’écran. Les options propres à Qt, comme -platform et
         <translation>Fixés&#xa0;: %1. Heure de départ %2&#xa0;s.</translation>
     </message>
     <message>
-        <source>%1:</source>
-        <translation>%1&#xa0;:</translation>
-    </message>
-    <message>
         <source>left lane</source>
         <translation>voie de gauche</translation>
     </message>
@@ -213,6 +209,18 @@ supérieur droit de l’écran. Les options propres à Qt, comme -platform et
     <message>
         <source>Space-mean speed (px/s)</source>
         <translation>Vitesse moyenne spatiale (px/s)</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1, from %2 to %3:</source>
+        <translation>%1, de %2 à %3&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -328,16 +336,32 @@ supérieur droit de l’écran. Les options propres à Qt, comme -platform et
 <context>
     <name>tiko::ProgressLine</name>
     <message>
-        <source>frame %1, %2 so far</source>
-        <translation>image %1, %2 écoulées</translation>
+        <source>%1 so far</source>
+        <translation>%1 écoulées</translation>
     </message>
     <message>
-        <source>%1 of %2 runs done, %3%, %4 so far, %5 left</source>
-        <translation>%1 simulations sur %2 terminées, %3&#xa0;%, %4 écoulées, encore %5</translation>
+        <source>frame %1</source>
+        <translation>image %1</translation>
     </message>
     <message>
-        <source>frame %1 of %2, %3%, %4 so far, %5 left</source>
-        <translation>image %1 sur %2, %3&#xa0;%, %4 écoulées, encore %5</translation>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>%1 of %2 runs done</source>
+        <translation>%1 simulations sur %2 terminées</translation>
+    </message>
+    <message>
+        <source>frame %1 of %2</source>
+        <translation>image %1 sur %2</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <translation>%1&#xa0;%</translation>
+    </message>
+    <message>
+        <source>%1 left</source>
+        <translation>encore %1</translation>
     </message>
 </context>
 <context>
@@ -490,10 +514,6 @@ supérieur droit de l’écran. Les options propres à Qt, comme -platform et
     <message>
         <source>Print the cars every N frames.</source>
         <translation>Affiche les voitures toutes les N images.</translation>
-    </message>
-    <message>
-        <source>Draw the road in the terminal in real time; q or Ctrl-C ends it.</source>
-        <translation>Dessine la route dans le terminal en temps réel&#xa0;; q ou Ctrl-C y met fin.</translation>
     </message>
     <message>
         <source>from %1 to %2</source>
@@ -657,6 +677,14 @@ champ et son unité.</translation>
         <source>--%1 can be given only once</source>
         <translation>--%1 ne peut être donné qu’une seule fois</translation>
     </message>
+    <message>
+        <source>Draw the road in the terminal in real time; its keys pause it and move the sliders (? shows them), q or Ctrl-C ends it.</source>
+        <translation>Dessine la route dans le terminal en temps réel&#xa0;; ses touches la mettent en pause et déplacent les curseurs (? les montre), q ou Ctrl-C y met fin.</translation>
+    </message>
+    <message>
+        <source>the road is redrawn in place, which a terminal that cannot move its cursor (TERM dumb or unset) cannot show; run with --frames N for a summary instead</source>
+        <translation>la route est redessinée sur place, ce qu’un terminal qui ne peut pas déplacer son curseur (TERM dumb ou absent) ne peut pas montrer&#xa0;; lancez plutôt --frames N pour un résumé</translation>
+    </message>
 </context>
 <context>
     <name>tiko::SimRun</name>
@@ -782,6 +810,10 @@ champ et son unité.</translation>
         <source>Right lane traffic</source>
         <translation>Trafic à droite</translation>
     </message>
+    <message>
+        <source>%1 ms frames</source>
+        <translation>images de %1 ms</translation>
+    </message>
 </context>
 <context>
     <name>tiko::SummaryTable</name>
@@ -842,6 +874,10 @@ champ et son unité.</translation>
 %2</source>
         <translation>Sur l’horloge virtuelle, à partir de %1&#xa0;s après minuit. Pour la refaire&#xa0;:
 %2</translation>
+    </message>
+    <message>
+        <source>At the end, as moved during the run: %1</source>
+        <translation>À la fin, après les changements en cours de simulation&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -925,16 +961,68 @@ champ et son unité.</translation>
 <context>
     <name>tiko::TerminalView</name>
     <message>
-        <source>Make the terminal at least %1 x %2 to see the road.</source>
-        <translation>Agrandissez le terminal à %1&#xa0;x&#xa0;%2 au minimum pour voir la route.</translation>
+        <source>frame %1</source>
+        <translation>image %1</translation>
     </message>
     <message>
-        <source>Tiko  frame %1  q quits</source>
-        <translation>Tiko  image %1  q quitte</translation>
+        <source>paused</source>
+        <translation>en pause</translation>
+    </message>
+    <message>
+        <source>? keys</source>
+        <translation>? touches</translation>
+    </message>
+    <message>
+        <source>q quits</source>
+        <translation>q quitte</translation>
+    </message>
+    <message>
+        <source>space</source>
+        <translation>espace</translation>
+    </message>
+    <message>
+        <source>pause, or go on</source>
+        <translation>pause, ou reprise</translation>
+    </message>
+    <message>
+        <source>one frame on, then paused</source>
+        <translation>une image de plus, puis pause</translation>
+    </message>
+    <message>
+        <source>the next slider; 1 to 5 choose one</source>
+        <translation>le curseur suivant&#xa0;; 1 à 5 en choisissent un</translation>
+    </message>
+    <message>
+        <source>the slider before</source>
+        <translation>le curseur précédent</translation>
+    </message>
+    <message>
+        <source>its position up one</source>
+        <translation>sa position un cran plus haut</translation>
+    </message>
+    <message>
+        <source>its position down one</source>
+        <translation>sa position un cran plus bas</translation>
+    </message>
+    <message>
+        <source>these keys, or the road again</source>
+        <translation>ces touches, ou de nouveau la route</translation>
+    </message>
+    <message>
+        <source>quit</source>
+        <translation>quitter</translation>
+    </message>
+    <message>
+        <source>%1: %2 %3 to %4 %5</source>
+        <translation>%1&#xa0;: %2 %3 à %4 %5</translation>
+    </message>
+    <message>
+        <source>Make the terminal at least %1 x %2 to see the road.</source>
+        <translation>Agrandissez le terminal à %1 x %2 au minimum pour voir la route.</translation>
     </message>
     <message>
         <source>cars: left %1, right %2</source>
-        <translation>voitures&#xa0;: gauche %1, droite %2</translation>
+        <translation>voitures : gauche %1, droite %2</translation>
     </message>
 </context>
 <context>

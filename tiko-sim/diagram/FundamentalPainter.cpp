@@ -20,7 +20,12 @@ struct Text {
     Q_DECLARE_TR_FUNCTIONS(tiko::FundamentalPainter)
 };
 
-constexpr double kMarkRadius = 6;
+// The marks are hollow, so that where the lanes' marks fall together both show: the left lane's
+// circle inside the right lane's square. The legend's colours are filled dots.
+constexpr double kCircleRadius = 4.5;
+constexpr double kSquareHalf = 7;
+constexpr double kMarkLine = 2;
+constexpr double kMarkRadius = 6; // of the legend's dots, and half the place a legend mark takes
 
 // The colours the sweep runs through, evenly spaced from its one end to the other.
 constexpr std::array<QRgb, 5> kSweepStops = {
@@ -44,6 +49,16 @@ constexpr double kDensityLabelGap = 8;
 constexpr double kDensityLabelWidth = 80;
 constexpr double kLabelHeight = 20;
 constexpr double kDensityTitleGap = 34;
+
+// A slider's end as the legend names it: "0 Busy", "1 Smooth (10 ms frames)".
+QString EndInWords(const SliderRecord& record, int position) {
+    const QString end = Text::tr("%1 %2").arg(position).arg(
+        SliderText(position == record.minimum ? record.lowEnd : record.highEnd));
+    if (!record.valueWords) {
+        return end;
+    }
+    return Text::tr("%1 (%2)").arg(end, SliderText(record.valueWords).arg(record.derive(position)));
+}
 
 QColor Between(QRgb from, QRgb to, double share) {
     const auto mix = [share](int a, int b) {
@@ -100,8 +115,9 @@ void FundamentalPainter::DrawTitles(const FundamentalPlot& plot) {
             .arg(HeldSettings(plot.sweep, plot.held), QLocale().toString(plot.startTime, 'f', 0)));
 }
 
-// The swept slider's name, a coloured dot for each of its positions with the position beside it,
-// then the two lanes' marks; an entry that would pass the panels' right edge starts a new line.
+// The swept slider's name with what its ends mean, a coloured dot for each of its positions with
+// the position beside it, then the two lanes' marks; an entry that would pass the panels' right
+// edge starts a new line.
 void FundamentalPainter::DrawLegend(const Sweep& sweep) {
     painter_.setFont(Font(kSmallSize));
     const QFontMetricsF metrics = painter_.fontMetrics();
@@ -123,10 +139,17 @@ void FundamentalPainter::DrawLegend(const Sweep& sweep) {
               Qt::AlignLeft | Qt::AlignVCenter, text);
         return QPointF(start.x() + kMarkRadius, start.y() + kLegendLine / 2);
     };
-    entry(Text::tr("%1:").arg(SweptName(sweep)), 0);
+    const SliderRecord& record = RecordOf(sweep.slider);
+    entry(Text::tr("%1, from %2 to %3:")
+              .arg(SweptName(sweep), EndInWords(record, record.minimum),
+                   EndInWords(record, record.maximum)),
+          0);
     for (int position = sweep.from; position <= sweep.to; ++position) {
-        const QPointF mark = entry(QString::number(position), 3 * kMarkRadius);
-        DrawMark(Lane::North, mark, SweepColour(sweep, position));
+        const QPointF dot = entry(QString::number(position), 3 * kMarkRadius);
+        painter_.setPen(Qt::NoPen);
+        painter_.setBrush(SweepColour(sweep, position));
+        painter_.drawEllipse(dot, kMarkRadius, kMarkRadius);
+        painter_.setBrush(Qt::NoBrush);
     }
     for (const Lane lane : kLanes) {
         const QPointF mark = entry(
@@ -200,18 +223,16 @@ void FundamentalPainter::DrawMarks(Panel panel, const FundamentalPlot& plot) {
     }
 }
 
-// Round for the left lane, square for the right, with a dark rim that keeps marks that overlap
-// apart.
+// A ring for the left lane, inside the right lane's hollow square.
 void FundamentalPainter::DrawMark(Lane lane, QPointF centre, const QColor& colour) {
-    painter_.setPen(QPen(ToQColor(kPanelBackground), 1));
-    painter_.setBrush(colour);
-    if (lane == Lane::North) {
-        painter_.drawEllipse(centre, kMarkRadius, kMarkRadius);
-    } else {
-        painter_.drawRect(QRectF(centre.x() - kMarkRadius, centre.y() - kMarkRadius,
-                                 2 * kMarkRadius, 2 * kMarkRadius));
-    }
+    painter_.setPen(QPen(colour, kMarkLine));
     painter_.setBrush(Qt::NoBrush);
+    if (lane == Lane::North) {
+        painter_.drawEllipse(centre, kCircleRadius, kCircleRadius);
+    } else {
+        painter_.drawRect(QRectF(centre.x() - kSquareHalf, centre.y() - kSquareHalf,
+                                 2 * kSquareHalf, 2 * kSquareHalf));
+    }
 }
 
 } // namespace tiko

@@ -16,6 +16,8 @@ struct RunSetup {
     // The time of day a virtual run's clock started at; empty for a run on the real clock,
     // whose draws follow the wall clock and cannot be repeated.
     std::optional<double> virtualStartSeconds;
+    // The positions the run ended with, where the terminal view's keys moved the sliders.
+    std::optional<SliderPositions> endedWith = std::nullopt;
 };
 
 // A slider's name in the summary's JSON and a sweep's columns, the same in every language: its

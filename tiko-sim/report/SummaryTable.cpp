@@ -37,6 +37,16 @@ QString ClockInWords(const RunSetup& setup, const FrameLengths& lengths) {
              CommandToRepeat(setup, static_cast<std::int64_t>(lengths.Count())));
 }
 
+// Where the sliders were moved to during the run, on a line of its own; nothing where they stayed.
+QString MovedInWords(const RunSetup& setup) {
+    if (!setup.endedWith) {
+        return {};
+    }
+    return Text::tr("At the end, as moved during the run: %1")
+               .arg(PositionsInWords(*setup.endedWith)) +
+           '\n';
+}
+
 } // namespace
 
 QString SummaryTable(const RunSetup& setup, const RunFigures& figures,
@@ -75,7 +85,8 @@ QString SummaryTable(const RunSetup& setup, const RunFigures& figures,
     QString out =
         Text::tr("Frames: %1, the run's clock: %2 s")
             .arg(Count(static_cast<std::int64_t>(lengths.Count())), Decimal(figures.seconds, 1)) +
-        '\n' + PositionsInWords(setup.positions) + '\n' + ClockInWords(setup, lengths) + '\n';
+        '\n' + PositionsInWords(setup.positions) + '\n' + MovedInWords(setup) +
+        ClockInWords(setup, lengths) + '\n';
     out += line(QString(), left, right);
     for (const Row& row : rows) {
         out += line(row.label, row.value(figures.north), row.value(figures.south));

@@ -14,10 +14,9 @@ namespace {
 // On the virtual clock, which is final, the pump after every car step reads the clock without a
 // call.
 template <typename ClockT>
-RunEnd RunFrames(ClockT& clock, const RunPlan& plan, const std::vector<FrameWatcher*>& watchers,
+RunEnd RunFrames(ClockT& clock, RunControls& controls, HeadlessTraffic<ClockT>& traffic,
+                 const RunPlan& plan, const std::vector<FrameWatcher*>& watchers,
                  const std::atomic<bool>& interrupted) {
-    SliderPositions levels = plan.positions;
-    HeadlessTraffic traffic(clock, levels, plan.parameters);
     RunEnd end;
     std::int32_t frameEnd = clock.Milliseconds();
     while ((!plan.frames || end.frames < *plan.frames) && traffic.loop().RunFrame()) {
@@ -31,7 +30,8 @@ RunEnd RunFrames(ClockT& clock, const RunPlan& plan, const std::vector<FrameWatc
                           .sinceLastMs = sinceLast,
                           .elapsedMs = end.elapsedMs,
                           .traffic = traffic.traffic(),
-                          .images = traffic.images()};
+                          .images = traffic.images(),
+                          .controls = controls};
         for (FrameWatcher* watcher : watchers) {
             const Watched watched = watcher->Watch(frame);
             if (watched == Watched::Failed) {
@@ -48,16 +48,29 @@ RunEnd RunFrames(ClockT& clock, const RunPlan& plan, const std::vector<FrameWatc
     return end;
 }
 
+// The slider positions are the run's own, which the generator reads live and the watchers may
+// move.
+template <typename ClockT>
+RunEnd RunOn(ClockT& clock, SteadyClock* realClock, const RunPlan& plan,
+             const std::vector<FrameWatcher*>& watchers, const std::atomic<bool>& interrupted) {
+    SliderPositions positions = plan.positions;
+    HeadlessTraffic traffic(clock, positions, plan.parameters);
+    RunControls controls(positions, traffic.globals(), realClock);
+    RunEnd end = RunFrames(clock, controls, traffic, plan, watchers, interrupted);
+    end.positions = positions;
+    return end;
+}
+
 } // namespace
 
 RunEnd RunFrames(const RunPlan& plan, const std::vector<FrameWatcher*>& watchers,
                  const std::atomic<bool>& interrupted) {
     if (plan.clock == ClockKind::Virtual) {
         VirtualClock clock(plan.startTime);
-        return RunFrames(clock, plan, watchers, interrupted);
+        return RunOn(clock, nullptr, plan, watchers, interrupted);
     }
     SteadyClock clock;
-    return RunFrames(clock, plan, watchers, interrupted);
+    return RunOn(clock, &clock, plan, watchers, interrupted);
 }
 
 } // namespace tiko
