@@ -128,6 +128,8 @@ QString ProgressLine::Describe(ProgressUnit unit, const Progress& progress,
             : QStringLiteral("?");
     const QString line = unit == ProgressUnit::Runs
                              ? Text::tr("%1 of %2 runs done, %3%, %4 so far, %5 left")
+                         : unit == ProgressUnit::MovieFrames
+                             ? Text::tr("filmed %1 of %2 frames, %3%, %4 so far, %5 left")
                              : Text::tr("frame %1 of %2, %3%, %4 so far, %5 left");
     return line.arg(done, total, percent, Duration(elapsed), left);
 }
