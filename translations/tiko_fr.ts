@@ -339,6 +339,10 @@ supérieur droit de l’écran. Les options propres à Qt, comme -platform et
         <source>frame %1 of %2, %3%, %4 so far, %5 left</source>
         <translation>image %1 sur %2, %3&#xa0;%, %4 écoulées, encore %5</translation>
     </message>
+    <message>
+        <source>filmed %1 of %2 frames, %3%, %4 so far, %5 left</source>
+        <translation>%1 images filmées sur %2, %3&#xa0;%, %4 écoulées, encore %5</translation>
+    </message>
 </context>
 <context>
     <name>tiko::Road</name>
@@ -479,6 +483,10 @@ supérieur droit de l’écran. Les options propres à Qt, comme -platform et
     <message>
         <source>cannot write the plot &quot;%1&quot;: %2</source>
         <translation>impossible d’écrire le diagramme «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>cannot write the movie &quot;%1&quot;: %2</source>
+        <translation>impossible d’écrire la vidéo «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
     </message>
 </context>
 <context>
@@ -657,6 +665,54 @@ champ et son unité.</translation>
         <source>--%1 can be given only once</source>
         <translation>--%1 ne peut être donné qu’une seule fois</translation>
     </message>
+    <message>
+        <source>Film the road into FILE as the window shows it, a movie of the kind its name ends in: %1; needs --frames. A run longer than a minute is filmed over its last minute.</source>
+        <translation>Filme la route telle que la montre la fenêtre dans FILE, une vidéo au format que donne la fin de son nom&#xa0;: %1&#xa0;; nécessite --frames. Une simulation de plus d’une minute est filmée sur sa dernière minute.</translation>
+    </message>
+    <message>
+        <source>Film from this second of the run on (0: from its start).</source>
+        <translation>Filme à partir de cette seconde de la simulation (0&#xa0;: depuis son début).</translation>
+    </message>
+    <message>
+        <source>Film up to this second of the run.</source>
+        <translation>Filme jusqu’à cette seconde de la simulation.</translation>
+    </message>
+    <message>
+        <source>Film every K-th frame, each shown as long as a frame lasts, so that the movie runs K times as fast; 1 by default.</source>
+        <translation>Filme une image sur K, chacune montrée aussi longtemps que dure une image, de sorte que la vidéo va K fois plus vite&#xa0;; 1 par défaut.</translation>
+    </message>
+    <message>
+        <source>Enlarge the movie&apos;s road N times, each pixel a square of N x N; from 1 to %1, 1 by default.</source>
+        <translation>Agrandit N fois la route de la vidéo, chaque pixel devenant un carré de N x N&#xa0;; entre 1 et %1, 1 par défaut.</translation>
+    </message>
+    <message>
+        <source>--%1 says how --movie films and needs it</source>
+        <translation>--%1 règle la façon dont --movie filme et le nécessite</translation>
+    </message>
+    <message>
+        <source>--movie-to must be later than --movie-from</source>
+        <translation>--movie-to doit être postérieur à --movie-from</translation>
+    </message>
+    <message>
+        <source>--movie films into a file whose name ends in one of %1, not &quot;%2&quot;</source>
+        <translation>--movie filme dans un fichier dont le nom se termine par l’une de ces extensions&#xa0;: %1, et non «&#xa0;%2&#xa0;»</translation>
+    </message>
+    <message>
+        <source>--movie needs a file name before the extension, not &quot;%1&quot;</source>
+        <translation>--movie demande un nom de fichier avant l’extension, et non «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>--movie needs --frames, so that the stretch it films is known before the run</source>
+        <translation>--movie nécessite --frames, pour que la période filmée soit connue avant la simulation</translation>
+    </message>
+    <message>
+        <source>--movie films runs on the virtual clock and cannot be used with --clock real or --view</source>
+        <translation>--movie ne filme que des simulations à horloge virtuelle et ne s’emploie pas avec --clock real ni --view</translation>
+    </message>
+    <message>
+        <source>--movie films a single run and cannot be used with --sweep</source>
+        <translation>--movie filme une seule simulation et ne s’emploie pas avec --sweep</translation>
+    </message>
 </context>
 <context>
     <name>tiko::SimRun</name>
@@ -667,6 +723,18 @@ champ et son unité.</translation>
     <message>
         <source>%1: the run ended at %2 s, before the stretch to plot began; no plot was drawn</source>
         <translation>%1&#xa0;: la simulation s’est terminée à %2&#xa0;s, avant le début de la période à dessiner&#xa0;; aucun diagramme n’a été dessiné</translation>
+    </message>
+    <message>
+        <source>--movie-from %1 is not within the run&apos;s %2 s</source>
+        <translation>--movie-from %1 n’est pas dans les %2&#xa0;s de la simulation</translation>
+    </message>
+    <message>
+        <source>--movie has no frame to film: no frame of the run ends between %1 s and %2 s</source>
+        <translation>--movie n’a aucune image à filmer&#xa0;: aucune image de la simulation ne se termine entre %1&#xa0;s et %2&#xa0;s</translation>
+    </message>
+    <message>
+        <source>%1: the run ended at %2 s, before the stretch to film began; no movie was made</source>
+        <translation>%1&#xa0;: la simulation s’est terminée à %2&#xa0;s, avant le début de la période à filmer&#xa0;; aucune vidéo n’a été réalisée</translation>
     </message>
 </context>
 <context>
