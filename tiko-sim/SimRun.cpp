@@ -4,6 +4,7 @@
 #include "program/CommandLineText.h"
 #include "tiko-sim/SimErrors.h"
 #include "tiko-sim/diagram/TimeSpaceDiagram.h"
+#include "tiko-sim/movie/MovieFormat.h"
 #include "tiko-sim/movie/MovieWatcher.h"
 #include "tiko-sim/report/FrameLengths.h"
 #include "tiko-sim/report/SummaryJson.h"
@@ -82,7 +83,7 @@ class Watchers {
     }
 
     // Starts the movie the options ask for; what to end with where it cannot start: a stretch
-    // beyond the run or without a frame, or a file that cannot be written.
+    // beyond the run or without a frame, a file that cannot be written, or no encoder to load.
     std::optional<CommandLineAnswer> StartMovie(const SimOptions& options,
                                                 const Globals& parameters) {
         if (!options.movie) {
@@ -102,15 +103,17 @@ class Watchers {
                            Text::tr("--movie-from %1 is not within the run's %2 s")
                                .arg(Seconds(*options.movieFrom), Seconds(plan.plannedMs / 1000)));
         }
-        movie_ = std::make_unique<MovieWatcher>(*options.movie, plan);
+        QString reason = WhyNoMovieAt(*options.movie);
+        const MovieModule* module = reason.isEmpty() ? MovieModule::Load(reason) : nullptr;
+        if (!module) {
+            return MovieFailure(*options.movie, reason);
+        }
+        movie_ = std::make_unique<MovieWatcher>(*module, *options.movie, plan);
         if (movie_->FramesToFilm() == 0) {
             return Refusal(kSimProgram, Text::tr("--movie has no frame to film: no frame of the "
                                                  "run ends between %1 s and %2 s")
                                             .arg(Seconds(movie_->FromMs() / 1000),
                                                  Seconds(movie_->ToMs() / 1000)));
-        }
-        if (const QString why = MovieWriter::WhyNotWritable(*options.movie); !why.isEmpty()) {
-            return MovieFailure(*options.movie, why);
         }
         return std::nullopt;
     }

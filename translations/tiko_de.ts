@@ -237,6 +237,13 @@ Bildschirms an. Qt-Optionen wie -platform und -display funktionieren ebenfalls.<
     </message>
 </context>
 <context>
+    <name>tiko::MovieModule</name>
+    <message>
+        <source>the movie&apos;s encoder %1 cannot be loaded: %2</source>
+        <translation>der Video-Kodierer %1 lässt sich nicht laden: %2</translation>
+    </message>
+</context>
+<context>
     <name>tiko::MovieWriter</name>
     <message>
         <source>a movie&apos;s name ends in one of %1</source>

@@ -238,6 +238,13 @@ también funcionan.</translation>
     </message>
 </context>
 <context>
+    <name>tiko::MovieModule</name>
+    <message>
+        <source>the movie&apos;s encoder %1 cannot be loaded: %2</source>
+        <translation>no se puede cargar el codificador de vídeo %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>tiko::MovieWriter</name>
     <message>
         <source>a movie&apos;s name ends in one of %1</source>

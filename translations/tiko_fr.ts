@@ -238,6 +238,13 @@ supérieur droit de l’écran. Les options propres à Qt, comme -platform et
     </message>
 </context>
 <context>
+    <name>tiko::MovieModule</name>
+    <message>
+        <source>the movie&apos;s encoder %1 cannot be loaded: %2</source>
+        <translation>l’encodeur vidéo %1 ne peut pas être chargé&#xa0;: %2</translation>
+    </message>
+</context>
+<context>
     <name>tiko::MovieWriter</name>
     <message>
         <source>a movie&apos;s name ends in one of %1</source>

@@ -6,9 +6,9 @@
 
 namespace tiko {
 
-MovieWatcher::MovieWatcher(QString path, const MoviePlan& plan)
-    : path_(std::move(path)), frameMs_(plan.frameMs), every_(std::max<std::int64_t>(plan.every, 1)),
-      scale_(plan.scale) {
+MovieWatcher::MovieWatcher(const MovieModule& module, QString path, const MoviePlan& plan)
+    : module_(module), path_(std::move(path)), frameMs_(plan.frameMs),
+      every_(std::max<std::int64_t>(plan.every, 1)), scale_(plan.scale) {
     if (plan.fromMs || plan.toMs) {
         fromMs_ = plan.fromMs.value_or(0);
         toMs_ = std::min(plan.toMs.value_or(plan.plannedMs), plan.plannedMs);
@@ -34,8 +34,8 @@ std::int64_t MovieWatcher::FramesToFilm() const {
 // stretch leaves nothing beside it.
 void MovieWatcher::Film(const Frame& frame) {
     if (!writer_) {
-        writer_ = MovieWriter::Start(
-            path_, {QSize(kRoadWidth, kRoadHeight), scale_, painter_.Colours()}, failure_);
+        writer_ = module_.Start(path_, {QSize(kRoadWidth, kRoadHeight), scale_, painter_.Colours()},
+                                failure_);
         if (!writer_) {
             return;
         }

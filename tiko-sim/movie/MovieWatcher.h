@@ -3,7 +3,8 @@
 
 #include "painting/CarPictures.h"
 #include "painting/RoadPainter.h"
-#include "tiko-sim/movie/MovieWriter.h"
+#include "tiko-sim/movie/Movie.h"
+#include "tiko-sim/movie/MovieModule.h"
 #include "tiko-sim/run/FrameWatcher.h"
 
 #include <QImage>
@@ -39,7 +40,8 @@ class MovieWatcher final : public FrameWatcher {
   public:
     static constexpr double kLongestUnaskedMs = 60000;
 
-    MovieWatcher(QString path, const MoviePlan& plan);
+    // Films through the writer of the module given.
+    MovieWatcher(const MovieModule& module, QString path, const MoviePlan& plan);
     ~MovieWatcher() override;
     MovieWatcher(const MovieWatcher&) = delete;
     MovieWatcher& operator=(const MovieWatcher&) = delete;
@@ -74,6 +76,7 @@ class MovieWatcher final : public FrameWatcher {
   private:
     void Film(const Frame& frame);
 
+    const MovieModule& module_;
     QString path_;
     double fromMs_ = 0;
     double toMs_ = 0;
@@ -85,7 +88,7 @@ class MovieWatcher final : public FrameWatcher {
     CarPictures pictures_;
     RoadPainter painter_{pictures_};
     QImage picture_;
-    std::unique_ptr<MovieWriter> writer_;
+    std::unique_ptr<Movie> writer_;
     QString failure_; // why the movie could not go on
 };
 
