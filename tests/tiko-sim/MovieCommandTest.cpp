@@ -17,12 +17,18 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QThread>
 #include <csignal>
 #include <cstring>
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <poll.h>
+#include <pty.h>
 #include <sys/mount.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace tiko::testing {
 namespace {
@@ -254,6 +260,64 @@ TEST(MovieCommand, endsWithoutAMovieAtASignalBeforeItsStretch) {
         << qPrintable(run.said);
     EXPECT_FALSE(run.summary.isEmpty());
     EXPECT_TRUE(QDir(folder.path()).isEmpty());
+}
+
+// Reads what the terminal shows until `enough` says it is enough or the writer is gone, for at
+// most 30 s.
+QByteArray ReadTerminal(int terminal, const std::function<bool(const QByteArray&)>& enough) {
+    QByteArray shown;
+    QElapsedTimer waited;
+    waited.start();
+    char buffer[4096];
+    for (pollfd reader{terminal, POLLIN, 0}; !enough(shown) && waited.elapsed() < 30000;) {
+        if (::poll(&reader, 1, 100) > 0) {
+            const ssize_t got = ::read(terminal, buffer, sizeof buffer);
+            if (got <= 0) {
+                break; // EIO: no writer is left
+            }
+            shown.append(buffer, got);
+        }
+    }
+    return shown;
+}
+
+// On a terminal, a run that films counts the movie's frames, filmed of all, and takes the line
+// away when a signal ends it.
+TEST(MovieCommand, countsItsFramesOnATerminalWhileItFilms) {
+    QTemporaryDir folder;
+    int terminal = -1;
+    int errorSide = -1;
+    ASSERT_EQ(::openpty(&terminal, &errorSide, nullptr, nullptr, nullptr), 0);
+    const QByteArray path = QFile::encodeName(folder.filePath("road.gif"));
+    const QByteArray config = "XDG_CONFIG_HOME=" + QFile::encodeName(folder.path());
+    const char* const arguments[] = {TIKO_SIM_BINARY,  "--frames",     "100000000", "--movie",
+                                     path.constData(), "--movie-from", "0",         nullptr};
+    const char* const environment[] = {"LANGUAGE=en", "LC_ALL=C.UTF-8", config.constData(),
+                                       nullptr};
+    const pid_t sim = ::fork();
+    if (sim == 0) {
+        ::dup2(errorSide, STDERR_FILENO);
+        ::dup2(::open("/dev/null", O_WRONLY), STDOUT_FILENO);
+        ::execve(arguments[0], const_cast<char* const*>(arguments),
+                 const_cast<char* const*>(environment));
+        ::_exit(127);
+    }
+    ::close(errorSide);
+    const QRegularExpression counting(R"(filmed [\d,]+ of 100,000,000 frames, \d+%, )");
+    const QByteArray shown = ReadTerminal(
+        terminal, [&](const QByteArray& text) { return counting.match(text).hasMatch(); });
+    ::kill(sim, SIGINT);
+    const QByteArray after = ReadTerminal(terminal, [](const QByteArray&) { return false; });
+    int status = 0;
+    ::waitpid(sim, &status, 0);
+    ::close(terminal);
+    EXPECT_TRUE(counting.match(shown).hasMatch()) << shown.right(300).constData();
+    EXPECT_TRUE(WIFEXITED(status)) << status;
+    // The last the line wrote is its clearing: blanks between two returns.
+    const QByteArray all = shown + after;
+    EXPECT_TRUE(all.endsWith(' ' + QByteArray("\r")) &&
+                all.mid(all.lastIndexOf("filmed")).contains('\r'))
+        << all.right(200).toPercentEncoding(" ").constData();
 }
 
 class MovieCommandOntoNoFile : public ::testing::TestWithParam<SpecialFile> {};
