@@ -39,4 +39,12 @@ int PlotFailed(const QString& path, const QString& reason) {
     return Print(kSimProgram, PlotFailure(path, reason));
 }
 
+CommandLineAnswer MovieFailure(const QString& path, const QString& reason) {
+    return {kOutputFailed, Text::tr("cannot write the movie \"%1\": %2").arg(path, reason)};
+}
+
+int MovieFailed(const QString& path, const QString& reason) {
+    return Print(kSimProgram, MovieFailure(path, reason));
+}
+
 } // namespace tiko

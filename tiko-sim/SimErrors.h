@@ -17,5 +17,8 @@ int OutputClosed();
 // The picture cannot be written into its file, and why: said at once, or kept to be said.
 int PlotFailed(const QString& path, const QString& reason);
 CommandLineAnswer PlotFailure(const QString& path, const QString& reason);
+// The movie cannot be written into its file, and why: said at once, or kept to be said.
+int MovieFailed(const QString& path, const QString& reason);
+CommandLineAnswer MovieFailure(const QString& path, const QString& reason);
 
 } // namespace tiko

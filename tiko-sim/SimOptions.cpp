@@ -4,6 +4,7 @@
 #include "program/CommandLineText.h"
 #include "settings/ParameterDerivation.h"
 #include "tiko-sim/diagram/PictureFile.h"
+#include "tiko-sim/movie/MovieFormat.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -23,6 +24,8 @@ constexpr Slider kSweepable[] = {Slider::TrafficN, Slider::TrafficS, Slider::Spe
                                  Slider::Distance, Slider::Consistency};
 
 constexpr int kMostThreads = 256;
+// A road of 472 pixels eight times as large is taller than any screen.
+constexpr int kLargestMovieScale = 8;
 
 // Gives the texts of this file their translation context.
 struct Text {
@@ -93,6 +96,24 @@ void AddOptions(QCommandLineParser& parser) {
          Text::tr("Draw the diagram from this second of the run on (0: from its start)."),
          "SECONDS"},
         {"plot-to", Text::tr("Draw the diagram up to this second of the run."), "SECONDS"},
+        {"movie",
+         Text::tr("Film the road into FILE as the window shows it, a movie of the kind its "
+                  "name ends in: %1; needs --frames. A run longer than a minute is filmed over "
+                  "its last minute.")
+             .arg(KnownMovieNames()),
+         "FILE"},
+        {"movie-from", Text::tr("Film from this second of the run on (0: from its start)."),
+         "SECONDS"},
+        {"movie-to", Text::tr("Film up to this second of the run."), "SECONDS"},
+        {"movie-speed",
+         Text::tr("Film every K-th frame, each shown as long as a frame lasts, so that the "
+                  "movie runs K times as fast; 1 by default."),
+         "K"},
+        {"movie-scale",
+         Text::tr("Enlarge the movie's road N times, each pixel a square of N x N; from 1 to "
+                  "%1, 1 by default.")
+             .arg(kLargestMovieScale),
+         "N"},
         {"sweep",
          Text::tr("Run once at each position of SETTING, side by side, and print one row of "
                   "figures per run and lane: traffic (both lanes), traffic-n, traffic-s, "
@@ -226,6 +247,63 @@ void ReadPlot(const QCommandLineParser& parser, SimOptions& options) {
     ReadPlotStretch(parser, options);
 }
 
+// How the movie films: its stretch, its speed and its scale, each only with a movie to film.
+void ReadMovieManner(const QCommandLineParser& parser, SimOptions& options) {
+    for (const char* option : {"movie-from", "movie-to", "movie-speed", "movie-scale"}) {
+        if (parser.isSet(option) && !options.movie) {
+            throw OptionError(
+                Text::tr("--%1 says how --movie films and needs it").arg(QLatin1String(option)));
+        }
+    }
+    options.movieFrom = Second(parser, "movie-from");
+    options.movieTo = Second(parser, "movie-to");
+    if (options.movieFrom && options.movieTo && *options.movieTo <= *options.movieFrom) {
+        throw OptionError(Text::tr("--movie-to must be later than --movie-from"));
+    }
+    if (parser.isSet("movie-speed")) {
+        options.movieSpeed =
+            WholeNumber(parser, "movie-speed", 1, INT64_MAX, Text::tr("of at least 1"));
+    }
+    if (parser.isSet("movie-scale")) {
+        options.movieScale =
+            static_cast<int>(WholeNumber(parser, "movie-scale", 1, kLargestMovieScale,
+                                         Text::tr("from 1 to %1").arg(kLargestMovieScale)));
+    }
+}
+
+// The stretch filmed is known before the run only for a number of frames on the virtual clock,
+// whose frames all last the same.
+void ReadMovie(const QCommandLineParser& parser, SimOptions& options) {
+    if (!parser.isSet("movie")) {
+        ReadMovieManner(parser, options);
+        return;
+    }
+    const QString path = parser.value("movie");
+    if (!MovieFormatOf(path)) {
+        throw OptionError(
+            Text::tr("--movie films into a file whose name ends in one of %1, not \"%2\"")
+                .arg(KnownMovieNames(), path));
+    }
+    // A name that is only the extension would make a hidden file.
+    if (QFileInfo(path).completeBaseName().isEmpty()) {
+        throw OptionError(
+            Text::tr("--movie needs a file name before the extension, not \"%1\"").arg(path));
+    }
+    if (!options.frames) {
+        throw OptionError(Text::tr("--movie needs --frames, so that the stretch it films is "
+                                   "known before the run"));
+    }
+    if (options.clock == ClockKind::Real) {
+        throw OptionError(Text::tr("--movie films runs on the virtual clock and cannot be used "
+                                   "with --clock real or --view"));
+    }
+    if (parser.isSet("sweep")) {
+        throw OptionError(Text::tr("--movie films a single run and cannot be used with --sweep"));
+    }
+    options.movie = path;
+    ReadMovieManner(parser, options);
+}
+
 // The whole range of what the name sweeps.
 Sweep SweepNamed(const QString& name) {
     const auto whole = [](Slider slider, bool bothLanes) {
@@ -339,6 +417,7 @@ SimOptions Interpret(const QCommandLineParser& parser, const SimSurroundings& su
     ReadClock(parser, options);
     ReadView(parser, surroundings, options);
     ReadPlot(parser, options);
+    ReadMovie(parser, options);
     ReadSweep(parser, surroundings, options);
     // Without an end, a listing or the view, a run would go on in silence until interrupted.
     if (!options.frames && options.listEvery == 0 && !options.view) {

@@ -31,6 +31,13 @@ struct SimOptions {
     // neither is given.
     std::optional<double> plotFrom;
     std::optional<double> plotTo;
+    std::optional<QString> movie; // where to film the road
+    // The stretch of the run it films, in seconds of the run's clock; its last minute where
+    // neither is given.
+    std::optional<double> movieFrom;
+    std::optional<double> movieTo;
+    std::int64_t movieSpeed = 1;   // frames that go by for each frame filmed
+    int movieScale = 1;            // times the road is enlarged
     bool summaryForPeople = false; // a table instead of the JSON line
     std::optional<Sweep> sweep;
     int threads = 1;       // runs of a sweep side by side

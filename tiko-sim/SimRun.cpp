@@ -4,6 +4,8 @@
 #include "program/CommandLineText.h"
 #include "tiko-sim/SimErrors.h"
 #include "tiko-sim/diagram/TimeSpaceDiagram.h"
+#include "tiko-sim/movie/MovieFormat.h"
+#include "tiko-sim/movie/MovieWatcher.h"
 #include "tiko-sim/report/FrameLengths.h"
 #include "tiko-sim/report/SummaryJson.h"
 #include "tiko-sim/report/SummaryTable.h"
@@ -34,6 +36,11 @@ constexpr std::chrono::milliseconds kProgressAfter(2000);
 
 QString Seconds(double seconds) {
     return QLocale().toString(seconds, 'f', QLocale::FloatingPointShortest);
+}
+
+// How far work has come of a total known before it starts.
+Progress ProgressOf(std::int64_t done, std::int64_t total) {
+    return {done, total, total > 0 ? static_cast<double>(done) / static_cast<double>(total) : 0};
 }
 
 // The watchers the options ask for: the figures always, the listing, the diagram and the view.
@@ -75,6 +82,42 @@ class Watchers {
         return std::nullopt;
     }
 
+    // Starts the movie the options ask for; what to end with where it cannot start: a stretch
+    // beyond the run or without a frame, a file that cannot be written, or no encoder to load.
+    std::optional<CommandLineAnswer> StartMovie(const SimOptions& options,
+                                                const Globals& parameters) {
+        if (!options.movie) {
+            return std::nullopt;
+        }
+        const auto ms = [](std::optional<double> seconds) {
+            return seconds ? std::optional(*seconds * 1000) : std::nullopt;
+        };
+        const MoviePlan plan{static_cast<double>(*options.frames) * parameters.FrameDelay,
+                             static_cast<double>(parameters.FrameDelay),
+                             ms(options.movieFrom),
+                             ms(options.movieTo),
+                             options.movieSpeed,
+                             options.movieScale};
+        if (plan.fromMs && *plan.fromMs >= plan.plannedMs) {
+            return Refusal(kSimProgram,
+                           Text::tr("--movie-from %1 is not within the run's %2 s")
+                               .arg(Seconds(*options.movieFrom), Seconds(plan.plannedMs / 1000)));
+        }
+        QString reason = WhyNoMovieAt(*options.movie);
+        const MovieModule* module = reason.isEmpty() ? MovieModule::Load(reason) : nullptr;
+        if (!module) {
+            return MovieFailure(*options.movie, reason);
+        }
+        movie_ = std::make_unique<MovieWatcher>(*module, *options.movie, plan);
+        if (movie_->FramesToFilm() == 0) {
+            return Refusal(kSimProgram, Text::tr("--movie has no frame to film: no frame of the "
+                                                 "run ends between %1 s and %2 s")
+                                            .arg(Seconds(movie_->FromMs() / 1000),
+                                                 Seconds(movie_->ToMs() / 1000)));
+        }
+        return std::nullopt;
+    }
+
     std::vector<FrameWatcher*> All() {
         std::vector<FrameWatcher*> all{&lengths, &figures};
         const auto add = [&all](FrameWatcher* watcher) {
@@ -83,6 +126,7 @@ class Watchers {
             }
         };
         add(diagram_.get());
+        add(movie_.get());
         add(listing_ ? &*listing_ : nullptr);
         add(view_.get());
         add(counting_ ? &*counting_ : nullptr);
@@ -97,17 +141,20 @@ class Watchers {
             (options.listEvery > 0 && options.summaryForPeople)) {
             return;
         }
+        if (movie_) {
+            progress_ = std::make_unique<ProgressLine>(
+                stderr, ProgressUnit::MovieFrames,
+                [this, total = movie_->FramesToFilm()] {
+                    return ProgressOf(movie_->FramesFilmed(), total);
+                },
+                kProgressAfter);
+            return;
+        }
         counting_.emplace(framesRun_,
                           options.clock == ClockKind::Real ? 1 : ProgressWatcher::kFramesAtATime);
         const std::int64_t total = options.frames.value_or(0);
         progress_ = std::make_unique<ProgressLine>(
-            stderr, ProgressUnit::Frames,
-            [this, total] {
-                const std::int64_t done = framesRun_;
-                return Progress{done, total,
-                                total > 0 ? static_cast<double>(done) / static_cast<double>(total)
-                                          : 0};
-            },
+            stderr, ProgressUnit::Frames, [this, total] { return ProgressOf(framesRun_, total); },
             kProgressAfter);
     }
 
@@ -134,12 +181,29 @@ class Watchers {
         return diagram_->Finish({options.positions, end.frames, runMs, figures.Figures()}, error);
     }
 
+    // Ends the movie of the run as it went and puts it in its file's place; the status to end
+    // with. A run that a signal ended before the stretch to film began makes none, which is said.
+    int FinishMovie(const SimOptions& options, const RunEnd& end) {
+        if (!movie_) {
+            return 0;
+        }
+        if (!movie_->Began()) {
+            Warn(Text::tr("%1: the run ended at %2 s, before the stretch to film began; no movie "
+                          "was made")
+                     .arg(kSimProgram, Seconds(static_cast<double>(end.elapsedMs) / 1000)));
+            return 0;
+        }
+        const QString error = movie_->Finish();
+        return error.isEmpty() ? 0 : MovieFailed(*options.movie, error);
+    }
+
     FrameLengths lengths;
     TrafficFigures figures;
 
   private:
     std::optional<TrafficListing> listing_;
     std::unique_ptr<TimeSpaceDiagram> diagram_;
+    std::unique_ptr<MovieWatcher> movie_;
     std::unique_ptr<TerminalView> view_;
     std::atomic<std::int64_t> framesRun_{0};
     std::optional<ProgressWatcher> counting_;
@@ -167,11 +231,16 @@ int Report(std::FILE* out, const SimOptions& options, const Watchers& watchers, 
 int RunSimulation(const SimOptions& options, std::FILE* out, const std::atomic<bool>& interrupted) {
     const RunPlan plan = options.Plan();
     Watchers watchers(options, out, interrupted);
-    watchers.StartProgress(options);
-    if (const auto failed = watchers.StartDiagram(options, plan.parameters)) {
+    std::optional<CommandLineAnswer> failed = watchers.StartDiagram(options, plan.parameters);
+    if (!failed) {
+        failed = watchers.StartMovie(options, plan.parameters);
+    }
+    if (failed) {
         watchers.CloseView();
         return Print(kSimProgram, *failed);
     }
+    // After the movie, whose frames it counts where there is one.
+    watchers.StartProgress(options);
     const RunEnd end = RunFrames(plan, watchers.All(), interrupted);
     watchers.CloseView();
     if (end.error != 0) {
@@ -179,11 +248,12 @@ int RunSimulation(const SimOptions& options, std::FILE* out, const std::atomic<b
     }
     // The summary first: a picture that cannot be written does not take the run's figures with it.
     const int reported = Report(out, options, watchers, end);
+    const int filmed = watchers.FinishMovie(options, end);
     QString error;
     if (!watchers.FinishDiagram(options, end, error)) {
         return PlotFailed(*options.plot, error);
     }
-    return reported;
+    return reported != 0 ? reported : filmed;
 }
 
 } // namespace tiko

@@ -245,6 +245,13 @@ Bildschirms an. Qt-Optionen wie -platform und -display funktionieren ebenfalls.<
     </message>
 </context>
 <context>
+    <name>tiko::MovieModule</name>
+    <message>
+        <source>the movie&apos;s encoder %1 cannot be loaded: %2</source>
+        <translation>der Video-Kodierer %1 lässt sich nicht laden: %2</translation>
+    </message>
+</context>
+<context>
     <name>tiko::MovieWriter</name>
     <message>
         <source>a movie&apos;s name ends in one of %1</source>
@@ -361,6 +368,10 @@ Bildschirms an. Qt-Optionen wie -platform und -display funktionieren ebenfalls.<
     <message>
         <source>%1 left</source>
         <translation>noch %1</translation>
+    </message>
+    <message>
+        <source>filmed %1 of %2 frames</source>
+        <translation>%1 von %2 Bildern gefilmt</translation>
     </message>
 </context>
 <context>
@@ -502,6 +513,10 @@ Bildschirms an. Qt-Optionen wie -platform und -display funktionieren ebenfalls.<
     <message>
         <source>cannot write the plot &quot;%1&quot;: %2</source>
         <translation>das Diagramm „%1“ kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>cannot write the movie &quot;%1&quot;: %2</source>
+        <translation>das Video „%1“ kann nicht geschrieben werden: %2</translation>
     </message>
 </context>
 <context>
@@ -684,6 +699,54 @@ Einheit.</translation>
         <source>the road is redrawn in place, which a terminal that cannot move its cursor (TERM dumb or unset) cannot show; run with --frames N for a summary instead</source>
         <translation>die Straße wird an Ort und Stelle neu gezeichnet, und das kann ein Terminal nicht zeigen, das seinen Cursor nicht bewegen kann (TERM dumb oder nicht gesetzt); mit --frames N gibt es stattdessen eine Zusammenfassung</translation>
     </message>
+    <message>
+        <source>Film the road into FILE as the window shows it, a movie of the kind its name ends in: %1; needs --frames. A run longer than a minute is filmed over its last minute.</source>
+        <translation>Die Straße, wie das Fenster sie zeigt, als Video in FILE filmen, im Format, auf das der Name endet: %1; erfordert --frames. Ein Lauf von mehr als einer Minute wird über seine letzte Minute gefilmt.</translation>
+    </message>
+    <message>
+        <source>Film from this second of the run on (0: from its start).</source>
+        <translation>Ab dieser Sekunde des Laufs filmen (0: von seinem Beginn an).</translation>
+    </message>
+    <message>
+        <source>Film up to this second of the run.</source>
+        <translation>Bis zu dieser Sekunde des Laufs filmen.</translation>
+    </message>
+    <message>
+        <source>Film every K-th frame, each shown as long as a frame lasts, so that the movie runs K times as fast; 1 by default.</source>
+        <translation>Jedes K-te Bild filmen, jedes so lange gezeigt, wie ein Bild dauert, sodass das Video K-mal so schnell läuft; Vorgabe 1.</translation>
+    </message>
+    <message>
+        <source>Enlarge the movie&apos;s road N times, each pixel a square of N x N; from 1 to %1, 1 by default.</source>
+        <translation>Die Straße im Video N-fach vergrößern, jedes Pixel ein Quadrat von N x N; von 1 bis %1, Vorgabe 1.</translation>
+    </message>
+    <message>
+        <source>--%1 says how --movie films and needs it</source>
+        <translation>--%1 bestimmt, wie --movie filmt, und erfordert es</translation>
+    </message>
+    <message>
+        <source>--movie-to must be later than --movie-from</source>
+        <translation>--movie-to muss später als --movie-from sein</translation>
+    </message>
+    <message>
+        <source>--movie films into a file whose name ends in one of %1, not &quot;%2&quot;</source>
+        <translation>--movie filmt in eine Datei, deren Name auf eine dieser Endungen endet: %1, nicht „%2“</translation>
+    </message>
+    <message>
+        <source>--movie needs a file name before the extension, not &quot;%1&quot;</source>
+        <translation>--movie braucht einen Dateinamen vor der Endung, nicht „%1“</translation>
+    </message>
+    <message>
+        <source>--movie needs --frames, so that the stretch it films is known before the run</source>
+        <translation>--movie erfordert --frames, damit der gefilmte Abschnitt vor dem Lauf feststeht</translation>
+    </message>
+    <message>
+        <source>--movie films runs on the virtual clock and cannot be used with --clock real or --view</source>
+        <translation>--movie filmt Läufe mit virtueller Uhr und lässt sich nicht mit --clock real oder --view kombinieren</translation>
+    </message>
+    <message>
+        <source>--movie films a single run and cannot be used with --sweep</source>
+        <translation>--movie filmt einen einzelnen Lauf und lässt sich nicht mit --sweep kombinieren</translation>
+    </message>
 </context>
 <context>
     <name>tiko::SimRun</name>
@@ -694,6 +757,18 @@ Einheit.</translation>
     <message>
         <source>%1: the run ended at %2 s, before the stretch to plot began; no plot was drawn</source>
         <translation>%1: Der Lauf endete bei %2 s, vor dem zu zeichnenden Abschnitt; es wurde kein Diagramm gezeichnet</translation>
+    </message>
+    <message>
+        <source>--movie-from %1 is not within the run&apos;s %2 s</source>
+        <translation>--movie-from %1 liegt nicht innerhalb der %2 s des Laufs</translation>
+    </message>
+    <message>
+        <source>--movie has no frame to film: no frame of the run ends between %1 s and %2 s</source>
+        <translation>--movie hat kein Bild zu filmen: kein Bild des Laufs endet zwischen %1 s und %2 s</translation>
+    </message>
+    <message>
+        <source>%1: the run ended at %2 s, before the stretch to film began; no movie was made</source>
+        <translation>%1: Der Lauf endete bei %2 s, vor dem zu filmenden Abschnitt; es wurde kein Video erstellt</translation>
     </message>
 </context>
 <context>

@@ -246,6 +246,13 @@ también funcionan.</translation>
     </message>
 </context>
 <context>
+    <name>tiko::MovieModule</name>
+    <message>
+        <source>the movie&apos;s encoder %1 cannot be loaded: %2</source>
+        <translation>no se puede cargar el codificador de vídeo %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>tiko::MovieWriter</name>
     <message>
         <source>a movie&apos;s name ends in one of %1</source>
@@ -362,6 +369,10 @@ también funcionan.</translation>
     <message>
         <source>%1 left</source>
         <translation>faltan %1</translation>
+    </message>
+    <message>
+        <source>filmed %1 of %2 frames</source>
+        <translation>%1 de %2 fotogramas filmados</translation>
     </message>
 </context>
 <context>
@@ -503,6 +514,10 @@ también funcionan.</translation>
     <message>
         <source>cannot write the plot &quot;%1&quot;: %2</source>
         <translation>no se puede escribir el diagrama «%1»: %2</translation>
+    </message>
+    <message>
+        <source>cannot write the movie &quot;%1&quot;: %2</source>
+        <translation>no se puede escribir el vídeo «%1»: %2</translation>
     </message>
 </context>
 <context>
@@ -684,6 +699,54 @@ una línea JSON. «man tiko-sim» explica cada campo y su unidad.</translation>
         <source>the road is redrawn in place, which a terminal that cannot move its cursor (TERM dumb or unset) cannot show; run with --frames N for a summary instead</source>
         <translation>la carretera se redibuja en su sitio, y una terminal que no puede mover su cursor (TERM dumb o sin definir) no puede mostrarlo; use --frames N para obtener un resumen</translation>
     </message>
+    <message>
+        <source>Film the road into FILE as the window shows it, a movie of the kind its name ends in: %1; needs --frames. A run longer than a minute is filmed over its last minute.</source>
+        <translation>Filma la carretera tal como la muestra la ventana en FILE, un vídeo del formato en que termina su nombre: %1; requiere --frames. Una simulación de más de un minuto se filma en su último minuto.</translation>
+    </message>
+    <message>
+        <source>Film from this second of the run on (0: from its start).</source>
+        <translation>Filma desde este segundo de la simulación (0: desde su comienzo).</translation>
+    </message>
+    <message>
+        <source>Film up to this second of the run.</source>
+        <translation>Filma hasta este segundo de la simulación.</translation>
+    </message>
+    <message>
+        <source>Film every K-th frame, each shown as long as a frame lasts, so that the movie runs K times as fast; 1 by default.</source>
+        <translation>Filma uno de cada K fotogramas, cada uno mostrado lo que dura un fotograma, de modo que el vídeo va K veces más rápido; 1 por defecto.</translation>
+    </message>
+    <message>
+        <source>Enlarge the movie&apos;s road N times, each pixel a square of N x N; from 1 to %1, 1 by default.</source>
+        <translation>Amplía N veces la carretera del vídeo, cada píxel un cuadrado de N x N; de 1 a %1, 1 por defecto.</translation>
+    </message>
+    <message>
+        <source>--%1 says how --movie films and needs it</source>
+        <translation>--%1 indica cómo filma --movie y lo requiere</translation>
+    </message>
+    <message>
+        <source>--movie-to must be later than --movie-from</source>
+        <translation>--movie-to debe ser posterior a --movie-from</translation>
+    </message>
+    <message>
+        <source>--movie films into a file whose name ends in one of %1, not &quot;%2&quot;</source>
+        <translation>--movie filma en un archivo cuyo nombre termina en una de estas extensiones: %1, no «%2»</translation>
+    </message>
+    <message>
+        <source>--movie needs a file name before the extension, not &quot;%1&quot;</source>
+        <translation>--movie necesita un nombre de archivo antes de la extensión, no «%1»</translation>
+    </message>
+    <message>
+        <source>--movie needs --frames, so that the stretch it films is known before the run</source>
+        <translation>--movie requiere --frames, para que el tramo que filma se conozca antes de la simulación</translation>
+    </message>
+    <message>
+        <source>--movie films runs on the virtual clock and cannot be used with --clock real or --view</source>
+        <translation>--movie filma simulaciones con el reloj virtual y no se puede usar con --clock real ni --view</translation>
+    </message>
+    <message>
+        <source>--movie films a single run and cannot be used with --sweep</source>
+        <translation>--movie filma una sola simulación y no se puede usar con --sweep</translation>
+    </message>
 </context>
 <context>
     <name>tiko::SimRun</name>
@@ -694,6 +757,18 @@ una línea JSON. «man tiko-sim» explica cada campo y su unidad.</translation>
     <message>
         <source>%1: the run ended at %2 s, before the stretch to plot began; no plot was drawn</source>
         <translation>%1: la simulación terminó a los %2 s, antes del tramo que dibujar; no se dibujó ningún diagrama</translation>
+    </message>
+    <message>
+        <source>--movie-from %1 is not within the run&apos;s %2 s</source>
+        <translation>--movie-from %1 no está dentro de los %2 s de la simulación</translation>
+    </message>
+    <message>
+        <source>--movie has no frame to film: no frame of the run ends between %1 s and %2 s</source>
+        <translation>--movie no tiene ningún fotograma que filmar: ningún fotograma de la simulación termina entre %1 s y %2 s</translation>
+    </message>
+    <message>
+        <source>%1: the run ended at %2 s, before the stretch to film began; no movie was made</source>
+        <translation>%1: la simulación terminó a los %2 s, antes del tramo que filmar; no se hizo ningún vídeo</translation>
     </message>
 </context>
 <context>

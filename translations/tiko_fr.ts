@@ -246,6 +246,13 @@ supérieur droit de l’écran. Les options propres à Qt, comme -platform et
     </message>
 </context>
 <context>
+    <name>tiko::MovieModule</name>
+    <message>
+        <source>the movie&apos;s encoder %1 cannot be loaded: %2</source>
+        <translation>l’encodeur vidéo %1 ne peut pas être chargé&#xa0;: %2</translation>
+    </message>
+</context>
+<context>
     <name>tiko::MovieWriter</name>
     <message>
         <source>a movie&apos;s name ends in one of %1</source>
@@ -362,6 +369,10 @@ supérieur droit de l’écran. Les options propres à Qt, comme -platform et
     <message>
         <source>%1 left</source>
         <translation>encore %1</translation>
+    </message>
+    <message>
+        <source>filmed %1 of %2 frames</source>
+        <translation>%1 images filmées sur %2</translation>
     </message>
 </context>
 <context>
@@ -503,6 +514,10 @@ supérieur droit de l’écran. Les options propres à Qt, comme -platform et
     <message>
         <source>cannot write the plot &quot;%1&quot;: %2</source>
         <translation>impossible d’écrire le diagramme «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>cannot write the movie &quot;%1&quot;: %2</source>
+        <translation>impossible d’écrire la vidéo «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
     </message>
 </context>
 <context>
@@ -685,6 +700,54 @@ champ et son unité.</translation>
         <source>the road is redrawn in place, which a terminal that cannot move its cursor (TERM dumb or unset) cannot show; run with --frames N for a summary instead</source>
         <translation>la route est redessinée sur place, ce qu’un terminal qui ne peut pas déplacer son curseur (TERM dumb ou absent) ne peut pas montrer&#xa0;; lancez plutôt --frames N pour un résumé</translation>
     </message>
+    <message>
+        <source>Film the road into FILE as the window shows it, a movie of the kind its name ends in: %1; needs --frames. A run longer than a minute is filmed over its last minute.</source>
+        <translation>Filme la route telle que la montre la fenêtre dans FILE, une vidéo au format que donne la fin de son nom&#xa0;: %1&#xa0;; nécessite --frames. Une simulation de plus d’une minute est filmée sur sa dernière minute.</translation>
+    </message>
+    <message>
+        <source>Film from this second of the run on (0: from its start).</source>
+        <translation>Filme à partir de cette seconde de la simulation (0&#xa0;: depuis son début).</translation>
+    </message>
+    <message>
+        <source>Film up to this second of the run.</source>
+        <translation>Filme jusqu’à cette seconde de la simulation.</translation>
+    </message>
+    <message>
+        <source>Film every K-th frame, each shown as long as a frame lasts, so that the movie runs K times as fast; 1 by default.</source>
+        <translation>Filme une image sur K, chacune montrée aussi longtemps que dure une image, de sorte que la vidéo va K fois plus vite&#xa0;; 1 par défaut.</translation>
+    </message>
+    <message>
+        <source>Enlarge the movie&apos;s road N times, each pixel a square of N x N; from 1 to %1, 1 by default.</source>
+        <translation>Agrandit N fois la route de la vidéo, chaque pixel devenant un carré de N x N&#xa0;; entre 1 et %1, 1 par défaut.</translation>
+    </message>
+    <message>
+        <source>--%1 says how --movie films and needs it</source>
+        <translation>--%1 règle la façon dont --movie filme et le nécessite</translation>
+    </message>
+    <message>
+        <source>--movie-to must be later than --movie-from</source>
+        <translation>--movie-to doit être postérieur à --movie-from</translation>
+    </message>
+    <message>
+        <source>--movie films into a file whose name ends in one of %1, not &quot;%2&quot;</source>
+        <translation>--movie filme dans un fichier dont le nom se termine par l’une de ces extensions&#xa0;: %1, et non «&#xa0;%2&#xa0;»</translation>
+    </message>
+    <message>
+        <source>--movie needs a file name before the extension, not &quot;%1&quot;</source>
+        <translation>--movie demande un nom de fichier avant l’extension, et non «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>--movie needs --frames, so that the stretch it films is known before the run</source>
+        <translation>--movie nécessite --frames, pour que la période filmée soit connue avant la simulation</translation>
+    </message>
+    <message>
+        <source>--movie films runs on the virtual clock and cannot be used with --clock real or --view</source>
+        <translation>--movie ne filme que des simulations à horloge virtuelle et ne s’emploie pas avec --clock real ni --view</translation>
+    </message>
+    <message>
+        <source>--movie films a single run and cannot be used with --sweep</source>
+        <translation>--movie filme une seule simulation et ne s’emploie pas avec --sweep</translation>
+    </message>
 </context>
 <context>
     <name>tiko::SimRun</name>
@@ -695,6 +758,18 @@ champ et son unité.</translation>
     <message>
         <source>%1: the run ended at %2 s, before the stretch to plot began; no plot was drawn</source>
         <translation>%1&#xa0;: la simulation s’est terminée à %2&#xa0;s, avant le début de la période à dessiner&#xa0;; aucun diagramme n’a été dessiné</translation>
+    </message>
+    <message>
+        <source>--movie-from %1 is not within the run&apos;s %2 s</source>
+        <translation>--movie-from %1 n’est pas dans les %2&#xa0;s de la simulation</translation>
+    </message>
+    <message>
+        <source>--movie has no frame to film: no frame of the run ends between %1 s and %2 s</source>
+        <translation>--movie n’a aucune image à filmer&#xa0;: aucune image de la simulation ne se termine entre %1&#xa0;s et %2&#xa0;s</translation>
+    </message>
+    <message>
+        <source>%1: the run ended at %2 s, before the stretch to film began; no movie was made</source>
+        <translation>%1&#xa0;: la simulation s’est terminée à %2&#xa0;s, avant le début de la période à filmer&#xa0;; aucune vidéo n’a été réalisée</translation>
     </message>
 </context>
 <context>
@@ -1018,11 +1093,11 @@ champ et son unité.</translation>
     </message>
     <message>
         <source>Make the terminal at least %1 x %2 to see the road.</source>
-        <translation>Agrandissez le terminal à %1 x %2 au minimum pour voir la route.</translation>
+        <translation>Agrandissez le terminal à %1&#xa0;x&#xa0;%2 au minimum pour voir la route.</translation>
     </message>
     <message>
         <source>cars: left %1, right %2</source>
-        <translation>voitures : gauche %1, droite %2</translation>
+        <translation>voitures&#xa0;: gauche %1, droite %2</translation>
     </message>
 </context>
 <context>

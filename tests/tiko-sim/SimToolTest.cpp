@@ -100,7 +100,27 @@ INSTANTIATE_TEST_SUITE_P(
                      "--sweep can be given only once"},
         BadArguments{{"--frames=10", "--frames", "10"}, "--frames can be given only once"},
         BadArguments{{"--frames", "10", "--traffic-n", "3", "--traffic-n=3"},
-                     "--traffic-n can be given only once"}));
+                     "--traffic-n can be given only once"},
+        // A movie: a known format by the name, a run whose stretch is known before it starts,
+        // and how it films only with a movie to film.
+        BadArguments{{"--frames", "10", "--movie", "road.avi"},
+                     "--movie films into a file whose name ends in one of .webm, .mp4, .gif, "
+                     ".png, .apng, not \"road.avi\""},
+        BadArguments{{"--frames", "10", "--movie", "films/.GIF"}, "\"films/.GIF\""},
+        BadArguments{{"--movie", "road.webm"}, "--movie needs --frames"},
+        BadArguments{{"--frames", "10", "--clock", "real", "--movie", "road.webm"}, "--clock real"},
+        BadArguments{{"--frames", "10", "--sweep", "traffic", "--movie", "road.webm"}, "--sweep"},
+        BadArguments{{"--frames", "10", "--movie-speed", "2"}, "--movie-speed says how --movie"},
+        BadArguments{{"--frames", "10", "--movie-from", "1"}, "--movie-from says how --movie"},
+        BadArguments{{"--frames", "10", "--movie", "r.gif", "--movie-from", "3", "--movie-to", "2"},
+                     "--movie-to must be later than --movie-from"},
+        BadArguments{{"--frames", "10", "--movie", "r.gif", "--movie-to", "-2"}, "--movie-to"},
+        BadArguments{{"--frames", "10", "--movie", "r.gif", "--movie-speed", "0"},
+                     "--movie-speed must be a whole number of at least 1"},
+        BadArguments{{"--frames", "10", "--movie", "r.gif", "--movie-scale", "9"},
+                     "--movie-scale must be a whole number from 1 to 8"},
+        BadArguments{{"--frames", "10", "--movie", "r.gif", "--movie-scale", "1.5"},
+                     "--movie-scale"}));
 
 TEST(SimOptions, helpNamesTheProgramAndListsOnlyItsOwnOptions) {
     const ParsedOptions parsed = Parse({"--help"});

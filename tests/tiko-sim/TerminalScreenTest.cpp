@@ -228,7 +228,7 @@ class TerminalScreenLanguages : public InEachLanguage {};
 TEST_P(TerminalScreenLanguages, noLineIsWiderThanTheTerminal) {
     TrafficState traffic;
     CarImageTable images;
-    for (const auto [columns, rows] : {std::pair{32, 12}, std::pair{45, 12}, std::pair{32, 30}}) {
+    for (const auto& [columns, rows] : {std::pair{32, 12}, std::pair{45, 12}, std::pair{32, 30}}) {
         for (const bool paused : {false, true}) {
             for (const bool keysShown : {false, true}) {
                 ViewState state;

@@ -157,8 +157,9 @@ QString ProgressLine::Describe(ProgressUnit unit, const Progress& progress,
             ? Duration(std::chrono::milliseconds(static_cast<std::int64_t>(
                   static_cast<double>(elapsed.count()) * (1 - progress.share) / progress.share)))
             : QStringLiteral("?");
-    const QString count =
-        unit == ProgressUnit::Runs ? Text::tr("%1 of %2 runs done") : Text::tr("frame %1 of %2");
+    const QString count = unit == ProgressUnit::Runs          ? Text::tr("%1 of %2 runs done")
+                          : unit == ProgressUnit::MovieFrames ? Text::tr("filmed %1 of %2 frames")
+                                                              : Text::tr("frame %1 of %2");
     return FittedText({{count.arg(done, total), 2},
                        {Text::tr("%1%").arg(static_cast<int>(progress.share * 100)), 3},
                        soFar,

@@ -15,12 +15,14 @@ namespace tiko {
 
 // How far long work has come, as the work counts it.
 struct Progress {
-    std::int64_t done = 0;  // frames run, or runs done
+    std::int64_t done = 0;  // frames run, frames filmed, or runs done
     std::int64_t total = 0; // of them all; 0 where the work has no planned end
     double share = 0;       // of the whole work done, from 0 to 1: what the time left follows
 };
 
-enum class ProgressUnit { Frames, Runs };
+// What the work counts: a run's frames, a movie's (filming costs a frame thousands of times what
+// running it does, so a filmed run goes as its movie goes), or a sweep's runs.
+enum class ProgressUnit { Frames, MovieFrames, Runs };
 
 // One line on a terminal, standard error, that says how far long work has come: how much of it
 // is done, the time it has taken and the time it will still take, fitted to the terminal's width
