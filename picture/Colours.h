@@ -25,6 +25,7 @@ inline constexpr Rgb kCellColours[kColourCells] = {
 inline constexpr PerLane<Rgb> kTemplateColours{kCellColours[4], kCellColours[3]};
 
 // The road's markings: orange edge lines and a white dashed centre line on black.
+inline constexpr Rgb kRoadColour{0, 0, 0};
 inline constexpr Rgb kEdgeLineColour{255, 128, 0};
 inline constexpr Rgb kCentreLineColour{255, 255, 255};
 

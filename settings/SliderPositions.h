@@ -20,6 +20,8 @@ class SliderPositions : public TrafficLevels {
 
     int Level(Lane lane) override;
 
+    bool operator==(const SliderPositions& other) const { return positions_ == other.positions_; }
+
   private:
     std::array<int, kSliders.size()> positions_;
 };

@@ -42,6 +42,8 @@ struct SliderRecord {
     // A parameter's: which one, and what it is at a position within the range.
     std::int16_t Globals::*parameter = nullptr;
     int (*derive)(int position) = nullptr;
+    // A parameter's value in words, %1 standing for it, where its unit means something to a user.
+    const char* valueWords = nullptr;
     // A traffic level's lane.
     Lane lane = Lane::North;
     // Where the dialog's label beside it, or the figures and diagrams, call it something shorter
@@ -73,7 +75,8 @@ inline constexpr std::array<SliderRecord, 5> kSliders{{
      .design = 5,
      .kind = SliderKind::Parameter,
      .parameter = &Globals::FrameDelay,
-     .derive = [](int position) { return position * 10; }},
+     .derive = [](int position) { return position * 10; },
+     .valueWords = QT_TRANSLATE_NOOP("tiko::Sliders", "%1 ms frames")},
     {.slider = Slider::Speed,
      .key = "Car Speed",
      .control = "Speed",

@@ -10,8 +10,23 @@ namespace tiko {
 
 SteadyClock::SteadyClock() : origin_(std::chrono::steady_clock::now()) {}
 
+std::chrono::steady_clock::time_point SteadyClock::Now() const {
+    return pausedAt_.value_or(std::chrono::steady_clock::now());
+}
+
+void SteadyClock::Pause() {
+    pausedAt_ = Now();
+}
+
+void SteadyClock::Resume() {
+    if (pausedAt_) {
+        origin_ += std::chrono::steady_clock::now() - *pausedAt_;
+        pausedAt_.reset();
+    }
+}
+
 std::int32_t SteadyClock::Milliseconds() {
-    const auto elapsed = std::chrono::steady_clock::now() - origin_;
+    const auto elapsed = Now() - origin_;
     return ClockAdd(0, std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count());
 }
 

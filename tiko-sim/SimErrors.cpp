@@ -47,4 +47,12 @@ int FileFailed(const QString& path, const QString& reason) {
     return Print(kSimProgram, FileFailure(path, reason));
 }
 
+CommandLineAnswer MovieFailure(const QString& path, const QString& reason) {
+    return {kOutputFailed, Text::tr("cannot write the movie \"%1\": %2").arg(path, reason)};
+}
+
+int MovieFailed(const QString& path, const QString& reason) {
+    return Print(kSimProgram, MovieFailure(path, reason));
+}
+
 } // namespace tiko

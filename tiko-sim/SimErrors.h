@@ -23,5 +23,8 @@ CommandLineAnswer PlotFailure(const QString& path, const QString& reason);
 // A file the run records into (--trips, --series) cannot be written, and why.
 int FileFailed(const QString& path, const QString& reason);
 CommandLineAnswer FileFailure(const QString& path, const QString& reason);
+// The movie cannot be written into its file, and why: said at once, or kept to be said.
+int MovieFailed(const QString& path, const QString& reason);
+CommandLineAnswer MovieFailure(const QString& path, const QString& reason);
 
 } // namespace tiko

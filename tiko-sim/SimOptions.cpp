@@ -4,6 +4,7 @@
 #include "program/CommandLineText.h"
 #include "settings/ParameterDerivation.h"
 #include "tiko-sim/diagram/PictureFile.h"
+#include "tiko-sim/movie/MovieFormat.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -24,6 +25,8 @@ constexpr Slider kSweepable[] = {Slider::TrafficN, Slider::TrafficS, Slider::Spe
 
 constexpr int kMostThreads = 256;
 constexpr int kMostRepeats = 10000;
+// A road of 472 pixels eight times as large is taller than any screen.
+constexpr int kLargestMovieScale = 8;
 
 // Gives the texts of this file their translation context.
 struct Text {
@@ -91,7 +94,8 @@ void AddOptions(QCommandLineParser& parser) {
                   "window's own, by default."),
          "N"},
         {"list-every", Text::tr("Print the cars every N frames."), "N"},
-        {"view", Text::tr("Draw the road in the terminal in real time; q or Ctrl-C ends it.")},
+        {"view", Text::tr("Draw the road in the terminal in real time; its keys pause it and move "
+                          "the sliders (? shows them), q or Ctrl-C ends it.")},
         {"plot",
          Text::tr("Draw the run's time-space diagram into FILE, a .png or .svg picture; "
                   "needs --frames. A run longer than a minute is drawn over its last minute."),
@@ -110,6 +114,24 @@ void AddOptions(QCommandLineParser& parser) {
          "FILE"},
         {"interval", Text::tr("The length of --series' intervals; 60 seconds by default."),
          "SECONDS"},
+        {"movie",
+         Text::tr("Film the road into FILE as the window shows it, a movie of the kind its "
+                  "name ends in: %1; needs --frames. A run longer than a minute is filmed over "
+                  "its last minute.")
+             .arg(KnownMovieNames()),
+         "FILE"},
+        {"movie-from", Text::tr("Film from this second of the run on (0: from its start)."),
+         "SECONDS"},
+        {"movie-to", Text::tr("Film up to this second of the run."), "SECONDS"},
+        {"movie-speed",
+         Text::tr("Film every K-th frame, each shown as long as a frame lasts, so that the "
+                  "movie runs K times as fast; 1 by default."),
+         "K"},
+        {"movie-scale",
+         Text::tr("Enlarge the movie's road N times, each pixel a square of N x N; from 1 to "
+                  "%1, 1 by default.")
+             .arg(kLargestMovieScale),
+         "N"},
         {"sweep",
          Text::tr("Run once at each position of SETTING, side by side, and print one row of "
                   "figures per run and lane: traffic (both lanes), traffic-n, traffic-s, "
@@ -186,8 +208,14 @@ void ReadView(const QCommandLineParser& parser, const SimSurroundings& surroundi
     if (!surroundings.outputIsTerminal) {
         throw OptionError(Text::tr("--view draws in a terminal, and the output is not one"));
     }
+    // Such a terminal could only show frame after frame scrolling past, some twenty a second.
+    if (!surroundings.terminal.movesCursor) {
+        throw OptionError(Text::tr("the road is redrawn in place, which a terminal that cannot "
+                                   "move its cursor (TERM dumb or unset) cannot show; run with "
+                                   "--frames N for a summary instead"));
+    }
     options.clock = ClockKind::Real;
-    options.colour = surroundings.terminalHasColour;
+    options.colours = surroundings.terminal.colours;
 }
 
 // Seconds of the run's clock, from its start.
@@ -245,6 +273,63 @@ void ReadPlot(const QCommandLineParser& parser, SimOptions& options) {
     ReadPlotStretch(parser, options);
 }
 
+// How the movie films: its stretch, its speed and its scale, each only with a movie to film.
+void ReadMovieManner(const QCommandLineParser& parser, SimOptions& options) {
+    for (const char* option : {"movie-from", "movie-to", "movie-speed", "movie-scale"}) {
+        if (parser.isSet(option) && !options.movie) {
+            throw OptionError(
+                Text::tr("--%1 says how --movie films and needs it").arg(QLatin1String(option)));
+        }
+    }
+    options.movieFrom = Second(parser, "movie-from");
+    options.movieTo = Second(parser, "movie-to");
+    if (options.movieFrom && options.movieTo && *options.movieTo <= *options.movieFrom) {
+        throw OptionError(Text::tr("--movie-to must be later than --movie-from"));
+    }
+    if (parser.isSet("movie-speed")) {
+        options.movieSpeed =
+            WholeNumber(parser, "movie-speed", 1, INT64_MAX, Text::tr("of at least 1"));
+    }
+    if (parser.isSet("movie-scale")) {
+        options.movieScale =
+            static_cast<int>(WholeNumber(parser, "movie-scale", 1, kLargestMovieScale,
+                                         Text::tr("from 1 to %1").arg(kLargestMovieScale)));
+    }
+}
+
+// The stretch filmed is known before the run only for a number of frames on the virtual clock,
+// whose frames all last the same.
+void ReadMovie(const QCommandLineParser& parser, SimOptions& options) {
+    if (!parser.isSet("movie")) {
+        ReadMovieManner(parser, options);
+        return;
+    }
+    const QString path = parser.value("movie");
+    if (!MovieFormatOf(path)) {
+        throw OptionError(
+            Text::tr("--movie films into a file whose name ends in one of %1, not \"%2\"")
+                .arg(KnownMovieNames(), path));
+    }
+    // A name that is only the extension would make a hidden file.
+    if (QFileInfo(path).completeBaseName().isEmpty()) {
+        throw OptionError(
+            Text::tr("--movie needs a file name before the extension, not \"%1\"").arg(path));
+    }
+    if (!options.frames) {
+        throw OptionError(Text::tr("--movie needs --frames, so that the stretch it films is "
+                                   "known before the run"));
+    }
+    if (options.clock == ClockKind::Real) {
+        throw OptionError(Text::tr("--movie films runs on the virtual clock and cannot be used "
+                                   "with --clock real or --view"));
+    }
+    if (parser.isSet("sweep")) {
+        throw OptionError(Text::tr("--movie films a single run and cannot be used with --sweep"));
+    }
+    options.movie = path;
+    ReadMovieManner(parser, options);
+}
+
 // A file written as the run goes, besides the output; not the file another option writes.
 std::optional<QString> FileOf(const QCommandLineParser& parser, const QString& name,
                               QStringList& taken) {
@@ -263,8 +348,10 @@ std::optional<QString> FileOf(const QCommandLineParser& parser, const QString& n
 // Each car's trip and the series are a single run's, written as it goes.
 void ReadRecords(const QCommandLineParser& parser, SimOptions& options) {
     QStringList taken;
-    if (options.plot) {
-        taken << QFileInfo(*options.plot).absoluteFilePath();
+    for (const std::optional<QString>& picture : {options.plot, options.movie}) {
+        if (picture) {
+            taken << QFileInfo(*picture).absoluteFilePath();
+        }
     }
     options.trips = FileOf(parser, "trips", taken);
     options.series = FileOf(parser, "series", taken);
@@ -424,6 +511,7 @@ SimOptions Interpret(const QCommandLineParser& parser, const SimSurroundings& su
     ReadClock(parser, options);
     ReadView(parser, surroundings, options);
     ReadPlot(parser, options);
+    ReadMovie(parser, options);
     ReadRecords(parser, options);
     ReadSweep(parser, surroundings, options);
     // Without an end, a listing or the view, a run would go on in silence until interrupted.
@@ -445,7 +533,7 @@ RunPlan SimOptions::Plan() const {
 }
 
 RunSetup SimOptions::Setup() const {
-    RunSetup setup{positions, std::nullopt, sources, seed, frames};
+    RunSetup setup{.positions = positions, .sources = sources, .seed = seed, .frames = frames};
     if (clock == ClockKind::Virtual) {
         setup.virtualStartSeconds = startTime;
     }

@@ -6,6 +6,7 @@
 #include "tiko-sim/report/RunSetup.h"
 #include "tiko-sim/report/SweepResults.h"
 #include "tiko-sim/run/RunPlan.h"
+#include "tiko-sim/terminal/TerminalAbilities.h"
 
 #include <QStringList>
 #include <cstdint>
@@ -28,12 +29,19 @@ struct SimOptions {
     std::uint32_t seed = 0;          // the stream of random draws, the first of a sweep's
     std::int64_t listEvery = 0;      // 0: no listings
     bool view = false;
-    bool colour = true;          // whether the view draws in colour
+    ColourDepth colours = ColourDepth::TrueColour; // what colours the view draws in
     std::optional<QString> plot; // where to draw the time-space diagram
     // The stretch of the run it draws, in seconds of the run's clock; its last minute where
     // neither is given.
     std::optional<double> plotFrom;
     std::optional<double> plotTo;
+    std::optional<QString> movie; // where to film the road
+    // The stretch of the run it films, in seconds of the run's clock; its last minute where
+    // neither is given.
+    std::optional<double> movieFrom;
+    std::optional<double> movieTo;
+    std::int64_t movieSpeed = 1;   // frames that go by for each frame filmed
+    int movieScale = 1;            // times the road is enlarged
     bool summaryForPeople = false; // a table instead of the JSON line
     std::optional<QString> trips;  // where each car's trip is written
     std::optional<QString> series; // where the traffic over each interval is written
@@ -52,7 +60,7 @@ struct SimOptions {
 // What the command line is read against, besides the arguments themselves.
 struct SimSurroundings {
     bool outputIsTerminal = true;
-    bool terminalHasColour = true;
+    TerminalAbilities terminal;
     bool errorIsTerminal = false;
     int cores = 1;
 };

@@ -5,6 +5,8 @@
 #include "program/CommandLineText.h"
 #include "tiko-sim/SimErrors.h"
 #include "tiko-sim/diagram/TimeSpaceDiagram.h"
+#include "tiko-sim/movie/MovieFormat.h"
+#include "tiko-sim/movie/MovieWatcher.h"
 #include "tiko-sim/report/FrameLengths.h"
 #include "tiko-sim/report/SummaryJson.h"
 #include "tiko-sim/report/SummaryTable.h"
@@ -37,6 +39,11 @@ constexpr std::chrono::milliseconds kProgressAfter(2000);
 
 QString Seconds(double seconds) {
     return QLocale().toString(seconds, 'f', QLocale::FloatingPointShortest);
+}
+
+// How far work has come of a total known before it starts.
+Progress ProgressOf(std::int64_t done, std::int64_t total) {
+    return {done, total, total > 0 ? static_cast<double>(done) / static_cast<double>(total) : 0};
 }
 
 // The files a run records as it goes: each car's trip and the traffic over time.
@@ -92,18 +99,19 @@ class Records {
     std::unique_ptr<TrafficSeries> series_;
 };
 
-// The watchers the options ask for: the figures always, the listing, the diagram, the view and
-// the records.
+// The watchers the options ask for: the figures always, the listing, the diagram, the movie, the
+// view and the records.
 class Watchers {
   public:
-    Watchers(const SimOptions& options, std::FILE* out, const Records& records)
+    Watchers(const SimOptions& options, std::FILE* out, const Records& records,
+             const std::atomic<bool>& interrupted)
         : figures(records.Trips()), series_(records.Series()) {
         if (options.listEvery > 0) {
             // On the real clock a line is news: each goes out whole as soon as it is made.
             listing_.emplace(out, options.listEvery, options.clock == ClockKind::Real);
         }
         if (options.view) {
-            view_ = std::make_unique<TerminalView>(options.colour, out);
+            view_ = std::make_unique<TerminalView>(options.colours, out, interrupted);
         }
     }
 
@@ -134,6 +142,42 @@ class Watchers {
         return std::nullopt;
     }
 
+    // Starts the movie the options ask for; what to end with where it cannot start: a stretch
+    // beyond the run or without a frame, a file that cannot be written, or no encoder to load.
+    std::optional<CommandLineAnswer> StartMovie(const SimOptions& options,
+                                                const Globals& parameters) {
+        if (!options.movie) {
+            return std::nullopt;
+        }
+        const auto ms = [](std::optional<double> seconds) {
+            return seconds ? std::optional(*seconds * 1000) : std::nullopt;
+        };
+        const MoviePlan plan{static_cast<double>(*options.frames) * parameters.FrameDelay,
+                             static_cast<double>(parameters.FrameDelay),
+                             ms(options.movieFrom),
+                             ms(options.movieTo),
+                             options.movieSpeed,
+                             options.movieScale};
+        if (plan.fromMs && *plan.fromMs >= plan.plannedMs) {
+            return Refusal(kSimProgram,
+                           Text::tr("--movie-from %1 is not within the run's %2 s")
+                               .arg(Seconds(*options.movieFrom), Seconds(plan.plannedMs / 1000)));
+        }
+        QString reason = WhyNoMovieAt(*options.movie);
+        const MovieModule* module = reason.isEmpty() ? MovieModule::Load(reason) : nullptr;
+        if (!module) {
+            return MovieFailure(*options.movie, reason);
+        }
+        movie_ = std::make_unique<MovieWatcher>(*module, *options.movie, plan);
+        if (movie_->FramesToFilm() == 0) {
+            return Refusal(kSimProgram, Text::tr("--movie has no frame to film: no frame of the "
+                                                 "run ends between %1 s and %2 s")
+                                            .arg(Seconds(movie_->FromMs() / 1000),
+                                                 Seconds(movie_->ToMs() / 1000)));
+        }
+        return std::nullopt;
+    }
+
     std::vector<FrameWatcher*> All() {
         std::vector<FrameWatcher*> all{&lengths, &figures};
         const auto add = [&all](FrameWatcher* watcher) {
@@ -143,6 +187,7 @@ class Watchers {
         };
         add(series_);
         add(diagram_.get());
+        add(movie_.get());
         add(listing_ ? &*listing_ : nullptr);
         add(view_.get());
         add(counting_ ? &*counting_ : nullptr);
@@ -157,17 +202,20 @@ class Watchers {
             (options.listEvery > 0 && options.summaryForPeople)) {
             return;
         }
+        if (movie_) {
+            progress_ = std::make_unique<ProgressLine>(
+                stderr, ProgressUnit::MovieFrames,
+                [this, total = movie_->FramesToFilm()] {
+                    return ProgressOf(movie_->FramesFilmed(), total);
+                },
+                kProgressAfter);
+            return;
+        }
         counting_.emplace(framesRun_,
                           options.clock == ClockKind::Real ? 1 : ProgressWatcher::kFramesAtATime);
         const std::int64_t total = options.frames.value_or(0);
         progress_ = std::make_unique<ProgressLine>(
-            stderr, ProgressUnit::Frames,
-            [this, total] {
-                const std::int64_t done = framesRun_;
-                return Progress{done, total,
-                                total > 0 ? static_cast<double>(done) / static_cast<double>(total)
-                                          : 0};
-            },
+            stderr, ProgressUnit::Frames, [this, total] { return ProgressOf(framesRun_, total); },
             kProgressAfter);
     }
 
@@ -197,6 +245,22 @@ class Watchers {
             error);
     }
 
+    // Ends the movie of the run as it went and puts it in its file's place; the status to end
+    // with. A run that a signal ended before the stretch to film began makes none, which is said.
+    int FinishMovie(const SimOptions& options, const RunEnd& end) {
+        if (!movie_) {
+            return 0;
+        }
+        if (!movie_->Began()) {
+            Warn(Text::tr("%1: the run ended at %2 s, before the stretch to film began; no movie "
+                          "was made")
+                     .arg(kSimProgram, Seconds(static_cast<double>(end.elapsedMs) / 1000)));
+            return 0;
+        }
+        const QString error = movie_->Finish();
+        return error.isEmpty() ? 0 : MovieFailed(*options.movie, error);
+    }
+
     FrameLengths lengths;
     TrafficFigures figures;
 
@@ -204,6 +268,7 @@ class Watchers {
     TrafficSeries* series_;
     std::optional<TrafficListing> listing_;
     std::unique_ptr<TimeSpaceDiagram> diagram_;
+    std::unique_ptr<MovieWatcher> movie_;
     std::unique_ptr<TerminalView> view_;
     std::atomic<std::int64_t> framesRun_{0};
     std::optional<ProgressWatcher> counting_;
@@ -211,9 +276,12 @@ class Watchers {
 };
 
 // The closing summary: a table for a person at a terminal, else one JSON line.
-int Report(std::FILE* out, const SimOptions& options, const RunEnding& ending,
+int Report(std::FILE* out, const SimOptions& options, const RunEnd& end, const RunEnding& ending,
            const Watchers& watchers) {
-    const RunSetup setup = options.Setup();
+    RunSetup setup = options.Setup();
+    if (end.positions != options.positions) {
+        setup.endedWith = end.positions;
+    }
     const RunFigures figures = watchers.figures.Figures();
     const std::string summary =
         options.summaryForPeople
@@ -235,12 +303,17 @@ int RunSimulation(const SimOptions& options, std::FILE* out, const SignalFlag& i
     if (const auto failed = records.Start(options, plan.parameters)) {
         return Print(kSimProgram, *failed);
     }
-    Watchers watchers(options, out, records);
-    watchers.StartProgress(options);
-    if (const auto failed = watchers.StartDiagram(options, plan.parameters)) {
+    Watchers watchers(options, out, records, interrupted.Raised());
+    std::optional<CommandLineAnswer> failed = watchers.StartDiagram(options, plan.parameters);
+    if (!failed) {
+        failed = watchers.StartMovie(options, plan.parameters);
+    }
+    if (failed) {
         watchers.CloseView();
         return Print(kSimProgram, *failed);
     }
+    // After the movie, whose frames it counts where there is one.
+    watchers.StartProgress(options);
     const RunEnd end = RunFrames(plan, watchers.All(), interrupted.Raised());
     watchers.CloseView();
     if (end.error != 0) {
@@ -248,14 +321,17 @@ int RunSimulation(const SimOptions& options, std::FILE* out, const SignalFlag& i
     }
     const RunEnding ending = EndingOf(options, end, interrupted);
     // The summary first: a picture that cannot be written does not take the run's figures with it.
-    const int reported = Report(out, options, ending, watchers);
+    const int reported = Report(out, options, end, ending, watchers);
     const int recorded = records.Finish(options, watchers.figures);
+    const int filmed = watchers.FinishMovie(options, end);
     QString error;
     if (!watchers.FinishDiagram(options, end, ending, error)) {
         return PlotFailed(*options.plot, error);
     }
-    if (const int failed = reported != 0 ? reported : recorded; failed != 0) {
-        return failed;
+    for (const int status : {reported, recorded, filmed}) {
+        if (status != 0) {
+            return status;
+        }
     }
     // A run that a signal cut short ends as the shell expects of a program the signal ended; one
     // without an end has no frames to be short of.

@@ -11,7 +11,7 @@
 #include "tiko-sim/SimRun.h"
 #include "tiko-sim/SimSweep.h"
 #include "tiko-sim/terminal/SignalFlag.h"
-#include "tiko-sim/terminal/TerminalView.h"
+#include "tiko-sim/terminal/TerminalAbilities.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -97,9 +97,9 @@ int main(int argc, char* argv[]) {
     QCoreApplication::setApplicationVersion(kTikoVersion);
     tiko::InstallTranslations(*app);
 
-    const tiko::SimSurroundings surroundings{isatty(STDOUT_FILENO) == 1, tiko::TerminalHasColour(),
-                                             isatty(STDERR_FILENO) == 1,
-                                             static_cast<int>(std::thread::hardware_concurrency())};
+    const tiko::SimSurroundings surroundings{
+        isatty(STDOUT_FILENO) == 1, tiko::AbilitiesFromEnvironment(), isatty(STDERR_FILENO) == 1,
+        static_cast<int>(std::thread::hardware_concurrency())};
     tiko::ParsedOptions parsed = tiko::ParseSimCommandLine(argc, argv, surroundings);
     if (!parsed.options) {
         return tiko::Print(tiko::kSimProgram, parsed.answer);

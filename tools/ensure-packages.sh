@@ -11,7 +11,7 @@ run_packages=(cmake ninja-build g++ help2man qt6-base-dev qt6-base-dev-tools qt6
     libswscale-dev libavutil-dev)
 test_packages=(googletest libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev
     xvfb xauth openbox xdotool wmctrl x11-utils imagemagick librsvg2-bin desktop-file-utils appstream
-    weston xwayland qt6-wayland python3 dbus-daemon at-spi2-core libglib2.0-bin locales)
+    weston xwayland qt6-wayland python3 dbus-daemon at-spi2-core libglib2.0-bin locales tmux)
 
 package_packages=(debhelper dpkg-dev fakeroot lintian man-db)
 

@@ -34,6 +34,11 @@ for file in usr/bin/tiko usr/bin/tiko-sim usr/share/applications/org.brenk.tiko.
     usr/share/icons/hicolor/scalable/apps/org.brenk.tiko.svg; do
     grep -q " \./$file\$" <<<"$contents" || fail "the package lacks /$file"
 done
+# tiko-sim films with FFmpeg's libraries, which the package depends on as its binaries link them.
+depends=$(dpkg-deb -f "$deb" Depends)
+for library in libavcodec libavformat libavutil libswscale; do
+    grep -q "$library[0-9]" <<<"$depends" || fail "the package does not depend on $library: $depends"
+done
 
 if [[ ${1:-} == --no-install ]]; then
     echo "package: built and checked, not installed (--no-install): dist/$(basename "$deb")"
@@ -53,6 +58,8 @@ apt-get install -y -qq "$deb" >"$work/install.log" 2>&1 || { cat "$work/install.
 installed=$(dpkg -L tiko)
 [[ $(tiko --version) == "tiko $version" ]] || fail "the installed tiko says $(tiko --version)"
 XDG_CONFIG_HOME=$work tiko-sim --frames 100 | grep -q '"summary"' || fail "the installed tiko-sim does not run"
+XDG_CONFIG_HOME=$work tiko-sim --frames 100 --movie "$work/road.webm" >/dev/null && [[ -s $work/road.webm ]] ||
+    fail "the installed tiko-sim films no movie"
 man -w tiko-sim >/dev/null || fail "man tiko-sim finds no page"
 apt-get remove -y -qq tiko >"$work/remove.log" 2>&1 || { cat "$work/remove.log"; fail "apt remove failed"; }
 while read -r path; do

@@ -12,7 +12,7 @@ cmake --build build-run
 
 if [[ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]] && [[ -x build-run/tiko/tiko ]]; then
     exec build-run/tiko/tiko
-elif [[ -t 0 && -t 1 ]]; then
+elif [[ -t 0 && -t 1 && -n ${TERM:-} && $TERM != dumb ]]; then
     echo "No display found: showing the traffic in this terminal instead (q quits)."
     sleep 1
     exec build-run/tiko-sim/tiko-sim --view

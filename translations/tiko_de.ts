@@ -178,10 +178,6 @@ Bildschirms an. Qt-Optionen wie -platform und -display funktionieren ebenfalls.<
         <translation>Fundamentaldiagramm: %1</translation>
     </message>
     <message>
-        <source>%1:</source>
-        <translation>%1:</translation>
-    </message>
-    <message>
         <source>left lane</source>
         <translation>linke Spur</translation>
     </message>
@@ -225,6 +221,18 @@ Bildschirms an. Qt-Optionen wie -platform und -display funktionieren ebenfalls.<
         <source>each mark the mean of %1 runs (seeds %2 to %3), its bars the 95% confidence intervals</source>
         <translation>jede Marke der Mittelwert aus %1 Läufen (Seeds %2 bis %3), ihre Balken die 95-%-Konfidenzintervalle</translation>
     </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1, from %2 to %3:</source>
+        <translation>%1, von %2 bis %3:</translation>
+    </message>
 </context>
 <context>
     <name>tiko::IniText</name>
@@ -246,6 +254,13 @@ Bildschirms an. Qt-Optionen wie -platform und -display funktionieren ebenfalls.<
     <message>
         <source>this system&apos;s FFmpeg has no encoder %1</source>
         <translation>das FFmpeg dieses Systems hat keinen Encoder %1</translation>
+    </message>
+</context>
+<context>
+    <name>tiko::MovieModule</name>
+    <message>
+        <source>the movie&apos;s encoder %1 cannot be loaded: %2</source>
+        <translation>der Video-Kodierer %1 lässt sich nicht laden: %2</translation>
     </message>
 </context>
 <context>
@@ -339,16 +354,36 @@ Bildschirms an. Qt-Optionen wie -platform und -display funktionieren ebenfalls.<
 <context>
     <name>tiko::ProgressLine</name>
     <message>
-        <source>frame %1, %2 so far</source>
-        <translation>Bild %1, bisher %2</translation>
+        <source>%1 so far</source>
+        <translation>bisher %1</translation>
     </message>
     <message>
-        <source>%1 of %2 runs done, %3%, %4 so far, %5 left</source>
-        <translation>%1 von %2 Läufen fertig, %3 %, bisher %4, noch %5</translation>
+        <source>frame %1</source>
+        <translation>Bild %1</translation>
     </message>
     <message>
-        <source>frame %1 of %2, %3%, %4 so far, %5 left</source>
-        <translation>Bild %1 von %2, %3 %, bisher %4, noch %5</translation>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>%1 of %2 runs done</source>
+        <translation>%1 von %2 Läufen fertig</translation>
+    </message>
+    <message>
+        <source>frame %1 of %2</source>
+        <translation>Bild %1 von %2</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>%1 left</source>
+        <translation>noch %1</translation>
+    </message>
+    <message>
+        <source>filmed %1 of %2 frames</source>
+        <translation>%1 von %2 Bildern gefilmt</translation>
     </message>
 </context>
 <context>
@@ -539,6 +574,10 @@ Bildschirms an. Qt-Optionen wie -platform und -display funktionieren ebenfalls.<
         <source>cannot write &quot;%1&quot;: %2</source>
         <translation>„%1“ kann nicht geschrieben werden: %2</translation>
     </message>
+    <message>
+        <source>cannot write the movie &quot;%1&quot;: %2</source>
+        <translation>das Video „%1“ kann nicht geschrieben werden: %2</translation>
+    </message>
 </context>
 <context>
     <name>tiko::SimOptions</name>
@@ -549,10 +588,6 @@ Bildschirms an. Qt-Optionen wie -platform und -display funktionieren ebenfalls.<
     <message>
         <source>Print the cars every N frames.</source>
         <translation>Die Autos alle N Bilder ausgeben.</translation>
-    </message>
-    <message>
-        <source>Draw the road in the terminal in real time; q or Ctrl-C ends it.</source>
-        <translation>Die Straße in Echtzeit im Terminal zeichnen; q oder Strg+C beendet die Anzeige.</translation>
     </message>
     <message>
         <source>from %1 to %2</source>
@@ -770,6 +805,62 @@ Signals. „man tiko-sim“ erklärt jedes Feld und seine Einheit.</translation>
         <source>--repeat runs each position of a sweep again and needs --sweep; sweep a single position as traffic=5..5</source>
         <translation>--repeat lässt jede Stellung einer Reihe erneut laufen und erfordert --sweep; eine einzelne Stellung als Reihe: traffic=5..5</translation>
     </message>
+    <message>
+        <source>Draw the road in the terminal in real time; its keys pause it and move the sliders (? shows them), q or Ctrl-C ends it.</source>
+        <translation>Die Straße in Echtzeit im Terminal zeichnen; ihre Tasten halten sie an und verstellen die Regler (? zeigt sie), q oder Strg+C beendet die Anzeige.</translation>
+    </message>
+    <message>
+        <source>the road is redrawn in place, which a terminal that cannot move its cursor (TERM dumb or unset) cannot show; run with --frames N for a summary instead</source>
+        <translation>die Straße wird an Ort und Stelle neu gezeichnet, und das kann ein Terminal nicht zeigen, das seinen Cursor nicht bewegen kann (TERM dumb oder nicht gesetzt); mit --frames N gibt es stattdessen eine Zusammenfassung</translation>
+    </message>
+    <message>
+        <source>Film the road into FILE as the window shows it, a movie of the kind its name ends in: %1; needs --frames. A run longer than a minute is filmed over its last minute.</source>
+        <translation>Die Straße, wie das Fenster sie zeigt, als Video in FILE filmen, im Format, auf das der Name endet: %1; erfordert --frames. Ein Lauf von mehr als einer Minute wird über seine letzte Minute gefilmt.</translation>
+    </message>
+    <message>
+        <source>Film from this second of the run on (0: from its start).</source>
+        <translation>Ab dieser Sekunde des Laufs filmen (0: von seinem Beginn an).</translation>
+    </message>
+    <message>
+        <source>Film up to this second of the run.</source>
+        <translation>Bis zu dieser Sekunde des Laufs filmen.</translation>
+    </message>
+    <message>
+        <source>Film every K-th frame, each shown as long as a frame lasts, so that the movie runs K times as fast; 1 by default.</source>
+        <translation>Jedes K-te Bild filmen, jedes so lange gezeigt, wie ein Bild dauert, sodass das Video K-mal so schnell läuft; Vorgabe 1.</translation>
+    </message>
+    <message>
+        <source>Enlarge the movie&apos;s road N times, each pixel a square of N x N; from 1 to %1, 1 by default.</source>
+        <translation>Die Straße im Video N-fach vergrößern, jedes Pixel ein Quadrat von N x N; von 1 bis %1, Vorgabe 1.</translation>
+    </message>
+    <message>
+        <source>--%1 says how --movie films and needs it</source>
+        <translation>--%1 bestimmt, wie --movie filmt, und erfordert es</translation>
+    </message>
+    <message>
+        <source>--movie-to must be later than --movie-from</source>
+        <translation>--movie-to muss später als --movie-from sein</translation>
+    </message>
+    <message>
+        <source>--movie films into a file whose name ends in one of %1, not &quot;%2&quot;</source>
+        <translation>--movie filmt in eine Datei, deren Name auf eine dieser Endungen endet: %1, nicht „%2“</translation>
+    </message>
+    <message>
+        <source>--movie needs a file name before the extension, not &quot;%1&quot;</source>
+        <translation>--movie braucht einen Dateinamen vor der Endung, nicht „%1“</translation>
+    </message>
+    <message>
+        <source>--movie needs --frames, so that the stretch it films is known before the run</source>
+        <translation>--movie erfordert --frames, damit der gefilmte Abschnitt vor dem Lauf feststeht</translation>
+    </message>
+    <message>
+        <source>--movie films runs on the virtual clock and cannot be used with --clock real or --view</source>
+        <translation>--movie filmt Läufe mit virtueller Uhr und lässt sich nicht mit --clock real oder --view kombinieren</translation>
+    </message>
+    <message>
+        <source>--movie films a single run and cannot be used with --sweep</source>
+        <translation>--movie filmt einen einzelnen Lauf und lässt sich nicht mit --sweep kombinieren</translation>
+    </message>
 </context>
 <context>
     <name>tiko::SimRun</name>
@@ -780,6 +871,18 @@ Signals. „man tiko-sim“ erklärt jedes Feld und seine Einheit.</translation>
     <message>
         <source>%1: the run ended at %2 s, before the stretch to plot began; no plot was drawn</source>
         <translation>%1: Der Lauf endete bei %2 s, vor dem zu zeichnenden Abschnitt; es wurde kein Diagramm gezeichnet</translation>
+    </message>
+    <message>
+        <source>--movie-from %1 is not within the run&apos;s %2 s</source>
+        <translation>--movie-from %1 liegt nicht innerhalb der %2 s des Laufs</translation>
+    </message>
+    <message>
+        <source>--movie has no frame to film: no frame of the run ends between %1 s and %2 s</source>
+        <translation>--movie hat kein Bild zu filmen: kein Bild des Laufs endet zwischen %1 s und %2 s</translation>
+    </message>
+    <message>
+        <source>%1: the run ended at %2 s, before the stretch to film began; no movie was made</source>
+        <translation>%1: Der Lauf endete bei %2 s, vor dem zu filmenden Abschnitt; es wurde kein Video erstellt</translation>
     </message>
 </context>
 <context>
@@ -899,6 +1002,10 @@ Signals. „man tiko-sim“ erklärt jedes Feld und seine Einheit.</translation>
         <source>Right lane traffic</source>
         <translation>Verkehr rechts</translation>
     </message>
+    <message>
+        <source>%1 ms frames</source>
+        <translation>Bilder von %1 ms</translation>
+    </message>
 </context>
 <context>
     <name>tiko::SummaryTable</name>
@@ -967,6 +1074,10 @@ Signals. „man tiko-sim“ erklärt jedes Feld und seine Einheit.</translation>
     <message>
         <source>Ended early, after %1 of its %2 frames.</source>
         <translation>Vorzeitig beendet, nach %1 von %2 Bildern.</translation>
+    </message>
+    <message>
+        <source>At the end, as moved during the run: %1</source>
+        <translation>Am Ende, wie während des Laufs verstellt: %1</translation>
     </message>
 </context>
 <context>
@@ -1062,12 +1173,64 @@ Signals. „man tiko-sim“ erklärt jedes Feld und seine Einheit.</translation>
         <translation>Das Terminal muss mindestens %1 x %2 groß sein, damit die Straße zu sehen ist.</translation>
     </message>
     <message>
-        <source>Tiko  frame %1  q quits</source>
-        <translation>Tiko  Bild %1  q beendet</translation>
-    </message>
-    <message>
         <source>cars: left %1, right %2</source>
         <translation>Autos: links %1, rechts %2</translation>
+    </message>
+    <message>
+        <source>frame %1</source>
+        <translation>Bild %1</translation>
+    </message>
+    <message>
+        <source>paused</source>
+        <translation>angehalten</translation>
+    </message>
+    <message>
+        <source>? keys</source>
+        <translation>? Tasten</translation>
+    </message>
+    <message>
+        <source>q quits</source>
+        <translation>q beendet</translation>
+    </message>
+    <message>
+        <source>space</source>
+        <translation>Leertaste</translation>
+    </message>
+    <message>
+        <source>pause, or go on</source>
+        <translation>anhalten oder weiterfahren</translation>
+    </message>
+    <message>
+        <source>one frame on, then paused</source>
+        <translation>ein Bild weiter, dann angehalten</translation>
+    </message>
+    <message>
+        <source>the next slider; 1 to 5 choose one</source>
+        <translation>der nächste Regler; 1 bis 5 wählen einen</translation>
+    </message>
+    <message>
+        <source>the slider before</source>
+        <translation>der Regler davor</translation>
+    </message>
+    <message>
+        <source>its position up one</source>
+        <translation>seine Stellung eins höher</translation>
+    </message>
+    <message>
+        <source>its position down one</source>
+        <translation>seine Stellung eins tiefer</translation>
+    </message>
+    <message>
+        <source>these keys, or the road again</source>
+        <translation>diese Tasten, oder wieder die Straße</translation>
+    </message>
+    <message>
+        <source>quit</source>
+        <translation>beenden</translation>
+    </message>
+    <message>
+        <source>%1: %2 %3 to %4 %5</source>
+        <translation>%1: %2 %3 bis %4 %5</translation>
     </message>
 </context>
 <context>

@@ -179,10 +179,6 @@ también funcionan.</translation>
         <translation>Diagrama fundamental: %1</translation>
     </message>
     <message>
-        <source>%1:</source>
-        <translation>%1:</translation>
-    </message>
-    <message>
         <source>left lane</source>
         <translation>carril izquierdo</translation>
     </message>
@@ -226,6 +222,18 @@ también funcionan.</translation>
         <source>each mark the mean of %1 runs (seeds %2 to %3), its bars the 95% confidence intervals</source>
         <translation>cada marca es la media de %1 simulaciones (semillas %2 a %3) y sus barras los intervalos de confianza del 95 %</translation>
     </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1, from %2 to %3:</source>
+        <translation>%1, de %2 a %3:</translation>
+    </message>
 </context>
 <context>
     <name>tiko::IniText</name>
@@ -247,6 +255,13 @@ también funcionan.</translation>
     <message>
         <source>this system&apos;s FFmpeg has no encoder %1</source>
         <translation>el FFmpeg de este sistema no tiene el codificador %1</translation>
+    </message>
+</context>
+<context>
+    <name>tiko::MovieModule</name>
+    <message>
+        <source>the movie&apos;s encoder %1 cannot be loaded: %2</source>
+        <translation>no se puede cargar el codificador de vídeo %1: %2</translation>
     </message>
 </context>
 <context>
@@ -340,16 +355,36 @@ también funcionan.</translation>
 <context>
     <name>tiko::ProgressLine</name>
     <message>
-        <source>frame %1, %2 so far</source>
-        <translation>fotograma %1, %2 transcurridos</translation>
+        <source>%1 so far</source>
+        <translation>%1 transcurridos</translation>
     </message>
     <message>
-        <source>%1 of %2 runs done, %3%, %4 so far, %5 left</source>
-        <translation>%1 de %2 simulaciones hechas, %3 %, %4 transcurridos, faltan %5</translation>
+        <source>frame %1</source>
+        <translation>fotograma %1</translation>
     </message>
     <message>
-        <source>frame %1 of %2, %3%, %4 so far, %5 left</source>
-        <translation>fotograma %1 de %2, %3 %, %4 transcurridos, faltan %5</translation>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>%1 of %2 runs done</source>
+        <translation>%1 de %2 simulaciones hechas</translation>
+    </message>
+    <message>
+        <source>frame %1 of %2</source>
+        <translation>fotograma %1 de %2</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>%1 left</source>
+        <translation>faltan %1</translation>
+    </message>
+    <message>
+        <source>filmed %1 of %2 frames</source>
+        <translation>%1 de %2 fotogramas filmados</translation>
     </message>
 </context>
 <context>
@@ -540,6 +575,10 @@ también funcionan.</translation>
         <source>cannot write &quot;%1&quot;: %2</source>
         <translation>no se puede escribir «%1»: %2</translation>
     </message>
+    <message>
+        <source>cannot write the movie &quot;%1&quot;: %2</source>
+        <translation>no se puede escribir el vídeo «%1»: %2</translation>
+    </message>
 </context>
 <context>
     <name>tiko::SimOptions</name>
@@ -550,10 +589,6 @@ también funcionan.</translation>
     <message>
         <source>Print the cars every N frames.</source>
         <translation>Muestra los coches cada N fotogramas.</translation>
-    </message>
-    <message>
-        <source>Draw the road in the terminal in real time; q or Ctrl-C ends it.</source>
-        <translation>Dibuja la carretera en la terminal en tiempo real; para salir, pulse q o Ctrl-C.</translation>
     </message>
     <message>
         <source>from %1 to %2</source>
@@ -771,6 +806,62 @@ campo y su unidad.</translation>
         <source>--repeat runs each position of a sweep again and needs --sweep; sweep a single position as traffic=5..5</source>
         <translation>--repeat repite cada posición de un barrido y requiere --sweep; para una sola posición, haga el barrido traffic=5..5</translation>
     </message>
+    <message>
+        <source>Draw the road in the terminal in real time; its keys pause it and move the sliders (? shows them), q or Ctrl-C ends it.</source>
+        <translation>Dibuja la carretera en la terminal en tiempo real; sus teclas la detienen y mueven los controles deslizantes (? las muestra); para salir, pulse q o Ctrl-C.</translation>
+    </message>
+    <message>
+        <source>the road is redrawn in place, which a terminal that cannot move its cursor (TERM dumb or unset) cannot show; run with --frames N for a summary instead</source>
+        <translation>la carretera se redibuja en su sitio, y una terminal que no puede mover su cursor (TERM dumb o sin definir) no puede mostrarlo; use --frames N para obtener un resumen</translation>
+    </message>
+    <message>
+        <source>Film the road into FILE as the window shows it, a movie of the kind its name ends in: %1; needs --frames. A run longer than a minute is filmed over its last minute.</source>
+        <translation>Filma la carretera tal como la muestra la ventana en FILE, un vídeo del formato en que termina su nombre: %1; requiere --frames. Una simulación de más de un minuto se filma en su último minuto.</translation>
+    </message>
+    <message>
+        <source>Film from this second of the run on (0: from its start).</source>
+        <translation>Filma desde este segundo de la simulación (0: desde su comienzo).</translation>
+    </message>
+    <message>
+        <source>Film up to this second of the run.</source>
+        <translation>Filma hasta este segundo de la simulación.</translation>
+    </message>
+    <message>
+        <source>Film every K-th frame, each shown as long as a frame lasts, so that the movie runs K times as fast; 1 by default.</source>
+        <translation>Filma uno de cada K fotogramas, cada uno mostrado lo que dura un fotograma, de modo que el vídeo va K veces más rápido; 1 por defecto.</translation>
+    </message>
+    <message>
+        <source>Enlarge the movie&apos;s road N times, each pixel a square of N x N; from 1 to %1, 1 by default.</source>
+        <translation>Amplía N veces la carretera del vídeo, cada píxel un cuadrado de N x N; de 1 a %1, 1 por defecto.</translation>
+    </message>
+    <message>
+        <source>--%1 says how --movie films and needs it</source>
+        <translation>--%1 indica cómo filma --movie y lo requiere</translation>
+    </message>
+    <message>
+        <source>--movie-to must be later than --movie-from</source>
+        <translation>--movie-to debe ser posterior a --movie-from</translation>
+    </message>
+    <message>
+        <source>--movie films into a file whose name ends in one of %1, not &quot;%2&quot;</source>
+        <translation>--movie filma en un archivo cuyo nombre termina en una de estas extensiones: %1, no «%2»</translation>
+    </message>
+    <message>
+        <source>--movie needs a file name before the extension, not &quot;%1&quot;</source>
+        <translation>--movie necesita un nombre de archivo antes de la extensión, no «%1»</translation>
+    </message>
+    <message>
+        <source>--movie needs --frames, so that the stretch it films is known before the run</source>
+        <translation>--movie requiere --frames, para que el tramo que filma se conozca antes de la simulación</translation>
+    </message>
+    <message>
+        <source>--movie films runs on the virtual clock and cannot be used with --clock real or --view</source>
+        <translation>--movie filma simulaciones con el reloj virtual y no se puede usar con --clock real ni --view</translation>
+    </message>
+    <message>
+        <source>--movie films a single run and cannot be used with --sweep</source>
+        <translation>--movie filma una sola simulación y no se puede usar con --sweep</translation>
+    </message>
 </context>
 <context>
     <name>tiko::SimRun</name>
@@ -781,6 +872,18 @@ campo y su unidad.</translation>
     <message>
         <source>%1: the run ended at %2 s, before the stretch to plot began; no plot was drawn</source>
         <translation>%1: la simulación terminó a los %2 s, antes del tramo que dibujar; no se dibujó ningún diagrama</translation>
+    </message>
+    <message>
+        <source>--movie-from %1 is not within the run&apos;s %2 s</source>
+        <translation>--movie-from %1 no está dentro de los %2 s de la simulación</translation>
+    </message>
+    <message>
+        <source>--movie has no frame to film: no frame of the run ends between %1 s and %2 s</source>
+        <translation>--movie no tiene ningún fotograma que filmar: ningún fotograma de la simulación termina entre %1 s y %2 s</translation>
+    </message>
+    <message>
+        <source>%1: the run ended at %2 s, before the stretch to film began; no movie was made</source>
+        <translation>%1: la simulación terminó a los %2 s, antes del tramo que filmar; no se hizo ningún vídeo</translation>
     </message>
 </context>
 <context>
@@ -900,6 +1003,10 @@ campo y su unidad.</translation>
         <source>Right lane traffic</source>
         <translation>Tráfico derecho</translation>
     </message>
+    <message>
+        <source>%1 ms frames</source>
+        <translation>fotogramas de %1 ms</translation>
+    </message>
 </context>
 <context>
     <name>tiko::SummaryTable</name>
@@ -968,6 +1075,10 @@ campo y su unidad.</translation>
     <message>
         <source>Ended early, after %1 of its %2 frames.</source>
         <translation>Detenida antes de terminar, tras %1 de sus %2 fotogramas.</translation>
+    </message>
+    <message>
+        <source>At the end, as moved during the run: %1</source>
+        <translation>Al final, tras los cambios durante la simulación: %1</translation>
     </message>
 </context>
 <context>
@@ -1063,12 +1174,64 @@ campo y su unidad.</translation>
         <translation>La terminal debe medir al menos %1 x %2 para ver la carretera.</translation>
     </message>
     <message>
-        <source>Tiko  frame %1  q quits</source>
-        <translation>Tiko  fotograma %1  q sale</translation>
-    </message>
-    <message>
         <source>cars: left %1, right %2</source>
         <translation>coches: izquierda %1, derecha %2</translation>
+    </message>
+    <message>
+        <source>frame %1</source>
+        <translation>fotograma %1</translation>
+    </message>
+    <message>
+        <source>paused</source>
+        <translation>en pausa</translation>
+    </message>
+    <message>
+        <source>? keys</source>
+        <translation>? teclas</translation>
+    </message>
+    <message>
+        <source>q quits</source>
+        <translation>q sale</translation>
+    </message>
+    <message>
+        <source>space</source>
+        <translation>espacio</translation>
+    </message>
+    <message>
+        <source>pause, or go on</source>
+        <translation>pausa, o seguir</translation>
+    </message>
+    <message>
+        <source>one frame on, then paused</source>
+        <translation>un fotograma más, luego en pausa</translation>
+    </message>
+    <message>
+        <source>the next slider; 1 to 5 choose one</source>
+        <translation>el control siguiente; 1 a 5 eligen uno</translation>
+    </message>
+    <message>
+        <source>the slider before</source>
+        <translation>el control anterior</translation>
+    </message>
+    <message>
+        <source>its position up one</source>
+        <translation>su posición, una más</translation>
+    </message>
+    <message>
+        <source>its position down one</source>
+        <translation>su posición, una menos</translation>
+    </message>
+    <message>
+        <source>these keys, or the road again</source>
+        <translation>estas teclas, o de nuevo la carretera</translation>
+    </message>
+    <message>
+        <source>quit</source>
+        <translation>salir</translation>
+    </message>
+    <message>
+        <source>%1: %2 %3 to %4 %5</source>
+        <translation>%1: %2 %3 a %4 %5</translation>
     </message>
 </context>
 <context>

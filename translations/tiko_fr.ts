@@ -179,10 +179,6 @@ supérieur droit de l’écran. Les options propres à Qt, comme -platform et
         <translation>Diagramme fondamental&#xa0;: %1</translation>
     </message>
     <message>
-        <source>%1:</source>
-        <translation>%1&#xa0;:</translation>
-    </message>
-    <message>
         <source>left lane</source>
         <translation>voie de gauche</translation>
     </message>
@@ -226,6 +222,18 @@ supérieur droit de l’écran. Les options propres à Qt, comme -platform et
         <source>each mark the mean of %1 runs (seeds %2 to %3), its bars the 95% confidence intervals</source>
         <translation>chaque marque est la moyenne de %1 simulations (graines %2 à %3), ses barres les intervalles de confiance à 95&#xa0;%</translation>
     </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1, from %2 to %3:</source>
+        <translation>%1, de %2 à %3&#xa0;:</translation>
+    </message>
 </context>
 <context>
     <name>tiko::IniText</name>
@@ -247,6 +255,13 @@ supérieur droit de l’écran. Les options propres à Qt, comme -platform et
     <message>
         <source>this system&apos;s FFmpeg has no encoder %1</source>
         <translation>le FFmpeg de ce système n’a pas d’encodeur %1</translation>
+    </message>
+</context>
+<context>
+    <name>tiko::MovieModule</name>
+    <message>
+        <source>the movie&apos;s encoder %1 cannot be loaded: %2</source>
+        <translation>l’encodeur vidéo %1 ne peut pas être chargé&#xa0;: %2</translation>
     </message>
 </context>
 <context>
@@ -340,16 +355,36 @@ supérieur droit de l’écran. Les options propres à Qt, comme -platform et
 <context>
     <name>tiko::ProgressLine</name>
     <message>
-        <source>frame %1, %2 so far</source>
-        <translation>image %1, %2 écoulées</translation>
+        <source>%1 so far</source>
+        <translation>%1 écoulées</translation>
     </message>
     <message>
-        <source>%1 of %2 runs done, %3%, %4 so far, %5 left</source>
-        <translation>%1 simulations sur %2 terminées, %3&#xa0;%, %4 écoulées, encore %5</translation>
+        <source>frame %1</source>
+        <translation>image %1</translation>
     </message>
     <message>
-        <source>frame %1 of %2, %3%, %4 so far, %5 left</source>
-        <translation>image %1 sur %2, %3&#xa0;%, %4 écoulées, encore %5</translation>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>%1 of %2 runs done</source>
+        <translation>%1 simulations sur %2 terminées</translation>
+    </message>
+    <message>
+        <source>frame %1 of %2</source>
+        <translation>image %1 sur %2</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <translation>%1&#xa0;%</translation>
+    </message>
+    <message>
+        <source>%1 left</source>
+        <translation>encore %1</translation>
+    </message>
+    <message>
+        <source>filmed %1 of %2 frames</source>
+        <translation>%1 images filmées sur %2</translation>
     </message>
 </context>
 <context>
@@ -540,6 +575,10 @@ supérieur droit de l’écran. Les options propres à Qt, comme -platform et
         <source>cannot write &quot;%1&quot;: %2</source>
         <translation>impossible d’écrire «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
     </message>
+    <message>
+        <source>cannot write the movie &quot;%1&quot;: %2</source>
+        <translation>impossible d’écrire la vidéo «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
+    </message>
 </context>
 <context>
     <name>tiko::SimOptions</name>
@@ -550,10 +589,6 @@ supérieur droit de l’écran. Les options propres à Qt, comme -platform et
     <message>
         <source>Print the cars every N frames.</source>
         <translation>Affiche les voitures toutes les N images.</translation>
-    </message>
-    <message>
-        <source>Draw the road in the terminal in real time; q or Ctrl-C ends it.</source>
-        <translation>Dessine la route dans le terminal en temps réel&#xa0;; q ou Ctrl-C y met fin.</translation>
     </message>
     <message>
         <source>from %1 to %2</source>
@@ -771,6 +806,62 @@ man tiko-sim explique chaque champ et son unité.</translation>
         <source>--repeat runs each position of a sweep again and needs --sweep; sweep a single position as traffic=5..5</source>
         <translation>--repeat relance chaque position d’un balayage et nécessite --sweep&#xa0;; pour une seule position, balayez traffic=5..5</translation>
     </message>
+    <message>
+        <source>Draw the road in the terminal in real time; its keys pause it and move the sliders (? shows them), q or Ctrl-C ends it.</source>
+        <translation>Dessine la route dans le terminal en temps réel&#xa0;; ses touches la mettent en pause et déplacent les curseurs (? les montre), q ou Ctrl-C y met fin.</translation>
+    </message>
+    <message>
+        <source>the road is redrawn in place, which a terminal that cannot move its cursor (TERM dumb or unset) cannot show; run with --frames N for a summary instead</source>
+        <translation>la route est redessinée sur place, ce qu’un terminal qui ne peut pas déplacer son curseur (TERM dumb ou absent) ne peut pas montrer&#xa0;; lancez plutôt --frames N pour un résumé</translation>
+    </message>
+    <message>
+        <source>Film the road into FILE as the window shows it, a movie of the kind its name ends in: %1; needs --frames. A run longer than a minute is filmed over its last minute.</source>
+        <translation>Filme la route telle que la montre la fenêtre dans FILE, une vidéo au format que donne la fin de son nom&#xa0;: %1&#xa0;; nécessite --frames. Une simulation de plus d’une minute est filmée sur sa dernière minute.</translation>
+    </message>
+    <message>
+        <source>Film from this second of the run on (0: from its start).</source>
+        <translation>Filme à partir de cette seconde de la simulation (0&#xa0;: depuis son début).</translation>
+    </message>
+    <message>
+        <source>Film up to this second of the run.</source>
+        <translation>Filme jusqu’à cette seconde de la simulation.</translation>
+    </message>
+    <message>
+        <source>Film every K-th frame, each shown as long as a frame lasts, so that the movie runs K times as fast; 1 by default.</source>
+        <translation>Filme une image sur K, chacune montrée aussi longtemps que dure une image, de sorte que la vidéo va K fois plus vite&#xa0;; 1 par défaut.</translation>
+    </message>
+    <message>
+        <source>Enlarge the movie&apos;s road N times, each pixel a square of N x N; from 1 to %1, 1 by default.</source>
+        <translation>Agrandit N fois la route de la vidéo, chaque pixel devenant un carré de N x N&#xa0;; entre 1 et %1, 1 par défaut.</translation>
+    </message>
+    <message>
+        <source>--%1 says how --movie films and needs it</source>
+        <translation>--%1 règle la façon dont --movie filme et le nécessite</translation>
+    </message>
+    <message>
+        <source>--movie-to must be later than --movie-from</source>
+        <translation>--movie-to doit être postérieur à --movie-from</translation>
+    </message>
+    <message>
+        <source>--movie films into a file whose name ends in one of %1, not &quot;%2&quot;</source>
+        <translation>--movie filme dans un fichier dont le nom se termine par l’une de ces extensions&#xa0;: %1, et non «&#xa0;%2&#xa0;»</translation>
+    </message>
+    <message>
+        <source>--movie needs a file name before the extension, not &quot;%1&quot;</source>
+        <translation>--movie demande un nom de fichier avant l’extension, et non «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>--movie needs --frames, so that the stretch it films is known before the run</source>
+        <translation>--movie nécessite --frames, pour que la période filmée soit connue avant la simulation</translation>
+    </message>
+    <message>
+        <source>--movie films runs on the virtual clock and cannot be used with --clock real or --view</source>
+        <translation>--movie ne filme que des simulations à horloge virtuelle et ne s’emploie pas avec --clock real ni --view</translation>
+    </message>
+    <message>
+        <source>--movie films a single run and cannot be used with --sweep</source>
+        <translation>--movie filme une seule simulation et ne s’emploie pas avec --sweep</translation>
+    </message>
 </context>
 <context>
     <name>tiko::SimRun</name>
@@ -781,6 +872,18 @@ man tiko-sim explique chaque champ et son unité.</translation>
     <message>
         <source>%1: the run ended at %2 s, before the stretch to plot began; no plot was drawn</source>
         <translation>%1&#xa0;: la simulation s’est terminée à %2&#xa0;s, avant le début de la période à dessiner&#xa0;; aucun diagramme n’a été dessiné</translation>
+    </message>
+    <message>
+        <source>--movie-from %1 is not within the run&apos;s %2 s</source>
+        <translation>--movie-from %1 n’est pas dans les %2&#xa0;s de la simulation</translation>
+    </message>
+    <message>
+        <source>--movie has no frame to film: no frame of the run ends between %1 s and %2 s</source>
+        <translation>--movie n’a aucune image à filmer&#xa0;: aucune image de la simulation ne se termine entre %1&#xa0;s et %2&#xa0;s</translation>
+    </message>
+    <message>
+        <source>%1: the run ended at %2 s, before the stretch to film began; no movie was made</source>
+        <translation>%1&#xa0;: la simulation s’est terminée à %2&#xa0;s, avant le début de la période à filmer&#xa0;; aucune vidéo n’a été réalisée</translation>
     </message>
 </context>
 <context>
@@ -900,6 +1003,10 @@ man tiko-sim explique chaque champ et son unité.</translation>
         <source>Right lane traffic</source>
         <translation>Trafic à droite</translation>
     </message>
+    <message>
+        <source>%1 ms frames</source>
+        <translation>images de %1 ms</translation>
+    </message>
 </context>
 <context>
     <name>tiko::SummaryTable</name>
@@ -968,6 +1075,10 @@ man tiko-sim explique chaque champ et son unité.</translation>
     <message>
         <source>Ended early, after %1 of its %2 frames.</source>
         <translation>Arrêtée avant la fin, après %1 de ses %2 images.</translation>
+    </message>
+    <message>
+        <source>At the end, as moved during the run: %1</source>
+        <translation>À la fin, après les changements en cours de simulation&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -1063,12 +1174,64 @@ man tiko-sim explique chaque champ et son unité.</translation>
         <translation>Agrandissez le terminal à %1&#xa0;x&#xa0;%2 au minimum pour voir la route.</translation>
     </message>
     <message>
-        <source>Tiko  frame %1  q quits</source>
-        <translation>Tiko  image %1  q quitte</translation>
-    </message>
-    <message>
         <source>cars: left %1, right %2</source>
         <translation>voitures&#xa0;: gauche %1, droite %2</translation>
+    </message>
+    <message>
+        <source>frame %1</source>
+        <translation>image %1</translation>
+    </message>
+    <message>
+        <source>paused</source>
+        <translation>en pause</translation>
+    </message>
+    <message>
+        <source>? keys</source>
+        <translation>? touches</translation>
+    </message>
+    <message>
+        <source>q quits</source>
+        <translation>q quitte</translation>
+    </message>
+    <message>
+        <source>space</source>
+        <translation>espace</translation>
+    </message>
+    <message>
+        <source>pause, or go on</source>
+        <translation>pause, ou reprise</translation>
+    </message>
+    <message>
+        <source>one frame on, then paused</source>
+        <translation>une image de plus, puis pause</translation>
+    </message>
+    <message>
+        <source>the next slider; 1 to 5 choose one</source>
+        <translation>le curseur suivant&#xa0;; 1 à 5 en choisissent un</translation>
+    </message>
+    <message>
+        <source>the slider before</source>
+        <translation>le curseur précédent</translation>
+    </message>
+    <message>
+        <source>its position up one</source>
+        <translation>sa position un cran plus haut</translation>
+    </message>
+    <message>
+        <source>its position down one</source>
+        <translation>sa position un cran plus bas</translation>
+    </message>
+    <message>
+        <source>these keys, or the road again</source>
+        <translation>ces touches, ou de nouveau la route</translation>
+    </message>
+    <message>
+        <source>quit</source>
+        <translation>quitter</translation>
+    </message>
+    <message>
+        <source>%1: %2 %3 to %4 %5</source>
+        <translation>%1&#xa0;: %2 %3 à %4 %5</translation>
     </message>
 </context>
 <context>

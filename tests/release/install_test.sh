@@ -46,4 +46,7 @@ for page in tiko tiko-sim; do
 done
 XDG_CONFIG_HOME=$prefix "$prefix/bin/tiko-sim" --frames 100 | grep -q '"summary"' ||
     fail "the installed tiko-sim does not run"
+# It films through its movie module, which it finds beside itself wherever the prefix is.
+XDG_CONFIG_HOME=$prefix "$prefix/bin/tiko-sim" --frames 100 --movie "$prefix/road.webm" >/dev/null &&
+    [[ -s $prefix/road.webm ]] || fail "the installed tiko-sim films no movie"
 echo "installation: all checks passed"

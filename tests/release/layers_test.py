@@ -31,7 +31,7 @@ ROOMS = {
     "run": set(),
     "report": {"run"},
     "terminal": {"run"},
-    "movie": set(),
+    "movie": {"run"},
     "diagram": {"run", "report"},
     "sweep": {"run", "report", "terminal"},
 }

@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: MIT
 #include "sim/HeadlessTraffic.h"
+#include "sim/SteadyClock.h"
 #include "sim/VirtualClock.h"
 #include "tests/support/SimFakes.h"
 
 #include <array>
 #include <gtest/gtest.h>
 #include <set>
+#include <thread>
 
 namespace tiko::testing {
 namespace {
@@ -115,6 +117,24 @@ TEST(HeadlessRun, quietestTrafficAdmitsNoCarAtAll) {
     }
     EXPECT_EQ(run.traffic().N.Last, 0);
     EXPECT_GT(run.traffic().S.Last, 30);
+}
+
+// The real clock stands still while paused, and goes on from where it stood: the time between is
+// no part of what it measures.
+TEST(SteadyClock, standsStillWhilePausedAndGoesOnFromThere) {
+    SteadyClock clock;
+    clock.SleepFor(20);
+    clock.Pause();
+    const std::int32_t paused = clock.Milliseconds();
+    EXPECT_GE(paused, 20);
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    EXPECT_EQ(clock.Milliseconds(), paused);
+    clock.Resume();
+    const std::int32_t resumed = clock.Milliseconds();
+    EXPECT_GE(resumed, paused);
+    EXPECT_LT(resumed, paused + 250); // not the 300 ms it stood still
+    clock.SleepFor(20);
+    EXPECT_GE(clock.Milliseconds(), resumed + 20);
 }
 
 // Every tick reseeds with the time of day, so what matters is the first draws after seeds a

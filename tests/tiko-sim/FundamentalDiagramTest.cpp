@@ -1,16 +1,20 @@
 // SPDX-License-Identifier: MIT
-// The fundamental diagram of a sweep: each run's marks where its figures put them on axes that
-// end at round values, the left lane's round and the right lane's square, in colours that tell the
-// sweep's positions apart and stand out on the black panels, which the legend shows in the sweep's
-// order; the picture a sweep writes, with every run's marks; and its texts, in every language,
-// inside the picture and clear of one another.
+// The fundamental diagram of a sweep: each run's hollow marks where its figures put them on axes
+// that end at round values, inside the panels' frames, the left lane's a ring and the right
+// lane's a square, in colours that tell the sweep's positions apart and stand out on the black
+// panels, which the legend shows in the sweep's order with what the slider's ends mean; the
+// picture a sweep writes, with every run's marks; and its texts, in every language, inside the
+// picture and clear of one another.
+#include "tests/support/InEachLanguage.h"
 #include "tiko-sim/SimSweep.h"
 #include "tiko-sim/diagram/FundamentalPainter.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QImage>
+#include <QSvgGenerator>
 #include <QTemporaryDir>
-#include <QTranslator>
+#include <QXmlStreamReader>
 #include <cmath>
 #include <gtest/gtest.h>
 #include <tuple>
@@ -66,32 +70,56 @@ bool Near(const QColor& a, const QColor& b) {
            12;
 }
 
-// How many pixels of the colour there are within the square of a mark's width round the centre.
-int PixelsNear(const QImage& image, QPointF centre, const QColor& colour) {
-    int count = 0;
-    for (int y = -6; y <= 6; ++y) {
-        for (int x = -6; x <= 6; ++x) {
-            count += Near(image.pixelColor(centre.toPoint() + QPoint(x, y)), colour);
+// Whether a pixel of the colour is within a pixel of the point.
+bool ColourNear(const QImage& image, QPointF point, const QColor& colour) {
+    for (int y = -1; y <= 1; ++y) {
+        for (int x = -1; x <= 1; ++x) {
+            if (Near(image.pixelColor(point.toPoint() + QPoint(x, y)), colour)) {
+                return true;
+            }
         }
     }
-    return count;
+    return false;
+}
+
+// The left lane's ring passes 4.5 pixels from its centre, left, right, above and below it; the
+// right lane's square has its corners 7 pixels across and down from its centre, where a ring of
+// the same width would not reach.
+bool RingAt(const QImage& image, QPointF centre, const QColor& colour) {
+    for (const QPointF offset :
+         {QPointF(4.5, 0), QPointF(-4.5, 0), QPointF(0, 4.5), QPointF(0, -4.5)}) {
+        if (!ColourNear(image, centre + offset, colour)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool SquareAt(const QImage& image, QPointF centre, const QColor& colour) {
+    for (const QPointF offset : {QPointF(7, 7), QPointF(-7, 7), QPointF(7, -7), QPointF(-7, -7)}) {
+        if (!ColourNear(image, centre + offset, colour)) {
+            return false;
+        }
+    }
+    return true;
 }
 
 // The axes end at the round values just above the largest figures: density 7.5 at 8, flow 28 at
-// 30, speed 77.5 at 80; each starts at 0 in the panel's lower left corner.
+// 30, speed 77.5 at 80; each starts at 0, a little inside the panel's lower left corner.
 QPointF Expected(FundamentalGeometry::Panel panel, double density, double value) {
-    const QRectF area = FundamentalGeometry::Area(panel);
+    const double inset = FundamentalGeometry::kInset;
+    const QRectF axes = FundamentalGeometry::Area(panel).adjusted(inset, inset, -inset, -inset);
     const double valueEnd = panel == FundamentalGeometry::Panel::Flow ? 30 : 80;
-    return {area.left() + density / 8 * area.width(),
-            area.bottom() - value / valueEnd * area.height()};
+    return {axes.left() + density / 8 * axes.width(),
+            axes.bottom() - value / valueEnd * axes.height()};
 }
 
+// Each mark is hollow, none of its colour in its middle: the left lane's a ring, the right lane's
+// a square. At Traffic 20 both lanes' marks fall together at 0, and the ring still shows inside the
+// square.
 TEST(FundamentalDiagram, drawsEachRunsMarksWhereItsFiguresPutThemInItsColourAndLanesShape) {
     const FundamentalPlot plot = PlotOfTheRuns();
     const QImage image = Draw(plot);
-    const QColor background = image.pixelColor(
-        FundamentalGeometry::Area(FundamentalGeometry::Panel::Flow).center().toPoint() +
-        QPoint(3, -3));
     int marks = 0;
     for (const Figures& run : kRuns) {
         const QColor colour = SweepColour(plot.sweep, run.traffic);
@@ -107,19 +135,45 @@ TEST(FundamentalDiagram, drawsEachRunsMarksWhereItsFiguresPutThemInItsColourAndL
                 SCOPED_TRACE(::testing::Message()
                              << "traffic " << run.traffic << ", " << kLaneNames[lane] << " at "
                              << centre.x() << "," << centre.y());
-                EXPECT_TRUE(Near(image.pixelColor(centre.toPoint()), colour));
-                // A square fills more of its box than a circle of the same width; at Traffic 20
-                // both lanes' marks are at 0, one over the other.
-                if (run.traffic != 20) {
-                    EXPECT_EQ(PixelsNear(image, centre, colour) > 91, lane == Lane::South)
-                        << PixelsNear(image, centre, colour);
-                }
+                EXPECT_FALSE(Near(image.pixelColor(centre.toPoint()), colour));
+                const bool together = run.traffic == 20;
+                EXPECT_EQ(RingAt(image, centre, colour), lane == Lane::North || together);
+                EXPECT_EQ(SquareAt(image, centre, colour), lane == Lane::South || together);
                 ++marks;
             }
         }
     }
     EXPECT_EQ(marks, 10); // no speed where no car was on the road
-    EXPECT_TRUE(Near(background, Qt::black));
+}
+
+// A mark at the top of an axis, and one at 0, lie wholly inside the panel's frame and clear of it:
+// a flow of 49.5 on an axis to 50 and a density of 11.98 on one to 12.
+TEST(FundamentalDiagram, marksAtTheEndsOfTheAxesStayInsideThePanelsFrame) {
+    FundamentalPlot plot = PlotOfTheRuns();
+    plot.results[0].road[Lane::North] = {11.98, 80.0};
+    plot.results[0].figures[Lane::North].flowPerMinute = 49.5;
+    plot.results[0].road[Lane::South] = {11.98, 80.0};
+    plot.results[0].figures[Lane::South].flowPerMinute = 49.5;
+    const QImage image = Draw(plot);
+    for (const int traffic : {0, 20}) {
+        const QColor colour = SweepColour(plot.sweep, traffic);
+        for (const auto panel : FundamentalGeometry::kPanels) {
+            const QRect frame = FundamentalGeometry::Area(panel).toRect();
+            int inside = 0;
+            int onOrOutside = 0;
+            for (int y = frame.top() - 20; y <= frame.bottom() + 20; ++y) {
+                for (int x = frame.left() - 20; x <= frame.right() + 20; ++x) {
+                    if (Near(image.pixelColor(x, y), colour)) {
+                        (frame.adjusted(2, 2, -2, -2).contains(x, y) ? inside : onOrOutside)++;
+                    }
+                }
+            }
+            EXPECT_EQ(onOrOutside, 0) << "Traffic " << traffic << " in panel " << int(panel);
+            if (traffic == 0 || panel == FundamentalGeometry::Panel::Flow) {
+                EXPECT_GT(inside, 40) << "Traffic " << traffic << " in panel " << int(panel);
+            }
+        }
+    }
 }
 
 // Over replications each mark stands at the means, with bars in its colour across the density's
@@ -194,9 +248,9 @@ TEST(FundamentalDiagram, ofASweepShowsEachRunsMarksOnThePanels) {
                     count += Near(image.pixelColor(x, y), colour);
                 }
             }
-            // Both lanes' marks, some 90 pixels each.
-            EXPECT_GE(count, 120) << "Car Speed " << speed << " in panel "
-                                  << static_cast<int>(panel);
+            // Both lanes' outlines: a ring's some 30 pixels of the colour, a square's some 50.
+            EXPECT_GE(count, 60) << "Car Speed " << speed << " in panel "
+                                 << static_cast<int>(panel);
         }
     }
 }
@@ -259,18 +313,7 @@ TEST(FundamentalDiagram, theLegendShowsEachPositionsColourInTheSweepsOrder) {
     }
 }
 
-class FundamentalDiagramTexts : public ::testing::TestWithParam<const char*> {
-  protected:
-    void SetUp() override {
-        ASSERT_TRUE(QString(GetParam()) == "en" ||
-                    language.load(QStringLiteral(":/i18n/tiko_%1.qm").arg(GetParam())))
-            << GetParam();
-        QCoreApplication::installTranslator(&language);
-    }
-    void TearDown() override { QCoreApplication::removeTranslator(&language); }
-
-    QTranslator language;
-};
+class FundamentalDiagramTexts : public InEachLanguage {};
 
 // Translations run longer than the English: every text still stands inside the picture and
 // clear of every other, also for a sweep of one lane, whose name is the longest.
@@ -303,6 +346,61 @@ TEST_P(FundamentalDiagramTexts, standInsideThePictureAndClearOfOneAnother) {
                     << "text " << i << " on a panel";
             }
         }
+    }
+}
+
+// Every text the picture holds, as an SVG viewer reads it.
+QString TextsOf(const FundamentalPlot& plot) {
+    QBuffer svg;
+    svg.open(QIODevice::WriteOnly);
+    QSvgGenerator generator;
+    generator.setOutputDevice(&svg);
+    generator.setSize(QSize(FundamentalGeometry::kWidth, FundamentalGeometry::kHeight));
+    FundamentalPainter painter(generator, plot);
+    EXPECT_TRUE(painter.End());
+    QXmlStreamReader reader(svg.data());
+    QString texts;
+    while (!reader.atEnd()) {
+        if (reader.readNext() == QXmlStreamReader::Characters) {
+            texts += reader.text().toString() + QChar(u'\n');
+        }
+    }
+    EXPECT_FALSE(reader.hasError()) << qPrintable(reader.errorString());
+    return texts;
+}
+
+// The legend says what the swept slider's ends mean, in the words the options dialog shows beside
+// them, and for Frame Rate how long a frame lasts there; also for a sweep of part of the range.
+TEST_P(FundamentalDiagramTexts, theLegendNamesTheSweptSlidersEnds) {
+    struct Ends {
+        Sweep sweep;
+        QString low;
+        QString high;
+    };
+    const Ends cases[] = {
+        {{Slider::TrafficN, true, 0, 20},
+         "0 " + SliderText(kTrafficBusiest),
+         "20 " + SliderText(kTrafficQuietest)},
+        {{Slider::TrafficS, false, 10, 20},
+         "0 " + SliderText(kTrafficBusiest),
+         "20 " + SliderText(kTrafficQuietest)},
+        {{Slider::Consistency, false, 1, 9},
+         "1 " + SliderText("Smooth"),
+         "9 " + SliderText("Consistent")},
+        {{Slider::Distance, false, 3, 5},
+         "1 " + SliderText("Road Rage"),
+         "9 " + SliderText("Chicken")},
+    };
+    for (const Ends& c : cases) {
+        FundamentalPlot plot = PlotOfTheRuns();
+        plot.sweep = c.sweep;
+        const QString texts = TextsOf(plot);
+        EXPECT_TRUE(texts.contains(c.low) && texts.contains(c.high))
+            << qPrintable(c.low) << ", " << qPrintable(c.high) << " not in\n"
+            << qPrintable(texts);
+        EXPECT_EQ(texts.contains("10 ms") && texts.contains("90 ms"),
+                  c.sweep.slider == Slider::Consistency)
+            << qPrintable(texts);
     }
 }
 

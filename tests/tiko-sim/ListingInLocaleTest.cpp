@@ -144,7 +144,7 @@ TEST_P(InLocale, listingAndSummaryAreTheCLocalesValidJson) {
         ListCars(line, 1500000, 2000000000, traffic.state, traffic.images);
         return line;
     };
-    const RunSetup setup{SliderPositions(), 1234.5, {}, 0, 5000};
+    const RunSetup setup{.virtualStartSeconds = 1234.5, .frames = 5000};
     const auto summarise = [&] { return SummaryJson(setup, {}, traffic.lengths, traffic.figures); };
     const std::string listing = list();
     EXPECT_EQ(listing, InTheCLocale(list));

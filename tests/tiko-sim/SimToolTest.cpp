@@ -100,7 +100,27 @@ INSTANTIATE_TEST_SUITE_P(
                      "--sweep can be given only once"},
         BadArguments{{"--frames=10", "--frames", "10"}, "--frames can be given only once"},
         BadArguments{{"--frames", "10", "--traffic-n", "3", "--traffic-n=3"},
-                     "--traffic-n can be given only once"}));
+                     "--traffic-n can be given only once"},
+        // A movie: a known format by the name, a run whose stretch is known before it starts,
+        // and how it films only with a movie to film.
+        BadArguments{{"--frames", "10", "--movie", "road.avi"},
+                     "--movie films into a file whose name ends in one of .webm, .mp4, .gif, "
+                     ".png, .apng, not \"road.avi\""},
+        BadArguments{{"--frames", "10", "--movie", "films/.GIF"}, "\"films/.GIF\""},
+        BadArguments{{"--movie", "road.webm"}, "--movie needs --frames"},
+        BadArguments{{"--frames", "10", "--clock", "real", "--movie", "road.webm"}, "--clock real"},
+        BadArguments{{"--frames", "10", "--sweep", "traffic", "--movie", "road.webm"}, "--sweep"},
+        BadArguments{{"--frames", "10", "--movie-speed", "2"}, "--movie-speed says how --movie"},
+        BadArguments{{"--frames", "10", "--movie-from", "1"}, "--movie-from says how --movie"},
+        BadArguments{{"--frames", "10", "--movie", "r.gif", "--movie-from", "3", "--movie-to", "2"},
+                     "--movie-to must be later than --movie-from"},
+        BadArguments{{"--frames", "10", "--movie", "r.gif", "--movie-to", "-2"}, "--movie-to"},
+        BadArguments{{"--frames", "10", "--movie", "r.gif", "--movie-speed", "0"},
+                     "--movie-speed must be a whole number of at least 1"},
+        BadArguments{{"--frames", "10", "--movie", "r.gif", "--movie-scale", "9"},
+                     "--movie-scale must be a whole number from 1 to 8"},
+        BadArguments{{"--frames", "10", "--movie", "r.gif", "--movie-scale", "1.5"},
+                     "--movie-scale"}));
 
 TEST(SimOptions, helpNamesTheProgramAndListsOnlyItsOwnOptions) {
     const ParsedOptions parsed = Parse({"--help"});
@@ -133,14 +153,75 @@ TEST(SimOptions, versionIsTheProjectsOwn) {
     EXPECT_EQ(parsed.answer.message, QString("tiko-sim ") + kTikoVersion);
 }
 
-TEST(SimOptions, theViewDrawsInColourOnlyWhereTheTerminalAllowsIt) {
-    for (const bool colour : {true, false}) {
+TEST(SimOptions, theViewDrawsInTheColoursTheTerminalTakes) {
+    for (const ColourDepth colours :
+         {ColourDepth::TrueColour, ColourDepth::Palette, ColourDepth::None}) {
         SimSurroundings surroundings;
-        surroundings.terminalHasColour = colour;
+        surroundings.terminal.colours = colours;
         const ParsedOptions parsed = Parse({"--view"}, surroundings);
         ASSERT_TRUE(parsed.options.has_value());
-        EXPECT_EQ(parsed.options->colour, colour);
+        EXPECT_EQ(parsed.options->colours, colours);
         EXPECT_EQ(parsed.options->clock, ClockKind::Real);
+    }
+}
+
+// A terminal that cannot move its cursor could only scroll frame after frame past: the view is
+// refused there in one line with status 2, asked for or not, and a run with an end goes on.
+TEST(SimOptions, theViewIsRefusedOnATerminalThatCannotMoveItsCursor) {
+    SimSurroundings dumb;
+    dumb.terminal = {false, ColourDepth::None};
+    for (const QStringList& arguments : {QStringList{"--view"}, QStringList{}}) {
+        const ParsedOptions parsed = Parse(arguments, dumb);
+        EXPECT_FALSE(parsed.options.has_value()) << qPrintable(arguments.join(' '));
+        EXPECT_EQ(parsed.answer.exitStatus, 2);
+        EXPECT_TRUE(parsed.answer.message.contains("cannot move its cursor") &&
+                    parsed.answer.message.contains("--frames"))
+            << qPrintable(parsed.answer.message);
+        EXPECT_FALSE(parsed.answer.message.trimmed().contains('\n'));
+    }
+    EXPECT_TRUE(Parse({"--frames", "10"}, dumb).options.has_value());
+}
+
+// What the environment says of the terminal, as other programs read it.
+TEST(TerminalAbilities, followTermColortermAndNoColor) {
+    const struct {
+        const char* term; // nullptr: unset
+        const char* colourTerm;
+        const char* noColour;
+        TerminalAbilities expected;
+    } cases[] = {
+        {"xterm-256color", "truecolor", nullptr, {true, ColourDepth::TrueColour}},
+        {"tmux-256color", "24bit", nullptr, {true, ColourDepth::TrueColour}},
+        {"xterm-256color", nullptr, nullptr, {true, ColourDepth::Palette}},
+        {"xterm", "", nullptr, {true, ColourDepth::Palette}},
+        {"xterm-256color", "truecolor", "1", {true, ColourDepth::None}},
+        {"xterm", nullptr, "", {true, ColourDepth::Palette}}, // set but empty asks for nothing
+        {"dumb", "truecolor", nullptr, {false, ColourDepth::None}},
+        {"", nullptr, nullptr, {false, ColourDepth::None}},
+        {nullptr, nullptr, nullptr, {false, ColourDepth::None}},
+    };
+    const auto set = [](const char* name, const char* value) {
+        value ? qputenv(name, value) : qunsetenv(name);
+    };
+    const char* names[] = {"TERM", "COLORTERM", "NO_COLOR"};
+    std::optional<QByteArray> saved[3];
+    for (int i = 0; i < 3; ++i) {
+        if (qEnvironmentVariableIsSet(names[i])) {
+            saved[i] = qgetenv(names[i]);
+        }
+    }
+    for (const auto& c : cases) {
+        set("TERM", c.term);
+        set("COLORTERM", c.colourTerm);
+        set("NO_COLOR", c.noColour);
+        const TerminalAbilities got = AbilitiesFromEnvironment();
+        EXPECT_EQ(got.movesCursor, c.expected.movesCursor) << (c.term ? c.term : "no TERM");
+        EXPECT_EQ(got.colours, c.expected.colours)
+            << (c.term ? c.term : "no TERM") << ", " << (c.colourTerm ? c.colourTerm : "-") << ", "
+            << (c.noColour ? c.noColour : "-");
+    }
+    for (int i = 0; i < 3; ++i) {
+        set(names[i], saved[i] ? saved[i]->constData() : nullptr);
     }
 }
 
@@ -327,32 +408,54 @@ TEST(FrameLengths, summaryGivesMedianP99AndLongest) {
 }
 
 // The progress line says what is done of all, the time so far, and the time left at the pace so
-// far: as much again as so far for each share done that is still to do.
-TEST(ProgressLine, saysWhatIsDoneTheTimeSoFarAndTheTimeLeftAtThatPace) {
+// far: as much again as so far for each share done that is still to do. On a narrower terminal it
+// leaves out the time so far first, then what is done of all, then the share, and keeps the time
+// left.
+TEST(ProgressLine, saysWhatIsDoneTheTimeSoFarAndTheTimeLeftAtThatPaceAsTheWidthAllows) {
     using std::chrono::seconds;
     const struct {
         ProgressUnit unit;
         Progress progress;
         seconds elapsed;
+        int columns;
         const char* line;
     } cases[] = {
         {ProgressUnit::Runs,
          {5, 20, 0.25},
          seconds(60),
+         79,
          "5 of 20 runs done, 25%, 1:00 so far, 3:00 left"},
-        {ProgressUnit::Runs, {0, 21, 0}, seconds(0), "0 of 21 runs done, 0%, 0:00 so far, ? left"},
+        {ProgressUnit::Runs,
+         {0, 21, 0},
+         seconds(0),
+         79,
+         "0 of 21 runs done, 0%, 0:00 so far, ? left"},
         {ProgressUnit::Frames,
          {600, 800, 0.75},
          seconds(3723),
+         79,
          "frame 600 of 800, 75%, 1:02:03 so far, 20:41 left"},
         {ProgressUnit::Frames,
          {100, 400, 0.25},
          seconds(1230),
+         79,
          "frame 100 of 400, 25%, 20:30 so far, 1:01:30 left"},
-        {ProgressUnit::Frames, {123, 0, 0}, seconds(7), "frame 123, 0:07 so far"},
+        {ProgressUnit::Frames, {123, 0, 0}, seconds(7), 79, "frame 123, 0:07 so far"},
+        {ProgressUnit::Runs,
+         {5, 20, 0.25},
+         seconds(60),
+         46,
+         "5 of 20 runs done, 25%, 1:00 so far, 3:00 left"},
+        {ProgressUnit::Runs, {5, 20, 0.25}, seconds(60), 45, "5 of 20 runs done, 25%, 3:00 left"},
+        {ProgressUnit::Frames, {100406400, 2000000000, 0.05}, seconds(3), 39, "5%, 0:57 left"},
+        {ProgressUnit::Frames, {600, 800, 0.75}, seconds(3723), 12, "20:41 left"},
+        {ProgressUnit::Frames, {600, 800, 0.75}, seconds(3723), 5, "20:41"},
+        {ProgressUnit::Frames, {123456, 0, 0}, seconds(7), 20, "frame 123,456"},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(ProgressLine::Describe(c.unit, c.progress, c.elapsed).toStdString(), c.line);
+        EXPECT_EQ(ProgressLine::Describe(c.unit, c.progress, c.elapsed, c.columns).toStdString(),
+                  c.line)
+            << c.columns << " columns";
     }
 }
 

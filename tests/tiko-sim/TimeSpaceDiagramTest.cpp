@@ -274,6 +274,7 @@ TEST(TimeSpaceDiagramOfALongRun, itsCellsAddUpToTheWholeRoadOverTheWholeRun) {
     levels.SetPosition(Slider::TrafficN, 0);
     levels.SetPosition(Slider::TrafficS, 8);
     HeadlessTraffic traffic(clock, levels);
+    RunControls controls(levels, traffic.globals(), nullptr);
     RoadCells cells(0);
     EdieFigures whole;
     double ms = 0;
@@ -285,7 +286,8 @@ TEST(TimeSpaceDiagramOfALongRun, itsCellsAddUpToTheWholeRoadOverTheWholeRun) {
                      .sinceLastMs = 50,
                      .elapsedMs = static_cast<std::uint64_t>(ms),
                      .traffic = traffic.traffic(),
-                     .images = traffic.images()});
+                     .images = traffic.images(),
+                     .controls = controls});
     }
     ASSERT_GT(cells.ColumnMs(), 2000) << "the time axis doubled as the run went";
     for (const Lane lane : kLanes) {

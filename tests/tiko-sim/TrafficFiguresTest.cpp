@@ -130,13 +130,16 @@ TEST(FiguresOfARun, carsThatNeverFollowHaveNoDelay) {
             FixedLevels levels(0, 0);
             HeadlessTraffic run(clock, levels, globals, &random);
             TrafficFigures figures;
+            SliderPositions positions;
+            RunControls controls(positions, run.globals(), nullptr);
             std::int32_t frameEnd = clock.Milliseconds();
             for (int frame = 0; frame < 20000; ++frame) {
                 run.loop().RunFrame();
                 figures.Watch(
                     {.sinceLastMs = static_cast<std::uint32_t>(clock.Milliseconds() - frameEnd),
                      .traffic = run.traffic(),
-                     .images = run.images()});
+                     .images = run.images(),
+                     .controls = controls});
                 frameEnd = clock.Milliseconds();
             }
             for (const Lane lane : kLanes) {

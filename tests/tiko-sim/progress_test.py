@@ -92,22 +92,30 @@ class Work:
 
 def screen_lines(data):
     """The lines as a terminal shows them: a carriage return goes back to the line's start and
-    what follows overwrites it."""
-    lines = []
-    for raw in data.replace(b"\r\n", b"\n").split(b"\n"):
-        line = bytearray()
-        column = 0
-        for byte in raw:
-            if byte == ord("\r"):
-                column = 0
-                continue
+    what follows overwrites it; ESC [ J erases from the cursor to the end of the screen."""
+    lines = [bytearray()]
+    column = 0
+    i = 0
+    while i < len(data):
+        if data.startswith(b"\x1b[J", i):
+            del lines[-1][column:]
+            i += 3
+            continue
+        byte = data[i]
+        i += 1
+        if byte == ord("\r"):
+            column = 0
+        elif byte == ord("\n"):
+            lines.append(bytearray())
+            column = 0
+        else:
+            line = lines[-1]
             if column < len(line):
                 line[column] = byte
             else:
                 line.append(byte)
             column += 1
-        lines.append(bytes(line).rstrip())
-    return lines
+    return [bytes(line).rstrip() for line in lines]
 
 
 def progress_texts(data):

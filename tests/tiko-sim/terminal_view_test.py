@@ -1,11 +1,13 @@
 #!/usr/bin/env python3
 # SPDX-License-Identifier: MIT
-"""tiko-sim --view in a real pseudo-terminal: colour only where the terminal may have it, a
-terminal too small for the road told so until it grows, and the terminal given back (echo,
-cursor, main screen) however the view ends: q, or SIGINT, SIGTERM, SIGHUP, SIGQUIT; and while
-it is stopped with Ctrl-Z, even one that comes while the terminal is full."""
+"""tiko-sim --view in a real pseudo-terminal: colour as the terminal takes it, on the road's own
+black; none on a terminal that cannot move its cursor; the keys that pause, step and move the
+sliders live; a terminal too small for the road told so until it grows, and the terminal given
+back (echo, cursor, main screen) however the view ends: q, or SIGINT, SIGTERM, SIGHUP, SIGQUIT;
+and while it is stopped with Ctrl-Z, even one that comes while the terminal is full."""
 import fcntl
 import os
+import re
 import select
 import signal
 import struct
@@ -34,8 +36,10 @@ class View:
                  arguments=("--view", "--traffic-n", "0", "--traffic-s", "0")):
         self.master, self.slave = os.openpty()
         set_size(self.slave, rows, columns)
-        env = dict(os.environ, TERM="xterm-256color", XDG_CONFIG_HOME=tempfile.mkdtemp())
+        self.config = tempfile.mkdtemp()
+        env = dict(os.environ, TERM="xterm-256color", XDG_CONFIG_HOME=self.config, LANGUAGE="en")
         env.pop("NO_COLOR", None)
+        env.pop("COLORTERM", None)
         env.update(environment or {})
         self.process = subprocess.Popen(
             [SIM, *arguments],
@@ -83,26 +87,117 @@ def wait_until_stopped(view):
     return False
 
 
-def colour_codes(data):
-    return b"\x1b[38;2;" in data
-
-
-# Colour where the terminal may have it; letters instead under NO_COLOR or TERM=dumb.
-for name, environment, wants_colour in [("colour", {}, True),
-                                        ("NO_COLOR", {"NO_COLOR": "1"}, False),
-                                        ("TERM=dumb", {"TERM": "dumb"}, False)]:
+# Colour where the terminal may have it, on the road's own black so that it reads on a light
+# terminal too: 24-bit where COLORTERM says the terminal takes it, else xterm's 256 colours;
+# letters instead under NO_COLOR.
+for name, environment, codes in [
+        ("24-bit colour", {"COLORTERM": "truecolor"}, (b"\x1b[38;2;", b"\x1b[48;2;0;0;0m")),
+        ("256 colours", {}, (b"\x1b[38;5;", b"\x1b[48;5;16m")),
+        ("NO_COLOR", {"NO_COLOR": "1", "COLORTERM": "truecolor"}, ())]:
     view = View(environment)
     data = view.read_for(2.5)
     os.write(view.master, b"q")
     status = view.finish()
     check(status == 0, f"{name}: q ended the view with status {status}")
-    check(colour_codes(data) == wants_colour, f"{name}: colour codes present: {colour_codes(data)}")
+    found = tuple(code for code in (b"\x1b[38;2;", b"\x1b[48;2;0;0;0m", b"\x1b[38;5;",
+                                    b"\x1b[48;5;16m") if code in data)
+    check(found == codes, f"{name}: colour codes {found}, not {codes}")
     check(b"\xe2\x94\x82" in data or b"|" in data, f"{name}: no road drawn")
-    if not wants_colour:
+    if not codes:
         check(any(letter in data for letter in [b"RRR", b"YYY", b"GGG", b"CCC", b"BBB", b"MMM", b"WWW"]),
               f"{name}: no car drawn as letters")
     check(view.terminal_restored(), f"{name}: echo not restored after q")
     view.close()
+
+# A terminal that cannot move its cursor (an editor's shell, TERM=dumb) is not drawn on: one line
+# says why and what to run instead, with status 2, asked for the view or not, and the terminal's
+# screen and modes are left alone.
+for arguments in [("--view",), ()]:
+    view = View({"TERM": "dumb"}, arguments=arguments)
+    status = view.finish()
+    said = view.output.decode(errors="replace").strip()
+    check(status == 2 and "cannot move its cursor" in said and "--frames" in said
+          and "\n" not in said and "\x1b" not in said,
+          f"TERM=dumb {' '.join(arguments)}: status {status}, {said!r}")
+    view.close()
+
+
+def frames_shown(data):
+    return [int(number) for number in re.findall(rb"Tiko  frame (\d+)", data)]
+
+
+# Space pauses: the frame stands still, and the run's clock with it; . steps one frame at a time,
+# space goes on. The summary's clock leaves the pause out.
+view = View(arguments=("--view", "--traffic-n", "0", "--traffic-s", "0", "--frame-rate", "5"))
+started = time.monotonic()
+view.read_for(1.0)
+os.write(view.master, b" ")
+view.output = b""
+data = view.read_for(0.5)
+check(b"paused" in data[data.rfind(b"Tiko  frame"):], "space did not pause the view")
+paused_at = max(frames_shown(data) or [0])
+view.output = b""
+data = view.read_for(1.5)
+check(set(frames_shown(data)) <= {paused_at},
+      f"paused at frame {paused_at}, the frames went on: {sorted(set(frames_shown(data)))}")
+for step in (1, 2):
+    view.output = b""
+    os.write(view.master, b".")
+    data = view.read_for(0.6)
+    check(set(frames_shown(data)) == {paused_at + step},
+          f"step {step}: frames {sorted(set(frames_shown(data)))} after frame {paused_at}")
+os.write(view.master, b" ")
+view.output = b""
+data = view.read_for(1.0)
+check(len(set(frames_shown(data))) > 5 and b"paused" not in data,
+      f"after space again, frames {sorted(set(frames_shown(data)))}")
+os.write(view.master, b"q")
+view.output = b""
+status = view.finish()
+wall = time.monotonic() - started
+clock = re.search(rb"the run's clock: ([\d.]+) s", view.output)
+check(status == 0 and clock and float(clock.group(1)) < wall - 1.5,
+      f"the run's clock {clock and clock.group(1)} s counts the pause of some 3 s of {wall:.1f} s")
+view.close()
+
+# A signal ends a paused view too, with the terminal given back and the summary.
+view = View()
+view.read_for(0.8)
+os.write(view.master, b" ")
+view.read_for(0.5)
+view.process.send_signal(signal.SIGTERM)
+status = view.finish()
+check(status == 0 and view.terminal_restored() and b"Cars that left" in view.output,
+      f"SIGTERM while paused: status {status}")
+view.close()
+
+# The keys move the sliders live, as the options dialog does: 5 chooses the right lane's Traffic,
+# twenty - take it from Quiet (no cars) to Busy, and the generator admits cars from its next tick;
+# 1 chooses Frame Rate and eight left arrows take it from 90 ms frames to 10 ms, from the next
+# frame. The header shows the positions, the summary the ones the run ended with, and nothing is
+# saved: tiko-sim writes no settings.
+view = View(arguments=("--view", "--traffic-n", "20", "--traffic-s", "20", "--frame-rate", "9"))
+view.read_for(0.8)
+os.write(view.master, b"5" + b"-" * 20 + b"1" + b"\x1b[D" * 8)
+view.output = b""
+data = view.read_for(2.0)
+check(b"Frame Rate 1" in data and b"Right lane traffic 0" in data,
+      f"the header does not show the new positions: {data[-600:]!r}")
+os.write(view.master, b"?")
+data = view.read_for(0.5)
+check(b"pause, or go on" in data, "? did not show the keys")
+os.write(view.master, b"q")
+view.output = b""
+status = view.finish()
+table = view.output.decode(errors="replace")
+admitted = re.search(r"Cars admitted\s+(\d+)\s+(\d+)", table)
+check(status == 0 and admitted and admitted.group(1) == "0" and int(admitted.group(2)) >= 2,
+      f"the right lane's cars after Traffic 0: {admitted and admitted.groups()}")
+check("median 10 ms" in table, f"frames after Frame Rate 1: {table[-200:]!r}")
+check("At the end, as moved during the run: Frame Rate 1, Car Speed 5, Safe Distance 5, "
+      "Traffic: left lane 20, right lane 0" in table, f"the summary's positions: {table!r}")
+check(os.listdir(view.config) == [], f"settings written: {os.listdir(view.config)}")
+view.close()
 
 # Typed alone on a terminal, tiko-sim shows the road; q leaves the summary as a table for a
 # person, not as JSON.

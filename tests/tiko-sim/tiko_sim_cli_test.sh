@@ -222,6 +222,15 @@ done
 [[ $(head -c 8 "$plots/road.png" | od -An -tx1 | tr -d ' ') == 89504e470d0a1a0a ]] ||
     fail "road.png is not a PNG"
 grep -q '</svg>' "$plots/ROAD.SVG" || fail "ROAD.SVG is not a whole SVG"
+# An SVG shows at its PNG's size: librsvg, which takes the SVG's own width and height as a browser
+# does, draws each diagram's SVG at as many pixels as the PNG has.
+"$sim" --sweep car-speed=4..5 --frames 200 --plot "$plots/fd.png" >/dev/null
+"$sim" --sweep car-speed=4..5 --frames 200 --plot "$plots/fd.svg" >/dev/null
+for pair in road.png:ROAD.SVG fd.png:fd.svg; do
+    png=$plots/${pair%%:*} svg=$plots/${pair##*:}
+    [[ $(rsvg-convert "$svg" | identify -format '%wx%h' -) == $(identify -format '%wx%h' "$png") ]] ||
+        fail "$svg shows at $(rsvg-convert "$svg" | identify -format '%wx%h' -), not as its PNG"
+done
 mkdir "$plots/folder.png"
 full=$plots/full
 mkdir "$full"

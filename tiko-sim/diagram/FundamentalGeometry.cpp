@@ -58,7 +58,7 @@ QRectF FundamentalGeometry::Area(Panel panel) {
 }
 
 QPointF FundamentalGeometry::Point(Panel panel, double density, double value) const {
-    const QRectF area = Area(panel);
+    const QRectF area = Area(panel).adjusted(kInset, kInset, -kInset, -kInset);
     return {area.left() + density / densityTicks_.back() * area.width(),
             area.bottom() - value / ValueTicks(panel).back() * area.height()};
 }

@@ -20,7 +20,12 @@ struct Text {
     Q_DECLARE_TR_FUNCTIONS(tiko::FundamentalPainter)
 };
 
-constexpr double kMarkRadius = 6;
+// The marks are hollow, so that where the lanes' marks fall together both show: the left lane's
+// circle inside the right lane's square. The legend's colours are filled dots.
+constexpr double kCircleRadius = 4.5;
+constexpr double kSquareHalf = 7;
+constexpr double kMarkLine = 2;
+constexpr double kMarkRadius = 6; // of the legend's dots, and half the place a legend mark takes
 constexpr double kErrorBarWidth = 2;
 constexpr double kErrorBarCap = 4; // half the length of the line across each end
 
@@ -46,6 +51,16 @@ constexpr double kDensityLabelGap = 8;
 constexpr double kDensityLabelWidth = 80;
 constexpr double kLabelHeight = 20;
 constexpr double kDensityTitleGap = 34;
+
+// A slider's end as the legend names it: "0 Busy", "1 Smooth (10 ms frames)".
+QString EndInWords(const SliderRecord& record, int position) {
+    const QString end = Text::tr("%1 %2").arg(position).arg(
+        SliderText(position == record.minimum ? record.lowEnd : record.highEnd));
+    if (!record.valueWords) {
+        return end;
+    }
+    return Text::tr("%1 (%2)").arg(end, SliderText(record.valueWords).arg(record.derive(position)));
+}
 
 QColor Between(QRgb from, QRgb to, double share) {
     const auto mix = [share](int a, int b) {
@@ -110,8 +125,10 @@ void FundamentalPainter::DrawTitles(const FundamentalPlot& plot) {
     Label(line.translated(0, kSettingsTop), flags, held);
 }
 
-// The swept slider's name, a coloured dot for each of its positions with the position beside it,
-// then the two lanes' marks; an entry that would pass the panels' right edge starts a new line.
+// The swept slider's name with what its ends mean, a coloured dot for each of its positions with
+// the position beside it, then the two lanes' marks, how far a sweep cut short came and what the
+// marks of replications stand for; an entry that would pass the panels' right edge starts a new
+// line.
 void FundamentalPainter::DrawLegend(const FundamentalPlot& plot) {
     const Sweep& sweep = plot.sweep;
     painter_.setFont(Font(kSmallSize));
@@ -134,10 +151,17 @@ void FundamentalPainter::DrawLegend(const FundamentalPlot& plot) {
               Qt::AlignLeft | Qt::AlignVCenter, text);
         return QPointF(start.x() + kMarkRadius, start.y() + kLegendLine / 2);
     };
-    entry(Text::tr("%1:").arg(SweptName(sweep)), 0);
+    const SliderRecord& record = RecordOf(sweep.slider);
+    entry(Text::tr("%1, from %2 to %3:")
+              .arg(SweptName(sweep), EndInWords(record, record.minimum),
+                   EndInWords(record, record.maximum)),
+          0);
     for (int position = sweep.from; position <= sweep.to; ++position) {
-        const QPointF mark = entry(QString::number(position), 3 * kMarkRadius);
-        DrawMark(Lane::North, mark, SweepColour(sweep, position));
+        const QPointF dot = entry(QString::number(position), 3 * kMarkRadius);
+        painter_.setPen(Qt::NoPen);
+        painter_.setBrush(SweepColour(sweep, position));
+        painter_.drawEllipse(dot, kMarkRadius, kMarkRadius);
+        painter_.setBrush(Qt::NoBrush);
     }
     for (const Lane lane : kLanes) {
         const QPointF mark = entry(
@@ -245,18 +269,16 @@ void FundamentalPainter::DrawErrorBars(Panel panel, const SweepResult& result, L
     painter_.setRenderHints(hints);
 }
 
-// Round for the left lane, square for the right, with a dark rim that keeps marks that overlap
-// apart.
+// A ring for the left lane, inside the right lane's hollow square.
 void FundamentalPainter::DrawMark(Lane lane, QPointF centre, const QColor& colour) {
-    painter_.setPen(QPen(ToQColor(kPanelBackground), 1));
-    painter_.setBrush(colour);
-    if (lane == Lane::North) {
-        painter_.drawEllipse(centre, kMarkRadius, kMarkRadius);
-    } else {
-        painter_.drawRect(QRectF(centre.x() - kMarkRadius, centre.y() - kMarkRadius,
-                                 2 * kMarkRadius, 2 * kMarkRadius));
-    }
+    painter_.setPen(QPen(colour, kMarkLine));
     painter_.setBrush(Qt::NoBrush);
+    if (lane == Lane::North) {
+        painter_.drawEllipse(centre, kCircleRadius, kCircleRadius);
+    } else {
+        painter_.drawRect(QRectF(centre.x() - kSquareHalf, centre.y() - kSquareHalf,
+                                 2 * kSquareHalf, 2 * kSquareHalf));
+    }
 }
 
 } // namespace tiko

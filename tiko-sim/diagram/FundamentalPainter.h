@@ -31,10 +31,11 @@ struct FundamentalPlot {
 QColor SweepColour(const Sweep& sweep, int position);
 
 // Draws the fundamental diagram on any paint device of FundamentalGeometry's size: flow against
-// density and speed against density, one mark per run and lane, the left lane's round, the right
-// lane's square, coloured by the run's position of the swept slider, over several replications
-// at the means with the 95% intervals of both figures as error bars; the titles say what was
-// swept and held and how far a sweep cut short came, the legend the colours and the marks.
+// density and speed against density, one hollow mark per run and lane, the left lane's a ring
+// inside where the right lane's square would be, coloured by the run's position of the swept
+// slider, over several replications at the means with the 95% intervals of both figures as error
+// bars; the titles say what was swept and held and how far a sweep cut short came, the legend the
+// colours and the marks.
 class FundamentalPainter {
   public:
     FundamentalPainter(QPaintDevice& device, const FundamentalPlot& plot);

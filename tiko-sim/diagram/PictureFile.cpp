@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 namespace tiko {
 
@@ -15,6 +16,20 @@ namespace {
 struct Text {
     Q_DECLARE_TR_FUNCTIONS(tiko::PictureFile)
 };
+
+// Qt gives an SVG's size in millimetres at 72 dots an inch, which a browser shows at 96: a third
+// larger than the PNG. In pixels, with no unit, it shows at the PNG's size everywhere.
+QByteArray SizedInPixels(QByteArray svg, QSize size) {
+    static const QRegularExpression millimetres(
+        QStringLiteral(R"(<svg width="[0-9.]+mm" height="[0-9.]+mm")"));
+    const QString sized =
+        QStringLiteral(R"(<svg width="%1" height="%2")").arg(size.width()).arg(size.height());
+    const QRegularExpressionMatch match = millimetres.match(QString::fromLatin1(svg.left(1024)));
+    if (match.hasMatch()) {
+        svg.replace(match.capturedStart(), match.capturedLength(), sized.toLatin1());
+    }
+    return svg;
+}
 
 } // namespace
 
@@ -56,8 +71,9 @@ QString PictureFile::Write(bool painted) {
                      !(png.open(QIODevice::WriteOnly) && image_.save(&png, "PNG")))) {
         return Text::tr("the picture could not be made");
     }
-    return ReplaceFile(QFile::encodeName(path_),
-                       format_ == PlotFormat::Svg ? svgText_.data() : png.data());
+    return ReplaceFile(QFile::encodeName(path_), format_ == PlotFormat::Svg
+                                                     ? SizedInPixels(svgText_.data(), size_)
+                                                     : png.data());
 }
 
 } // namespace tiko

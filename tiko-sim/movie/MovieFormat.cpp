@@ -1,6 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "tiko-sim/movie/MovieFormat.h"
 
+#include "files/FileReplacement.h"
+
+#include <QCoreApplication>
+#include <QFile>
 #include <QFileInfo>
 #include <QStringList>
 #include <array>
@@ -8,6 +12,11 @@
 namespace tiko {
 
 namespace {
+
+// The writer's own words, which it says when started at such a path too.
+struct Text {
+    Q_DECLARE_TR_FUNCTIONS(tiko::MovieWriter)
+};
 
 struct MovieName {
     const char* extension;
@@ -41,6 +50,13 @@ QString KnownMovieNames() {
         names << QStringLiteral(".") + QLatin1String(name.extension);
     }
     return names.join(QStringLiteral(", "));
+}
+
+QString WhyNoMovieAt(const QString& path) {
+    if (!MovieFormatOf(path)) {
+        return Text::tr("a movie's name ends in one of %1").arg(KnownMovieNames());
+    }
+    return WhyNotReplaceable(QFile::encodeName(path));
 }
 
 } // namespace tiko

@@ -16,4 +16,8 @@ std::optional<MovieFormat> MovieFormatOf(const QString& path);
 // The extensions MovieFormatOf knows, for a message: ".webm, .mp4, .gif, .png, .apng".
 QString KnownMovieNames();
 
+// Why no movie can be written at the path, said before any frame is made: its name asks for no
+// known format, or no regular file can be written there. Empty where one can.
+QString WhyNoMovieAt(const QString& path);
+
 } // namespace tiko

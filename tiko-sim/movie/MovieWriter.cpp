@@ -1,13 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "tiko-sim/movie/MovieWriter.h"
 
-#include "files/FileReplacement.h"
 #include "tiko-sim/movie/FrameConverter.h"
 #include "tiko-sim/movie/MovieEncoder.h"
 #include "tiko-sim/movie/MovieOutput.h"
 
 #include <QCoreApplication>
-#include <QFile>
 
 namespace tiko {
 
@@ -17,24 +15,13 @@ struct Text {
     Q_DECLARE_TR_FUNCTIONS(tiko::MovieWriter)
 };
 
-QString UnknownFormat() {
-    return Text::tr("a movie's name ends in one of %1").arg(KnownMovieNames());
-}
-
 } // namespace
-
-QString MovieWriter::WhyNotWritable(const QString& path) {
-    if (!MovieFormatOf(path)) {
-        return UnknownFormat();
-    }
-    return WhyNotReplaceable(QFile::encodeName(path));
-}
 
 std::unique_ptr<MovieWriter> MovieWriter::Start(const QString& path, const Frames& frames,
                                                 QString& reason) {
     const std::optional<MovieFormat> format = MovieFormatOf(path);
     if (!format) {
-        reason = UnknownFormat();
+        reason = WhyNoMovieAt(path);
         return nullptr;
     }
     auto output = MovieOutput::Open(path, reason);

@@ -18,13 +18,17 @@ using PositionSources = std::array<PositionSource, kSliders.size()>; // by slide
 
 // What a run was given, besides its length: with the frames it ran, enough to run it again.
 struct RunSetup {
-    SliderPositions positions;
+    SliderPositions positions{};
     // The time of day a virtual run's clock started at; empty for a run on the real clock,
     // whose draws follow the wall clock and cannot be repeated.
-    std::optional<double> virtualStartSeconds;
+    std::optional<double> virtualStartSeconds = std::nullopt;
     PositionSources sources{};
     std::uint32_t seed = 0;
-    std::optional<std::int64_t> frames; // as planned; empty for a run until interrupted
+    // The frames as planned; empty for a run until interrupted.
+    std::optional<std::int64_t> frames = std::nullopt;
+    // The positions the run ended with, where the terminal view's keys moved the sliders; the
+    // positions above, and where they came from, are those it started with.
+    std::optional<SliderPositions> endedWith = std::nullopt;
 };
 
 // A slider's name in the summary's JSON and a sweep's columns, the same in every language: its

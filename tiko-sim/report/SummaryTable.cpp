@@ -37,6 +37,16 @@ QString ClockInWords(const RunSetup& setup, const FrameLengths& lengths) {
              CommandToRepeat(setup, static_cast<std::int64_t>(lengths.Count())));
 }
 
+// Where the sliders were moved to during the run, on a line of its own; nothing where they stayed.
+QString MovedInWords(const RunSetup& setup) {
+    if (!setup.endedWith) {
+        return {};
+    }
+    return Text::tr("At the end, as moved during the run: %1")
+               .arg(PositionsInWords(*setup.endedWith)) +
+           '\n';
+}
+
 // Where the run ended short of its frames: by which signal, after how many frames.
 QString EndingInWords(const RunSetup& setup, const RunEnding& ending, const FrameLengths& lengths) {
     if (!ending.early || !setup.frames) {
@@ -89,7 +99,7 @@ QString SummaryTable(const RunSetup& setup, const RunEnding& ending, const RunFi
     QString out =
         Text::tr("Frames: %1, the run's clock: %2 s")
             .arg(Count(static_cast<std::int64_t>(lengths.Count())), Decimal(figures.seconds, 1)) +
-        '\n' + PositionsInWords(setup.positions, setup.sources) + '\n' +
+        '\n' + PositionsInWords(setup.positions, setup.sources) + '\n' + MovedInWords(setup) +
         ClockInWords(setup, lengths) + '\n' + EndingInWords(setup, ending, lengths);
     out += line(QString(), left, right);
     for (const Row& row : rows) {

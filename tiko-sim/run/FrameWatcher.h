@@ -3,6 +3,7 @@
 
 #include "sim/CarImageTable.h"
 #include "sim/TrafficState.h"
+#include "tiko-sim/run/RunControls.h"
 
 #include <cstdint>
 
@@ -17,6 +18,7 @@ struct Frame {
     std::uint64_t elapsedMs = 0;   // the run's clock from its start to the frame's end
     const TrafficState& traffic;
     const CarImageTable& images;
+    RunControls& controls; // what the watcher may change before the next frame
 };
 
 // What a watcher says after a frame.

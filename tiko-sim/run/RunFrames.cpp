@@ -15,14 +15,15 @@ namespace {
 // On the virtual clock, which is final, the pump after every car step reads the clock without a
 // call.
 template <typename ClockT>
-RunEnd RunFrames(ClockT& clock, const RunPlan& plan, const std::vector<FrameWatcher*>& watchers,
+RunEnd RunFrames(ClockT& clock, RunControls& controls, HeadlessTraffic<ClockT>& traffic,
+                 const RunPlan& plan, const std::vector<FrameWatcher*>& watchers,
                  const std::atomic<bool>& interrupted) {
-    SliderPositions levels = plan.positions;
-    SeededRandom random(plan.seed);
-    HeadlessTraffic traffic(clock, levels, plan.parameters, &random);
     RunEnd end;
     std::int32_t frameEnd = clock.Milliseconds();
-    Frame frame{.clockMs = frameEnd, .traffic = traffic.traffic(), .images = traffic.images()};
+    Frame frame{.clockMs = frameEnd,
+                .traffic = traffic.traffic(),
+                .images = traffic.images(),
+                .controls = controls};
     bool goOn = true;
     while (goOn && (!plan.frames || end.frames < *plan.frames) && traffic.loop().RunFrame()) {
         const std::int32_t now = clock.Milliseconds();
@@ -52,16 +53,30 @@ RunEnd RunFrames(ClockT& clock, const RunPlan& plan, const std::vector<FrameWatc
     return end;
 }
 
+// The slider positions are the run's own, which the generator reads live and the watchers may
+// move; the random draws are the plan's seeded stream.
+template <typename ClockT>
+RunEnd RunOn(ClockT& clock, SteadyClock* realClock, const RunPlan& plan,
+             const std::vector<FrameWatcher*>& watchers, const std::atomic<bool>& interrupted) {
+    SliderPositions positions = plan.positions;
+    SeededRandom random(plan.seed);
+    HeadlessTraffic traffic(clock, positions, plan.parameters, &random);
+    RunControls controls(positions, traffic.globals(), realClock);
+    RunEnd end = RunFrames(clock, controls, traffic, plan, watchers, interrupted);
+    end.positions = positions;
+    return end;
+}
+
 } // namespace
 
 RunEnd RunFrames(const RunPlan& plan, const std::vector<FrameWatcher*>& watchers,
                  const std::atomic<bool>& interrupted) {
     if (plan.clock == ClockKind::Virtual) {
         VirtualClock clock(plan.startTime);
-        return RunFrames(clock, plan, watchers, interrupted);
+        return RunOn(clock, nullptr, plan, watchers, interrupted);
     }
     SteadyClock clock;
-    return RunFrames(clock, plan, watchers, interrupted);
+    return RunOn(clock, &clock, plan, watchers, interrupted);
 }
 
 } // namespace tiko

@@ -12,6 +12,7 @@ namespace tiko {
 
 // How a run ended.
 struct RunEnd {
+    SliderPositions positions; // as the run ended, where a watcher may have moved them
     std::int64_t frames = 0;
     std::uint64_t elapsedMs = 0;
     int error = 0; // why the output could not be written; 0 where it could

@@ -4,6 +4,7 @@
 #include <QString>
 #include <chrono>
 #include <condition_variable>
+#include <csignal>
 #include <cstdint>
 #include <cstdio>
 #include <functional>
@@ -14,17 +15,21 @@ namespace tiko {
 
 // How far long work has come, as the work counts it.
 struct Progress {
-    std::int64_t done = 0;  // frames run, or runs done
+    std::int64_t done = 0;  // frames run, frames filmed, or runs done
     std::int64_t total = 0; // of them all; 0 where the work has no planned end
     double share = 0;       // of the whole work done, from 0 to 1: what the time left follows
 };
 
-enum class ProgressUnit { Frames, Runs };
+// What the work counts: a run's frames, a movie's (filming costs a frame thousands of times what
+// running it does, so a filmed run goes as its movie goes), or a sweep's runs.
+enum class ProgressUnit { Frames, MovieFrames, Runs };
 
 // One line on a terminal, standard error, that says how far long work has come: how much of it
-// is done, the time it has taken and the time it will still take. Its own thread redraws it in
-// place a few times a second, once the work has lasted `after`. Whatever else is written to the
-// terminal goes through Above, so that the line is never left in the middle of it.
+// is done, the time it has taken and the time it will still take, fitted to the terminal's width
+// as it is at each redraw. Its own thread redraws it in place a few times a second, once the work
+// has lasted `after`. Whatever else is written to the terminal goes through Above, so that the
+// line is never left in the middle of it; and it leaves no trace when the work ends, however it
+// ends: by itself, by a signal the program answers, or by a closed pipe.
 class ProgressLine {
   public:
     // `measure` is called on the line's own thread.
@@ -40,9 +45,11 @@ class ProgressLine {
     // Takes the line away while `write` writes; it comes back at its next redraw.
     void Above(const std::function<void()>& write);
 
-    // The words of the line: what is done, the time it took, the time left.
+    // The words of the line, in at most `columns` characters: what is done of all, its share, the
+    // time it took and the time left. Where they do not all fit, the time so far goes first, then
+    // what is done of all, then the share: the time left stays longest.
     static QString Describe(ProgressUnit unit, const Progress& progress,
-                            std::chrono::milliseconds elapsed);
+                            std::chrono::milliseconds elapsed, int columns);
 
   private:
     void Redraw(std::stop_token stop);
@@ -54,8 +61,10 @@ class ProgressLine {
     std::function<Progress()> measure_;
     std::chrono::milliseconds after_;
     std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
-    std::mutex mutex_;    // over the terminal's line
-    qsizetype drawn_ = 0; // the length of the line on the terminal; 0 while none is
+    std::mutex mutex_;   // over the terminal's line
+    bool drawn_ = false; // whether the line is on the terminal
+    bool pipeWatched_ = false;
+    struct sigaction pipeAction_ {}; // what a closed pipe did before the line was there
     std::jthread thread_;
 };
 
