@@ -177,8 +177,9 @@ TEST(FundamentalDiagram, marksAtTheEndsOfTheAxesStayInsideThePanelsFrame) {
 }
 
 // Over replications each mark stands at the means, with bars in its colour across the density's
-// interval and up and down the flow's or the speed's, ending where the intervals end; a figure
-// without an interval (a single run) has no bar. The axes are those of the figures alone, as the
+// interval and up and down the flow's or the speed's, from the mark's outline to where the
+// intervals end, so that the hollow mark stays clear; a figure without an interval (a single run)
+// has no bar. The axes are those of the figures alone, as the
 // intervals' tops stay below their ends.
 TEST(FundamentalDiagram, drawsEachMarksIntervalsAsErrorBarsToTheirEnds) {
     FundamentalPlot plot = PlotOfTheRuns();
@@ -209,6 +210,7 @@ TEST(FundamentalDiagram, drawsEachMarksIntervalsAsErrorBarsToTheirEnds) {
             EXPECT_TRUE(drawn(panel, 4, value + share * up)) << "up and down, at " << share;
         }
         EXPECT_FALSE(drawn(panel, 4 + 1.3 * 0.5, value)) << "beyond the density's interval";
+        EXPECT_FALSE(drawn(panel, 4, value)) << "inside the hollow mark, where the bars stop";
         EXPECT_FALSE(drawn(panel, 4, value + 1.4 * up)) << "beyond the figure's interval";
     }
     // The right lane's mark of the same run has no interval, so no bar.

@@ -241,7 +241,7 @@ void FundamentalPainter::DrawMarks(Panel panel, const FundamentalPlot& plot) {
         const QColor colour = SweepColour(plot.sweep, plot.sweep.PositionIn(result.positions));
         for (const Lane lane : kLanes) {
             if (const auto mark = geometry_.Mark(panel, result, lane)) {
-                DrawErrorBars(panel, result, lane, colour);
+                DrawErrorBars(panel, result, lane, *mark, colour);
                 DrawMark(lane, *mark, colour);
             }
         }
@@ -249,22 +249,31 @@ void FundamentalPainter::DrawMarks(Panel panel, const FundamentalPlot& plot) {
 }
 
 // Across, the density's interval; up and down, the panel's figure's; each capped at its ends.
-// They run along the axes, so they are drawn crisp, in the mark's own colour.
+// They run along the axes, so they are drawn crisp, in the mark's own colour, and stop at the
+// mark's outline, so that a ring inside a square stays clear; an end within the mark is hidden,
+// as under a filled mark.
 void FundamentalPainter::DrawErrorBars(Panel panel, const SweepResult& result, Lane lane,
-                                       const QColor& colour) {
+                                       QPointF centre, const QColor& colour) {
+    const double reach = (lane == Lane::North ? kCircleRadius : kSquareHalf) + kMarkLine / 2;
     const QPainter::RenderHints hints = painter_.renderHints();
     painter_.setRenderHint(QPainter::Antialiasing, false);
+    painter_.setPen(QPen(colour, kErrorBarWidth));
     for (const auto& [from, to] : geometry_.ErrorBars(panel, result, lane)) {
-        const QPointF across = QPointF(to.y() - from.y(), from.x() - to.x());
-        const double length = std::hypot(across.x(), across.y());
+        const QPointF along = to - from;
+        const double length = std::hypot(along.x(), along.y());
         if (length == 0) {
             continue;
         }
-        const QPointF cap = across / length * kErrorBarCap;
-        painter_.setPen(QPen(colour, kErrorBarWidth));
-        painter_.drawLine(from, to);
-        painter_.drawLine(from - cap, from + cap);
-        painter_.drawLine(to - cap, to + cap);
+        const QPointF unit = along / length;
+        const QPointF cap = QPointF(-unit.y(), unit.x()) * kErrorBarCap;
+        for (const QPointF end : {from, to}) {
+            const QPointF out = end - centre;
+            if (std::hypot(out.x(), out.y()) > reach) {
+                const double side = QPointF::dotProduct(out, unit) < 0 ? -1 : 1;
+                painter_.drawLine(centre + unit * (side * reach), end);
+                painter_.drawLine(end - cap, end + cap);
+            }
+        }
     }
     painter_.setRenderHints(hints);
 }

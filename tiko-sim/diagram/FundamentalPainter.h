@@ -54,7 +54,8 @@ class FundamentalPainter {
     void DrawAxes(Panel panel);
     void DrawMarks(Panel panel, const FundamentalPlot& plot);
     void DrawMark(Lane lane, QPointF centre, const QColor& colour);
-    void DrawErrorBars(Panel panel, const SweepResult& result, Lane lane, const QColor& colour);
+    void DrawErrorBars(Panel panel, const SweepResult& result, Lane lane, QPointF centre,
+                       const QColor& colour);
     void Label(const QRectF& place, int flags, const QString& text);
 
     FundamentalGeometry geometry_;
