@@ -5,6 +5,7 @@ black; none on a terminal that cannot move its cursor; the keys that pause, step
 sliders live; a terminal too small for the road told so until it grows, and the terminal given
 back (echo, cursor, main screen) however the view ends: q, or SIGINT, SIGTERM, SIGHUP, SIGQUIT;
 and while it is stopped with Ctrl-Z, even one that comes while the terminal is full."""
+import csv
 import fcntl
 import os
 import re
@@ -175,8 +176,12 @@ view.close()
 # twenty - take it from Quiet (no cars) to Busy, and the generator admits cars from its next tick;
 # 1 chooses Frame Rate and eight left arrows take it from 90 ms frames to 10 ms, from the next
 # frame. The header shows the positions, the summary the ones the run ended with, and nothing is
-# saved: tiko-sim writes no settings.
-view = View(arguments=("--view", "--traffic-n", "20", "--traffic-s", "20", "--frame-rate", "9"))
+# saved: tiko-sim writes no settings. The run is still known by the positions it started with:
+# the summary's first lines and every row of its records.
+records = tempfile.mkdtemp()
+view = View(arguments=("--view", "--traffic-n", "20", "--traffic-s", "20", "--frame-rate", "9",
+                       "--trips", os.path.join(records, "trips.csv"),
+                       "--series", os.path.join(records, "series.csv")))
 view.read_for(0.8)
 os.write(view.master, b"5" + b"-" * 20 + b"1" + b"\x1b[D" * 8)
 view.output = b""
@@ -197,6 +202,13 @@ check("median 10 ms" in table, f"frames after Frame Rate 1: {table[-200:]!r}")
 check("At the end, as moved during the run: Frame Rate 1, Car Speed 5, Safe Distance 5, "
       "Traffic: left lane 20, right lane 0" in table, f"the summary's positions: {table!r}")
 check(os.listdir(view.config) == [], f"settings written: {os.listdir(view.config)}")
+check("\nFrame Rate 9, Car Speed 5, Safe Distance 5, Traffic: left lane 20, right lane 20;"
+      in table, f"the summary's starting positions: {table!r}")
+for name in ("trips.csv", "series.csv"):
+    with open(os.path.join(records, name), newline="") as file:
+        rows = list(csv.DictReader(file))
+    started = {(r["frame_rate"], r["traffic_n"], r["traffic_s"]) for r in rows}
+    check(rows and started == {("9", "20", "20")}, f"{name}: the positions in its rows {started}")
 view.close()
 
 # Typed alone on a terminal, tiko-sim shows the road; q leaves the summary as a table for a
