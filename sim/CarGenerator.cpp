@@ -28,7 +28,7 @@ void CarGenerator::AdmitCar(Lane lane) {
     PlaceNewCar(lane, k);
     state.Speed.GrowTo(k);
     const double spread = std::floor(kSpeedSpread * p_.random.Next());
-    state.Speed[k] = spread + p_.globals.BaseSpeed;
+    state.Speed.Set(k, spread + p_.globals.BaseSpeed);
 }
 
 bool CarGenerator::Admitted(Lane lane) {

@@ -86,7 +86,7 @@ class CarImageTable final : public CarImages {
     // alone: the window always has room, and a place holds a car only within it.
     CarImageResult<CarRecord*> Find(Lane lane, CarIndex k) {
         CarSlot& slot = Images(lane).cars[k];
-        if (slot.car == k && k > 0) {
+        if ((slot.car == k) & (k > 0)) {
             return {&slot.record, CarImageError::None};
         }
         return FindOffTheRoad(lane, k);

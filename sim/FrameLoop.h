@@ -19,14 +19,14 @@ namespace tiko {
 // It works on any car images and any pump; given the concrete, final types (the image table and
 // the program's own pump) the compiler turns the four image calls and the pump of every car step
 // into direct code. FrameLoop, on the interfaces, is the form the tests drive with their fakes.
-template <typename ImagesT, typename PumpT> class BasicFrameLoop {
+template <typename ImagesT, typename PumpT, typename ClockT = Clock> class BasicFrameLoop {
   public:
     struct Parts {
         TrafficState& traffic;
         Globals& globals;
         ImagesT& images;
         PumpT& pump;
-        Clock& clock;
+        ClockT& clock;
     };
 
     explicit BasicFrameLoop(Parts parts) : p_(parts) {}
@@ -78,8 +78,10 @@ template <typename ImagesT, typename PumpT> class BasicFrameLoop {
         if (FollowerTooClose(lane, i)) {
             CopySpeedToFollower(lane, i);
         }
-        if (!Pump()) {
-            return false;
+        if constexpr (!kPumpIdleWhileClockStands<PumpT>) {
+            if (!Pump()) {
+                return false;
+            }
         }
         if (HasLeftRoad(lane, i)) {
             LaneState& state = p_.traffic[lane];
@@ -114,7 +116,7 @@ template <typename ImagesT, typename PumpT> class BasicFrameLoop {
     void CopySpeedToFollower(Lane lane, CarIndex i) {
         LaneState& state = p_.traffic[lane];
         if (state.HasSpeedSlot(i) && state.HasSpeedSlot(i + 1)) {
-            state.Speed[i + 1] = state.Speed[i];
+            state.Speed.Set(i + 1, state.Speed[i]);
         }
     }
 

@@ -13,11 +13,11 @@ namespace tiko {
 // the frame loop, on the pump and clock of whoever runs it. The pump delivers the generator's
 // ticks; the levels are read live at each tick. The random draws are the program's own seeded
 // source unless another is given (a test's fixed draws).
-template <typename PumpT> class Traffic {
+template <typename PumpT, typename ClockT = Clock> class Traffic {
   public:
-    using Loop = BasicFrameLoop<CarImageTable, PumpT>;
+    using Loop = BasicFrameLoop<CarImageTable, PumpT, ClockT>;
 
-    Traffic(PumpT& pump, Clock& clock, TrafficLevels& levels, const Globals& parameters = {},
+    Traffic(PumpT& pump, ClockT& clock, TrafficLevels& levels, const Globals& parameters = {},
             RandomSource* random = nullptr)
         : globals_(parameters),
           generator_({state_, globals_, images_, random ? *random : seeded_, clock, levels}),

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "tiko-sim/report/TrafficFigures.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace tiko {
@@ -24,12 +25,30 @@ Watched TrafficFigures::Watch(const Frame& frame) {
     return Watched::GoOn;
 }
 
+// A car that enters is held up by none: its own speed is the one it has. So the cars held up
+// change only where a speed changed or a car left.
 void TrafficFigures::AddLaneFrame(Lane lane, std::uint32_t frameMs, const LaneState& state) {
     LaneTally& tally = lanes_[lane];
     // The cars seen at the end of the last frame drove through this one.
     tally.carMs += static_cast<double>(tally.cars.Size()) * frameMs;
+    bool lookAgain = state.Speed.Changes() != tally.speedChanges;
+    if (tally.cars.Front() < state.First) {
+        AddDepartures(lane, tally, state.First);
+        lookAgain = true;
+    }
+    if (tally.cars.End() <= state.Last) {
+        AddArrivals(tally, state);
+    }
+    if (lookAgain) {
+        tally.following = Following(tally.cars, state.Speed);
+        tally.speedChanges = state.Speed.Changes();
+    }
+    tally.carFrames += static_cast<std::int64_t>(tally.cars.Size());
+    tally.followingFrames += tally.following;
+}
 
-    tally.cars.DropBelow(state.First, [&](CarIndex, const CarOnRoad& car) {
+void TrafficFigures::AddDepartures(Lane lane, LaneTally& tally, CarIndex first) {
+    tally.cars.DropBelow(first, [&](CarIndex, const CarOnRoad& car) {
         const auto travelMs = static_cast<double>(elapsedMs_ - car.enteredMs);
         const auto frames = static_cast<double>(frames_ - car.enteredFrame);
         const auto freeFrames = static_cast<double>(FreeFrames(lane, car.ownSpeed));
@@ -37,20 +56,27 @@ void TrafficFigures::AddLaneFrame(Lane lane, std::uint32_t frameMs, const LaneSt
         tally.delayMs += travelMs * (frames - freeFrames) / frames;
         ++tally.left;
     });
+}
+
+void TrafficFigures::AddArrivals(LaneTally& tally, const LaneState& state) {
     for (CarIndex k = tally.cars.End(); k <= state.Last; ++k) {
         const double speed = state.Speed.Has(k) ? state.Speed[k] : 0;
         tally.cars.ExtendTo(k, {speed, elapsedMs_, frames_});
         ++tally.admitted;
     }
+}
 
-    // A car's speed only ever changes to that of the car ahead, which it cannot pass: below its
-    // own speed it is held up by a slower car.
-    tally.cars.ForEach([&](CarIndex k, const CarOnRoad& car) {
-        ++tally.carFrames;
-        if (state.Speed.Has(k) && state.Speed[k] < car.ownSpeed) {
-            ++tally.followingFrames;
-        }
-    });
+// A car's speed only ever changes to that of the car ahead, which it cannot pass: below its own
+// speed it is held up by a slower car. A car without a speed slot is held up by none.
+std::int64_t TrafficFigures::Following(const IndexWindow<CarOnRoad>& cars,
+                                       const SpeedSlots& speeds) {
+    const CarIndex from = std::max(cars.Front(), speeds.Front());
+    const CarIndex to = std::min(cars.End(), speeds.End());
+    std::int64_t following = 0;
+    for (CarIndex k = from; k < to; ++k) {
+        following += speeds[k] < cars[k].ownSpeed ? 1 : 0;
+    }
+    return following;
 }
 
 RunFigures TrafficFigures::Figures() const {

@@ -63,9 +63,14 @@ class TrafficFigures final : public FrameWatcher {
         double carMs = 0; // the cars on the road during each frame times its length
         std::int64_t carFrames = 0;
         std::int64_t followingFrames = 0;
+        std::int64_t following = 0;     // of the cars on the road as last seen, those held up
+        std::uint64_t speedChanges = 0; // the lane's speed changes when they were counted
     };
 
     void AddLaneFrame(Lane lane, std::uint32_t frameMs, const LaneState& state);
+    void AddDepartures(Lane lane, LaneTally& tally, CarIndex first);
+    void AddArrivals(LaneTally& tally, const LaneState& state);
+    static std::int64_t Following(const IndexWindow<CarOnRoad>& cars, const SpeedSlots& speeds);
     LaneFigures Figures(const LaneTally& tally) const;
 
     PerLane<LaneTally> lanes_;
