@@ -58,17 +58,28 @@ template <typename ImagesT, typename PumpT, typename ClockT = Clock> class Basic
     void SetPassesDoneHandler(std::function<void()> handler) { passesDone_ = std::move(handler); }
 
   private:
+    static constexpr bool kPumpsInPasses = !kPumpIdleWhileClockStands<PumpT>;
+
     // The range is fixed when the pass starts: a car admitted during the pass first moves in the
     // next frame. Images and speed slots are looked up afresh after every pump, since a tick
     // inside the pump may grow the lane.
+    //
+    // Only a handler inside a pump can see which car the pass is at; a pass that does not pump
+    // says it once, at its end.
     bool Pass(Lane lane) {
         LaneState& state = p_.traffic[lane];
+        const CarIndex first = state.First;
         const CarIndex end = state.Last;
-        for (CarIndex i = state.First; i <= end; ++i) {
-            state.Current = i;
+        for (CarIndex i = first; i <= end; ++i) {
+            if constexpr (kPumpsInPasses) {
+                state.Current = i;
+            }
             if (!StepCar(lane, i)) {
                 return false;
             }
+        }
+        if (!kPumpsInPasses && first <= end) {
+            state.Current = end;
         }
         return true;
     }
@@ -78,7 +89,7 @@ template <typename ImagesT, typename PumpT, typename ClockT = Clock> class Basic
         if (FollowerTooClose(lane, i)) {
             CopySpeedToFollower(lane, i);
         }
-        if constexpr (!kPumpIdleWhileClockStands<PumpT>) {
+        if constexpr (kPumpsInPasses) {
             if (!Pump()) {
                 return false;
             }

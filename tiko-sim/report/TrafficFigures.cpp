@@ -16,35 +16,51 @@ std::int64_t TrafficFigures::FreeFrames(Lane lane, double speed) {
     return static_cast<std::int64_t>(std::floor(distance / speed)) + 1;
 }
 
+// Most frames no car enters or leaves a lane and no speed changes, so that the cars on the road
+// and those held up stay what they were: their frames are added up when that changes, and at the
+// end.
 Watched TrafficFigures::Watch(const Frame& frame) {
     ++frames_;
     elapsedMs_ += frame.sinceLastMs;
     for (const Lane lane : kLanes) {
-        AddLaneFrame(lane, frame.sinceLastMs, frame.traffic[lane]);
+        const LaneState& state = frame.traffic[lane];
+        const LaneTally& tally = lanes_[lane];
+        if (tally.cars.Front() < state.First || tally.cars.End() <= state.Last ||
+            state.Speed.Changes() != tally.speedChanges) [[unlikely]] {
+            Follow(lane, state);
+        }
     }
     return Watched::GoOn;
 }
 
-// A car that enters is held up by none: its own speed is the one it has. So the cars held up
-// change only where a speed changed or a car left.
-void TrafficFigures::AddLaneFrame(Lane lane, std::uint32_t frameMs, const LaneState& state) {
+// The frames since the last one that changed the lane, and this one, which the cars seen at the
+// end of the last frame drove through; then this frame's cars.
+void TrafficFigures::Follow(Lane lane, const LaneState& state) {
     LaneTally& tally = lanes_[lane];
-    // The cars seen at the end of the last frame drove through this one.
-    tally.carMs += static_cast<double>(tally.cars.Size()) * frameMs;
-    bool lookAgain = state.Speed.Changes() != tally.speedChanges;
+    const Unsettled unsettled = UnsettledOf(tally);
+    tally.carMs += unsettled.carMs;
+    tally.carFrames += unsettled.carFrames - static_cast<std::int64_t>(tally.cars.Size());
+    tally.followingFrames += unsettled.followingFrames - tally.following;
     if (tally.cars.Front() < state.First) {
         AddDepartures(lane, tally, state.First);
-        lookAgain = true;
     }
     if (tally.cars.End() <= state.Last) {
         AddArrivals(tally, state);
     }
-    if (lookAgain) {
-        tally.following = Following(tally.cars, state.Speed);
-        tally.speedChanges = state.Speed.Changes();
-    }
+    // A car that enters is held up by none, since its own speed is the one it has.
+    tally.following = Following(tally.cars, state.Speed);
+    tally.speedChanges = state.Speed.Changes();
     tally.carFrames += static_cast<std::int64_t>(tally.cars.Size());
     tally.followingFrames += tally.following;
+    tally.settledFrame = frames_;
+    tally.settledMs = elapsedMs_;
+}
+
+TrafficFigures::Unsettled TrafficFigures::UnsettledOf(const LaneTally& tally) const {
+    const auto cars = static_cast<std::int64_t>(tally.cars.Size());
+    const std::int64_t frames = frames_ - tally.settledFrame;
+    return {tally.cars.Size() * (elapsedMs_ - tally.settledMs), cars * frames,
+            tally.following * frames};
 }
 
 void TrafficFigures::AddDepartures(Lane lane, LaneTally& tally, CarIndex first) {
@@ -89,6 +105,10 @@ RunFigures TrafficFigures::Figures() const {
 }
 
 LaneFigures TrafficFigures::Figures(const LaneTally& tally) const {
+    const Unsettled unsettled = UnsettledOf(tally);
+    const std::uint64_t carMs = tally.carMs + unsettled.carMs;
+    const std::int64_t carFrames = tally.carFrames + unsettled.carFrames;
+    const std::int64_t followingFrames = tally.followingFrames + unsettled.followingFrames;
     LaneFigures figures;
     figures.admitted = tally.admitted;
     figures.left = tally.left;
@@ -96,16 +116,16 @@ LaneFigures TrafficFigures::Figures(const LaneTally& tally) const {
     if (elapsedMs_ > 0) {
         const auto elapsed = static_cast<double>(elapsedMs_);
         figures.flowPerMinute = static_cast<double>(tally.left) * 60000 / elapsed;
-        figures.meanOnRoad = tally.carMs / elapsed;
+        figures.meanOnRoad = static_cast<double>(carMs) / elapsed;
     }
     if (tally.left > 0) {
         const auto left = static_cast<double>(tally.left);
         figures.meanTravelSeconds = tally.travelMs / left / 1000;
         figures.meanDelaySeconds = tally.delayMs / left / 1000;
     }
-    if (tally.carFrames > 0) {
+    if (carFrames > 0) {
         figures.followingShare =
-            static_cast<double>(tally.followingFrames) / static_cast<double>(tally.carFrames);
+            static_cast<double>(followingFrames) / static_cast<double>(carFrames);
     }
     return figures;
 }
