@@ -30,7 +30,7 @@ template <typename PumpT, typename ClockT = Clock> class Traffic {
     const Globals& globals() const { return globals_; }
     const TrafficState& state() const { return state_; }
     const CarImageTable& images() const { return images_; }
-    CarGenerator& generator() { return generator_; }
+    BasicCarGenerator<CarImageTable>& generator() { return generator_; }
     Loop& loop() { return loop_; }
 
   private:
@@ -38,7 +38,7 @@ template <typename PumpT, typename ClockT = Clock> class Traffic {
     TrafficState state_;
     CarImageTable images_;
     SeededRandom seeded_;
-    CarGenerator generator_;
+    BasicCarGenerator<CarImageTable> generator_;
     Loop loop_;
 };
 

@@ -14,6 +14,10 @@ namespace tiko {
 class SpeedSlots {
   public:
     bool Has(CarIndex k) const { return slots_.Contains(k); }
+    // Whether cars first to last each have a slot, and car last + 1 none.
+    bool HoldsExactly(CarIndex first, CarIndex last) const {
+        return first > last ? !Has(first) : slots_.Front() <= first && slots_.End() == last + 1;
+    }
     // Only for a slot that Has() reports.
     double operator[](CarIndex k) const { return slots_[k]; }
     void Set(CarIndex k, double speed) {
