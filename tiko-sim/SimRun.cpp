@@ -58,9 +58,12 @@ class Watchers {
         const auto ms = [](std::optional<double> seconds) {
             return seconds ? std::optional(*seconds * 1000) : std::nullopt;
         };
+        // A run on the virtual clock that nothing but its plan can change, as the view's user
+        // could, can be run again frame for frame.
+        const bool repeatable = options.clock == ClockKind::Virtual && !options.view;
         const PlotPlan plan{static_cast<double>(*options.frames) * parameters.FrameDelay,
                             static_cast<double>(parameters.FrameDelay), ms(options.plotFrom),
-                            ms(options.plotTo), options.clock == ClockKind::Virtual};
+                            ms(options.plotTo), repeatable};
         if (plan.fromMs && *plan.fromMs >= plan.plannedMs) {
             return Refusal(kSimProgram,
                            Text::tr("--plot-from %1 is not within the run's %2 s")
