@@ -41,10 +41,7 @@ void ExpectInvariants(const HeadlessTraffic<VirtualClock>& run, std::int64_t fra
 TEST(HeadlessRun, busiestTrafficKeepsTheInvariantsPastIndex32767InBothLanes) {
     VirtualClock clock;
     FixedLevels levels(0, 0);
-    Globals parameters;
-    parameters.FrameDelay = 10;
-    parameters.BaseSpeed = 80;
-    parameters.SafeDistance = 750;
+    const Globals parameters = BusiestParameters();
     HeadlessTraffic run(clock, levels, parameters);
     // At most one car a tick (25 frames of 10 ms): 33000 cars take 825000 frames; twice that
     // means the lanes stopped flowing.
@@ -216,14 +213,9 @@ TEST(HeadlessPump, ticksKeepTheirIntervalAcrossTheClocksSignChange) {
 // The cars must come out the same, frame by frame and to the bit: the busiest traffic, the
 // defaults' queues, and the slowest cars, some of which stand still.
 TEST(HeadlessRun, theLoopOnTheFinalTypesMovesEveryCarAsOnTheInterfaces) {
-    Globals busiest;
-    busiest.FrameDelay = 10;
-    busiest.BaseSpeed = 80;
-    busiest.SafeDistance = 750;
-    Globals slowest;
-    slowest.BaseSpeed = 0;
     for (const auto& [parameters, level] :
-         {std::pair{busiest, 0}, std::pair{Globals{}, 5}, std::pair{slowest, 1}}) {
+         {std::pair{BusiestParameters(), 0}, std::pair{Globals{}, 5},
+          std::pair{SlowestCarsParameters(), 1}}) {
         FixedLevels levels(level, level);
         VirtualClock finalClock;
         HeadlessTraffic onFinalTypes(finalClock, levels, parameters);

@@ -160,14 +160,9 @@ TEST(FiguresOfARun, carsThatNeverFollowHaveNoDelay) {
 // while its speed is below that, and the cars seen at a frame's end drove through the next
 // frame. Asked in the middle of a run and at its end, on runs with queues and standing cars.
 TEST(TrafficFigures, carTimeAndCarsHeldUpAreThoseCountedFrameByFrame) {
-    Globals busiest;
-    busiest.FrameDelay = 10;
-    busiest.BaseSpeed = 80;
-    busiest.SafeDistance = 750;
-    Globals slowest;
-    slowest.BaseSpeed = 0;
     for (const auto& [parameters, level] :
-         {std::pair{busiest, 0}, std::pair{Globals{}, 2}, std::pair{slowest, 0}}) {
+         {std::pair{BusiestParameters(), 0}, std::pair{Globals{}, 2},
+          std::pair{SlowestCarsParameters(), 0}}) {
         VirtualClock clock;
         FixedLevels levels(level, level);
         HeadlessTraffic run(clock, levels, parameters);
