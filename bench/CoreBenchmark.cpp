@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: MIT
-// Throughput of the traffic core, and the cost of admitting a car as a lane's history grows.
+// Throughput of the traffic core against the same rules on plain arrays, and the cost of admitting
+// a car as a lane's history grows.
+#include "bench/PlainTraffic.h"
 #include "sim/CarGenerator.h"
 #include "sim/CarImageTable.h"
 #include "sim/HeadlessTraffic.h"
@@ -10,13 +12,17 @@
 #include <algorithm>
 #include <array>
 #include <benchmark/benchmark.h>
+#include <cstdio>
+#include <string>
 #include <vector>
 
 namespace tiko {
 namespace {
 
-struct BusiestLevels : TrafficLevels {
-    int Level(Lane) override { return 0; }
+struct FixedLevels : TrafficLevels {
+    explicit FixedLevels(int level = 0) : level(level) {}
+    int Level(Lane) override { return level; }
+    int level;
 };
 
 Globals BusiestParameters() {
@@ -34,7 +40,7 @@ double CarsOnRoad(const TrafficState& traffic) {
 // Car steps per second of a virtual run at the busiest settings.
 void CarSteps(benchmark::State& state) {
     VirtualClock clock;
-    BusiestLevels levels;
+    FixedLevels levels;
     HeadlessTraffic run(clock, levels, BusiestParameters());
     double steps = 0;
     for (auto _ : state) {
@@ -46,6 +52,17 @@ void CarSteps(benchmark::State& state) {
         benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(CarSteps);
+
+// A frame with no car on the road: what a frame costs besides its car steps.
+void EmptyFrame(benchmark::State& state) {
+    VirtualClock clock;
+    FixedLevels levels(kQuietestLevel);
+    HeadlessTraffic run(clock, levels, BusiestParameters());
+    for (auto _ : state) {
+        run.loop().RunFrame();
+    }
+}
+BENCHMARK(EmptyFrame);
 
 // The cars of a stretch of the busiest run as plain arrays, frame by frame and lane by lane:
 // the tops and speeds of the cars on the road, oldest first, then the newest car's follower,
@@ -62,7 +79,7 @@ struct RecordedRun {
 
 RecordedRun RecordBusiestRun() {
     VirtualClock clock;
-    BusiestLevels levels;
+    FixedLevels levels;
     HeadlessTraffic run(clock, levels, BusiestParameters());
     for (int frame = 0; frame < 2000; ++frame) { // past the first cars' way down the road
         run.loop().RunFrame();
@@ -136,11 +153,30 @@ void CarStepsLimit(benchmark::State& state) {
 }
 BENCHMARK(CarStepsLimit);
 
+// The arithmetic's own limit: the busiest run's car steps per second, and the generator's ticks,
+// on PlainTraffic's plain arrays.
+void PlainCarSteps(benchmark::State& state) {
+    PlainTraffic run(BusiestParameters(), {0, 0});
+    for (int frame = 0; frame < 2000; ++frame) {
+        run.RunFrame();
+    }
+    const std::int64_t before = run.CarSteps();
+    for (auto _ : state) {
+        run.RunFrame();
+    }
+    benchmark::DoNotOptimize(run.First(Lane::North));
+    const auto steps = static_cast<double>(run.CarSteps() - before);
+    state.counters["car_steps"] = benchmark::Counter(steps, benchmark::Counter::kIsRate);
+    state.counters["frames"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(PlainCarSteps);
+
 // One JSON listing line of the busiest traffic, as tiko-sim --list-every writes it; compare
 // with a frame of CarSteps.
 void ListingLine(benchmark::State& state) {
     VirtualClock clock;
-    BusiestLevels levels;
+    FixedLevels levels;
     HeadlessTraffic run(clock, levels, BusiestParameters());
     for (int frame = 0; frame < 2000; ++frame) {
         run.loop().RunFrame();
@@ -158,7 +194,7 @@ BENCHMARK(ListingLine);
 // road's tooltip keeps at every frame; less a frame of CarSteps, what the tally costs a frame.
 void FrameAndRecentTraffic(benchmark::State& state) {
     VirtualClock clock;
-    BusiestLevels levels;
+    FixedLevels levels;
     HeadlessTraffic run(clock, levels, BusiestParameters());
     RecentTraffic recent;
     for (auto _ : state) {
@@ -188,7 +224,7 @@ void Admission(benchmark::State& state) {
     CarImageTable images;
     AlwaysAdmit random;
     VirtualClock clock;
-    BusiestLevels levels;
+    FixedLevels levels;
     CarGenerator generator({traffic, globals, images, random, clock, levels});
     for (auto _ : state) {
         generator.CarGen_Timer();
@@ -198,7 +234,77 @@ void Admission(benchmark::State& state) {
 }
 BENCHMARK(Admission)->Arg(1000)->Arg(1000000);
 
+// Where PlainTraffic's cars first stand elsewhere than the core's, or are others, in words;
+// empty where they agree at every checked frame.
+std::string FirstDifference(const Globals& parameters, int level, std::int64_t frames) {
+    VirtualClock clock;
+    FixedLevels levels(level);
+    HeadlessTraffic core(clock, levels, parameters);
+    PlainTraffic plain(parameters, {level, level});
+    for (std::int64_t frame = 1; frame <= frames; ++frame) {
+        core.loop().RunFrame();
+        plain.RunFrame();
+        for (const Lane lane : kLanes) {
+            const LaneState& state = core.traffic()[lane];
+            if (state.First != plain.First(lane) || state.Last != plain.Last(lane)) {
+                return "frame " + std::to_string(frame) + ", " + kLaneNames[lane] +
+                       " lane: other cars on the road";
+            }
+            std::int64_t cars = 0;
+            std::string difference;
+            core.images().ForEachCar(lane, [&](CarIndex k, const CarRecord& car) {
+                ++cars;
+                if (difference.empty() &&
+                    (car.top != plain.Top(lane, k) || state.Speed[k] != plain.Speed(lane, k))) {
+                    difference = "frame " + std::to_string(frame) + ", " + kLaneNames[lane] +
+                                 " car " + std::to_string(k) + ": another top or speed";
+                }
+            });
+            if (cars != state.CarsOnRoad() && difference.empty()) {
+                difference = "frame " + std::to_string(frame) + ": images missing";
+            }
+            if (!difference.empty()) {
+                return difference;
+            }
+        }
+    }
+    return {};
+}
+
+// PlainTraffic is a fair limit only while it moves the cars as the core does: the busiest run,
+// the defaults' queues and the slowest cars, which may stand still, each checked at every frame.
+bool PlainTrafficMovesAsTheCore() {
+    Globals slowest;
+    slowest.BaseSpeed = 0;
+    const struct {
+        const char* name;
+        Globals parameters;
+        int level;
+    } runs[] = {
+        {"busiest", BusiestParameters(), 0}, {"defaults", Globals{}, 5}, {"slowest", slowest, 1}};
+    for (const auto& run : runs) {
+        const std::string difference = FirstDifference(run.parameters, run.level, 100000);
+        if (!difference.empty()) {
+            std::fprintf(stderr, "PlainTraffic differs from the core in the %s run at %s\n",
+                         run.name, difference.c_str());
+            return false;
+        }
+    }
+    return true;
+}
+
 } // namespace
 } // namespace tiko
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    if (!tiko::PlainTrafficMovesAsTheCore()) {
+        return 1;
+    }
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+        return 1;
+    }
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

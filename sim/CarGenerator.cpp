@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "sim/CarGenerator.h"
 
+#include "sim/CarImageTable.h"
+
 #include <cmath>
 
 namespace tiko {
@@ -13,13 +15,13 @@ constexpr double kSpeedSpread = 50;
 
 } // namespace
 
-void CarGenerator::CarGen_Timer() {
+template <typename ImagesT> void BasicCarGenerator<ImagesT>::CarGen_Timer() {
     p_.random.Reseed(p_.clock.SecondsSinceMidnight());
     AdmitCar(Lane::North);
     AdmitCar(Lane::South);
 }
 
-void CarGenerator::AdmitCar(Lane lane) {
+template <typename ImagesT> void BasicCarGenerator<ImagesT>::AdmitCar(Lane lane) {
     if (!Admitted(lane) || !EntryClear(lane)) {
         return;
     }
@@ -28,10 +30,10 @@ void CarGenerator::AdmitCar(Lane lane) {
     PlaceNewCar(lane, k);
     state.Speed.GrowTo(k);
     const double spread = std::floor(kSpeedSpread * p_.random.Next());
-    state.Speed[k] = spread + p_.globals.BaseSpeed;
+    state.Speed.Set(k, spread + p_.globals.BaseSpeed);
 }
 
-bool CarGenerator::Admitted(Lane lane) {
+template <typename ImagesT> bool BasicCarGenerator<ImagesT>::Admitted(Lane lane) {
     const int level = p_.levels.Level(lane);
     const float r = p_.random.Next();
     return static_cast<float>(level / kAdmissionDivisor) < r;
@@ -39,7 +41,7 @@ bool CarGenerator::Admitted(Lane lane) {
 
 // The newest car must have cleared the entry before the next one comes. A lane whose newest car
 // has already been retired is clear at once; an entry test that cannot be made admits nothing.
-bool CarGenerator::EntryClear(Lane lane) {
+template <typename ImagesT> bool BasicCarGenerator<ImagesT>::EntryClear(Lane lane) {
     const CarIndex newest = p_.traffic[lane].Last;
     const auto exists = p_.images.CarExists(lane, newest);
     const bool missing = exists.ok() && !exists.value;
@@ -57,7 +59,7 @@ bool CarGenerator::EntryClear(Lane lane) {
 }
 
 // Each image step stands on its own: one that fails does not keep the others from running.
-void CarGenerator::PlaceNewCar(Lane lane, CarIndex k) {
+template <typename ImagesT> void BasicCarGenerator<ImagesT>::PlaceNewCar(Lane lane, CarIndex k) {
     const LaneGeometry& geometry = Geometry(lane);
     p_.images.CreateCar(lane, k);
     p_.images.SetCarLeft(lane, k, geometry.entryLeft);
@@ -66,5 +68,8 @@ void CarGenerator::PlaceNewCar(Lane lane, CarIndex k) {
     const auto cell = static_cast<int>(std::floor(kColourCells * p_.random.Next()));
     p_.images.SetCarCell(lane, k, cell);
 }
+
+template class BasicCarGenerator<CarImages>;
+template class BasicCarGenerator<CarImageTable>;
 
 } // namespace tiko

@@ -12,18 +12,21 @@ namespace tiko {
 
 // Admits new cars four times a second: each tick may place one car at the entry of each lane,
 // with a random colour and a random speed. It keeps nothing of its own between ticks.
-class CarGenerator {
+//
+// As the frame loop does, it works on any car images; on the final image table its calls are
+// direct. CarGenerator, on the interface, is the form the tests drive with their fakes.
+template <typename ImagesT> class BasicCarGenerator {
   public:
     struct Parts {
         TrafficState& traffic;
         const Globals& globals;
-        CarImages& images;
+        ImagesT& images;
         RandomSource& random;
         Clock& clock;
         TrafficLevels& levels;
     };
 
-    explicit CarGenerator(Parts parts) : p_(parts) {}
+    explicit BasicCarGenerator(Parts parts) : p_(parts) {}
 
     // One tick: the north lane first, then the south lane, whatever the north lane's outcome.
     void CarGen_Timer();
@@ -38,5 +41,11 @@ class CarGenerator {
 
     Parts p_;
 };
+
+class CarImageTable;
+extern template class BasicCarGenerator<CarImages>;
+extern template class BasicCarGenerator<CarImageTable>;
+
+using CarGenerator = BasicCarGenerator<CarImages>;
 
 } // namespace tiko

@@ -4,6 +4,7 @@
 #include "sim/CarImages.h"
 #include "sim/IndexWindow.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 
@@ -52,6 +53,17 @@ class CarImageTable final : public CarImages {
     }
     CarImageError DestroyCar(Lane lane, CarIndex k) override;
 
+    // Whether the lane's cars with an image are those from first to last and no others, so that
+    // a pass over them finds each of its cars and no follower beyond the newest.
+    bool HoldsExactly(Lane lane, CarIndex first, CarIndex last) const {
+        const LaneImages& images = Images(lane);
+        const auto cars = static_cast<std::size_t>(std::max<CarIndex>(last + 1 - first, 0));
+        return images.held == cars && (cars == 0 || (first > 0 && images.cars.Front() == first &&
+                                                     images.cars.End() == last + 1));
+    }
+    // The top of car k, which has an image, to read or move in place.
+    float& TopOf(Lane lane, CarIndex k) { return Images(lane).cars[k].record.top; }
+
     const CarRecord& Template(Lane lane) const { return Images(lane).templateRecord; }
     // Visits every existing car image of the lane (not the template) in index order.
     template <typename Visit> void ForEachCar(Lane lane, Visit visit) const {
@@ -82,6 +94,7 @@ class CarImageTable final : public CarImages {
     struct LaneImages {
         CarRecord templateRecord;
         IndexWindow<CarSlot> cars{kLeastRoom};
+        std::size_t held = 0; // the places in the window that hold a car
     };
 
     LaneImages& Images(Lane lane) { return lanes_[lane]; }
@@ -92,7 +105,7 @@ class CarImageTable final : public CarImages {
     // alone: the window always has room, and a place holds a car only within it.
     CarImageResult<CarRecord*> Find(Lane lane, CarIndex k) {
         CarSlot& slot = Images(lane).cars[k];
-        if (slot.car == k && k > 0) {
+        if ((slot.car == k) & (k > 0)) {
             return {&slot.record, CarImageError::None};
         }
         return FindOffTheRoad(lane, k);
@@ -118,5 +131,45 @@ class CarImageTable final : public CarImages {
 
     PerLane<LaneImages> lanes_;
 };
+
+// Inline, since a virtual run creates and destroys a car four times a second in each lane.
+inline CarImageError CarImageTable::CreateCar(Lane lane, CarIndex k) {
+    if (k < 0) {
+        return CarImageError::IndexOutOfRange;
+    }
+    if (Find(lane, k).ok()) {
+        return CarImageError::ElementExists;
+    }
+    LaneImages& images = Images(lane);
+    if (images.cars.Empty()) {
+        images.cars.Restart(k);
+    }
+    images.cars.ExtendTo(k, CarSlot{});
+    images.cars[k] = CarSlot{images.templateRecord, k};
+    ++images.held;
+    return CarImageError::None;
+}
+
+// Removing an image at either end of the window shrinks it past every gap left by images that
+// were never created, so the window spans only the cars still on the road.
+inline CarImageError CarImageTable::DestroyCar(Lane lane, CarIndex k) {
+    const auto found = Find(lane, k);
+    if (!found.ok()) {
+        return found.error;
+    }
+    if (k == 0) {
+        return CarImageError::None; // the template lives as long as the table
+    }
+    IndexWindow<CarSlot>& cars = Images(lane).cars;
+    cars[k].car = kNoCar;
+    --Images(lane).held;
+    while (!cars.Empty() && cars[cars.Front()].car == kNoCar) {
+        cars.DropFront();
+    }
+    while (!cars.Empty() && cars[cars.End() - 1].car == kNoCar) {
+        cars.DropBack();
+    }
+    return CarImageError::None;
+}
 
 } // namespace tiko

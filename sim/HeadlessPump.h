@@ -4,8 +4,10 @@
 #include "sim/ClockMath.h"
 #include "sim/EventPump.h"
 #include "sim/HeadlessClock.h"
+#include "sim/VirtualClock.h"
 
 #include <functional>
+#include <type_traits>
 
 namespace tiko {
 
@@ -17,6 +19,10 @@ namespace tiko {
 // pump after every car step reads the clock without a call.
 template <typename ClockT> class HeadlessPump final : public EventPump {
   public:
+    // Its one event is the tick, which comes when the clock has reached it, and a tick due is
+    // delivered before a wait ends; so on the virtual clock, which moves only while the pump waits,
+    // nothing is due between two waits.
+    static constexpr bool kIdleWhileClockStands = std::is_same_v<ClockT, VirtualClock>;
     HeadlessPump(ClockT& clock, std::int32_t intervalMs, std::function<void()> onTick)
         : clock_(clock), intervalMs_(intervalMs),
           nextTick_(ClockAdd(clock.Milliseconds(), intervalMs)), onTick_(std::move(onTick)) {}

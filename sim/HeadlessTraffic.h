@@ -20,11 +20,11 @@ template <typename ClockT> class HeadlessTraffic {
     Globals& globals() { return traffic_.globals(); }
     const TrafficState& traffic() const { return traffic_.state(); }
     const CarImageTable& images() const { return traffic_.images(); }
-    typename Traffic<Pump>::Loop& loop() { return traffic_.loop(); }
+    typename Traffic<Pump, ClockT>::Loop& loop() { return traffic_.loop(); }
 
   private:
     Pump pump_;
-    Traffic<Pump> traffic_;
+    Traffic<Pump, ClockT> traffic_;
 };
 
 } // namespace tiko

@@ -13,11 +13,11 @@ namespace tiko {
 // the frame loop, on the pump and clock of whoever runs it. The pump delivers the generator's
 // ticks; the levels are read live at each tick. The random draws are the program's own seeded
 // source unless another is given (a test's fixed draws).
-template <typename PumpT> class Traffic {
+template <typename PumpT, typename ClockT = Clock> class Traffic {
   public:
-    using Loop = BasicFrameLoop<CarImageTable, PumpT>;
+    using Loop = BasicFrameLoop<CarImageTable, PumpT, ClockT>;
 
-    Traffic(PumpT& pump, Clock& clock, TrafficLevels& levels, const Globals& parameters = {},
+    Traffic(PumpT& pump, ClockT& clock, TrafficLevels& levels, const Globals& parameters = {},
             RandomSource* random = nullptr)
         : globals_(parameters),
           generator_({state_, globals_, images_, random ? *random : seeded_, clock, levels}),
@@ -30,7 +30,7 @@ template <typename PumpT> class Traffic {
     const Globals& globals() const { return globals_; }
     const TrafficState& state() const { return state_; }
     const CarImageTable& images() const { return images_; }
-    CarGenerator& generator() { return generator_; }
+    BasicCarGenerator<CarImageTable>& generator() { return generator_; }
     Loop& loop() { return loop_; }
 
   private:
@@ -38,7 +38,7 @@ template <typename PumpT> class Traffic {
     TrafficState state_;
     CarImageTable images_;
     SeededRandom seeded_;
-    CarGenerator generator_;
+    BasicCarGenerator<CarImageTable> generator_;
     Loop loop_;
 };
 

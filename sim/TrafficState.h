@@ -4,6 +4,8 @@
 #include "sim/IndexWindow.h"
 #include "sim/Lane.h"
 
+#include <cstdint>
+
 namespace tiko {
 
 // The speeds of a lane's cars in twips per frame, slot k for car k. A slot is made when its car
@@ -12,9 +14,22 @@ namespace tiko {
 class SpeedSlots {
   public:
     bool Has(CarIndex k) const { return slots_.Contains(k); }
+    // Whether cars first to last each have a slot, and car last + 1 none.
+    bool HoldsExactly(CarIndex first, CarIndex last) const {
+        return first > last ? !Has(first) : slots_.Front() <= first && slots_.End() == last + 1;
+    }
     // Only for a slot that Has() reports.
-    double& operator[](CarIndex k) { return slots_[k]; }
     double operator[](CarIndex k) const { return slots_[k]; }
+    void Set(CarIndex k, double speed) {
+        double& slot = slots_[k];
+        if (slot != speed) {
+            slot = speed;
+            ++changes_;
+        }
+    }
+    // How often a slot's speed has changed: whoever follows the speeds from frame to frame looks
+    // again only when it has.
+    std::uint64_t Changes() const { return changes_; }
 
     // Makes the slots up to k exist, each new one holding 0. The first growth makes slot 0 too.
     void GrowTo(CarIndex k) { slots_.ExtendTo(k, 0.0); }
@@ -28,6 +43,7 @@ class SpeedSlots {
 
   private:
     IndexWindow<double> slots_;
+    std::uint64_t changes_ = 0;
 };
 
 // Per-lane bookkeeping. Car k of a lane is element k of the lane's car images and slot k of

@@ -125,9 +125,12 @@ class Watchers {
         const auto ms = [](std::optional<double> seconds) {
             return seconds ? std::optional(*seconds * 1000) : std::nullopt;
         };
+        // A run on the virtual clock that nothing but its plan can change, as the view's user
+        // could, can be run again frame for frame.
+        const bool repeatable = options.clock == ClockKind::Virtual && !options.view;
         const PlotPlan plan{static_cast<double>(*options.frames) * parameters.FrameDelay,
                             static_cast<double>(parameters.FrameDelay), ms(options.plotFrom),
-                            ms(options.plotTo)};
+                            ms(options.plotTo), repeatable};
         if (plan.fromMs && *plan.fromMs >= plan.plannedMs) {
             return Refusal(kSimProgram,
                            Text::tr("--plot-from %1 is not within the run's %2 s")
@@ -227,7 +230,9 @@ class Watchers {
     }
 
     // Draws the diagram of the run as it went into its file; true where there is none, or where
-    // a signal ended the run before the stretch asked for began, which is said.
+    // a signal ended the run before the stretch asked for began, which is said. A run that ended
+    // before the frames the diagram keeps is run again to where it ended, unseen but by the
+    // diagram, which keeps its frames then.
     bool FinishDiagram(const SimOptions& options, const RunEnd& end, const RunEnding& ending,
                        QString& error) {
         if (!diagram_) {
@@ -239,6 +244,13 @@ class Watchers {
                           "was drawn")
                      .arg(kSimProgram, Seconds(runMs / 1000)));
             return true;
+        }
+        if (!diagram_->Kept(runMs)) {
+            diagram_->KeepAgain(runMs);
+            RunPlan again = options.Plan();
+            again.frames = end.frames;
+            const std::atomic<bool> uninterrupted{false};
+            RunFrames(again, {diagram_.get()}, uninterrupted);
         }
         return diagram_->Finish(
             {options.positions, end.frames, runMs, figures.Figures(), options.sources, ending},

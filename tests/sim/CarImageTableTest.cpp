@@ -4,6 +4,7 @@
 #include "tests/support/SimFakes.h"
 
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace tiko::testing {
 namespace {
@@ -61,6 +62,33 @@ TEST(CarImageTable, aNegativeIndexNamesNoElementEvenForExists) {
         EXPECT_EQ(images.CarExists(Lane::North, k).error, CarImageError::IndexOutOfRange);
         EXPECT_EQ(images.CreateCar(Lane::North, k), CarImageError::IndexOutOfRange);
         EXPECT_EQ(images.GetCarTop(Lane::North, k).error, CarImageError::IndexOutOfRange);
+    }
+}
+
+// What the frame loop asks before a pass, against what each car's own image says: the cars with
+// an image are those of the pass and no others. Lanes with a car never created in the middle, one
+// beyond the pass, cars gone from the front, and none at all.
+TEST(CarImageTable, saysWhetherItsCarsAreExactlyThoseOfAPass) {
+    const std::vector<std::vector<CarIndex>> shapes = {
+        {}, {1}, {1, 2, 3}, {1, 2, 4}, {5, 6, 7, 8}, {2, 3, 4, 40},
+    };
+    for (const auto& created : shapes) {
+        CarImageTable images;
+        for (const CarIndex k : created) {
+            ASSERT_EQ(images.CreateCar(Lane::North, k), CarImageError::None);
+        }
+        images.DestroyCar(Lane::North, 5);
+        for (CarIndex first = 1; first <= 9; ++first) {
+            for (CarIndex last = first - 1; last <= 9; ++last) {
+                bool exactly = true;
+                for (CarIndex k = 1; k <= 50; ++k) {
+                    exactly = exactly &&
+                              images.CarExists(Lane::North, k).value == (first <= k && k <= last);
+                }
+                EXPECT_EQ(images.HoldsExactly(Lane::North, first, last), exactly)
+                    << ::testing::PrintToString(created) << " cars " << first << " to " << last;
+            }
+        }
     }
 }
 

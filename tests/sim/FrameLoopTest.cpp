@@ -217,7 +217,7 @@ TEST_F(FrameLoopTest, aFollowerWithoutAnImageButWithASlotTakesTheSpeed) {
     const double car = AddCar(Lane::North, 4000, 60);
     traffic.N.Last += 1;
     traffic.N.Speed.GrowTo(traffic.N.Last);
-    traffic.N.Speed[traffic.N.Last] = 90;
+    traffic.N.Speed.Set(traffic.N.Last, 90);
     loop.RunFrame();
     EXPECT_EQ(Speed(Lane::North, car + 1), 60);
 }

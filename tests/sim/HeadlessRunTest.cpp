@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "sim/HeadlessTraffic.h"
+#include "sim/SeededRandom.h"
 #include "sim/SteadyClock.h"
 #include "sim/VirtualClock.h"
 #include "tests/support/SimFakes.h"
@@ -43,10 +44,7 @@ void ExpectInvariants(const HeadlessTraffic<VirtualClock>& run, std::int64_t fra
 TEST(HeadlessRun, busiestTrafficKeepsTheInvariantsPastIndex32767InBothLanes) {
     VirtualClock clock;
     FixedLevels levels(0, 0);
-    Globals parameters;
-    parameters.FrameDelay = 10;
-    parameters.BaseSpeed = 80;
-    parameters.SafeDistance = 750;
+    const Globals parameters = BusiestParameters();
     HeadlessTraffic run(clock, levels, parameters);
     // At most one car a tick (25 frames of 10 ms): 33000 cars take 825000 frames; twice that
     // means the lanes stopped flowing.
@@ -261,6 +259,49 @@ TEST(HeadlessPump, ticksKeepTheirIntervalAcrossTheClocksSignChange) {
         EXPECT_EQ(static_cast<std::uint32_t>(ticks[i]) - static_cast<std::uint32_t>(ticks[i - 1]),
                   250u)
             << "tick " << i;
+    }
+}
+
+// On the final types and the virtual clock the frame loop neither pumps between two waits nor
+// asks the images for each car of a pass it knows them all for; on the interfaces it does both.
+// The cars must come out the same, frame by frame and to the bit: the busiest traffic, the
+// defaults' queues, and the slowest cars, some of which stand still.
+TEST(HeadlessRun, theLoopOnTheFinalTypesMovesEveryCarAsOnTheInterfaces) {
+    for (const auto& [parameters, level] :
+         {std::pair{BusiestParameters(), 0}, std::pair{Globals{}, 5},
+          std::pair{SlowestCarsParameters(), 1}}) {
+        FixedLevels levels(level, level);
+        VirtualClock finalClock;
+        HeadlessTraffic onFinalTypes(finalClock, levels, parameters);
+
+        VirtualClock clock;
+        TrafficState traffic;
+        Globals globals = parameters;
+        CarImageTable images;
+        SeededRandom random;
+        CarGenerator generator({traffic, globals, images, random, clock, levels});
+        HeadlessPump<VirtualClock> pump(clock, CarGenerator::kTickMs,
+                                        [&generator] { generator.CarGen_Timer(); });
+        FrameLoop onInterfaces({traffic, globals, images, pump, clock});
+
+        for (std::int64_t frame = 1; frame <= 30000; ++frame) {
+            ASSERT_TRUE(onFinalTypes.loop().RunFrame());
+            ASSERT_TRUE(onInterfaces.RunFrame());
+            for (const Lane lane : kLanes) {
+                const LaneState& state = traffic[lane];
+                const LaneState& fast = onFinalTypes.traffic()[lane];
+                ASSERT_EQ(fast.First, state.First) << kLaneNames[lane] << " frame " << frame;
+                ASSERT_EQ(fast.Last, state.Last) << kLaneNames[lane] << " frame " << frame;
+                ASSERT_EQ(fast.Current, state.Current) << kLaneNames[lane] << " frame " << frame;
+                ASSERT_EQ(ElementsOf(onFinalTypes.images(), lane), ElementsOf(images, lane))
+                    << kLaneNames[lane] << " frame " << frame;
+                for (CarIndex k = state.First; k <= state.Last; ++k) {
+                    ASSERT_EQ(fast.Speed[k], state.Speed[k])
+                        << kLaneNames[lane] << " car " << k << " frame " << frame;
+                }
+            }
+        }
+        EXPECT_GT(traffic.N.Last + traffic.S.Last, 20) << "level " << level;
     }
 }
 

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: MIT
-// The ring behind the cars on the road, checked against a plain map of the same indices.
+// The ring behind the cars on the road, checked against a plain map of the same indices, and the
+// speed slots kept in it.
 #include "sim/IndexWindow.h"
+
+#include "sim/TrafficState.h"
 
 #include <gtest/gtest.h>
 #include <map>
@@ -64,6 +67,42 @@ TEST(IndexWindow, droppingBelowAnIndexHandsOnTheOldestFirstAndRestartsWhenEmpty)
     EXPECT_EQ(gone, (std::vector<std::int64_t>{8, 9}));
     EXPECT_TRUE(window.Empty());
     EXPECT_EQ(window.Front(), 30);
+}
+
+// Whoever follows the speeds looks again only when the count of changes moves: a speed written
+// anew, or a slot made at 0 and set to 0, changes nothing; any other value does.
+TEST(SpeedSlots, countAChangeOnlyWhereASpeedBecomesAnother) {
+    SpeedSlots speeds;
+    speeds.GrowTo(3);
+    speeds.Set(1, 0);
+    EXPECT_EQ(speeds.Changes(), 0u);
+    speeds.Set(2, 40);
+    speeds.Set(3, 40);
+    EXPECT_EQ(speeds.Changes(), 2u);
+    speeds.Set(3, 40);
+    speeds.Set(2, 40);
+    EXPECT_EQ(speeds.Changes(), 2u);
+    speeds.Set(3, 39);
+    EXPECT_EQ(speeds.Changes(), 3u);
+    EXPECT_EQ(speeds[3], 39);
+}
+
+// What the frame loop asks before a pass, against each slot's own answer: every car of the pass
+// has one, and the newest car's follower none.
+TEST(SpeedSlots, sayWhetherAPassHoldsExactlyItsCars) {
+    SpeedSlots speeds;
+    speeds.GrowTo(6);
+    speeds.DropBelow(3);
+    for (CarIndex first = 1; first <= 8; ++first) {
+        for (CarIndex last = first - 1; last <= 8; ++last) {
+            bool all = true;
+            for (CarIndex k = first; k <= last; ++k) {
+                all = all && speeds.Has(k);
+            }
+            EXPECT_EQ(speeds.HoldsExactly(first, last), all && !speeds.Has(last + 1))
+                << "cars " << first << " to " << last;
+        }
+    }
 }
 
 } // namespace

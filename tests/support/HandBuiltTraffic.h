@@ -43,7 +43,7 @@ inline CarIndex AdmitByHand(TrafficState& traffic, CarImages& images, Lane lane,
     }
     if (car.speed) {
         state.Speed.GrowTo(k);
-        state.Speed[k] = *car.speed;
+        state.Speed.Set(k, *car.speed);
     }
     return k;
 }

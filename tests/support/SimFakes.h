@@ -7,6 +7,7 @@
 #include "sim/CarImageTable.h"
 #include "sim/Clock.h"
 #include "sim/EventPump.h"
+#include "sim/Globals.h"
 #include "sim/RandomSource.h"
 #include "sim/TrafficLevels.h"
 
@@ -71,6 +72,22 @@ class ScriptedRandom : public RandomSource {
         return last;
     }
 };
+
+// The parameters at the busiest positions (Frame Rate 1, Car Speed 9, Safe Distance 1), and with
+// the slowest cars (Car Speed 1), whose speed may be 0.
+inline Globals BusiestParameters() {
+    Globals parameters;
+    parameters.FrameDelay = 10;
+    parameters.BaseSpeed = 80;
+    parameters.SafeDistance = 750;
+    return parameters;
+}
+
+inline Globals SlowestCarsParameters() {
+    Globals parameters;
+    parameters.BaseSpeed = 0;
+    return parameters;
+}
 
 struct FixedLevels : TrafficLevels {
     int north = 5;

@@ -9,7 +9,10 @@
 #include "tiko-sim/terminal/ProgressLine.h"
 
 #include <QTranslator>
+#include <algorithm>
+#include <cmath>
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace tiko::testing {
 namespace {
@@ -405,6 +408,43 @@ TEST(FrameLengths, summaryGivesMedianP99AndLongest) {
     EXPECT_EQ(lengths.Quantile(0.99), 51u);
     EXPECT_EQ(lengths.Longest(), 70u);
     EXPECT_EQ(FrameLengths().Quantile(0.5), 0u);
+}
+
+std::uint32_t NearestRank(std::vector<std::uint32_t> lengths, double share) {
+    if (lengths.empty()) {
+        return 0;
+    }
+    std::sort(lengths.begin(), lengths.end());
+    const auto rank =
+        static_cast<std::size_t>(std::ceil(share * static_cast<double>(lengths.size())));
+    return lengths[std::max<std::size_t>(rank, 1) - 1];
+}
+
+// The lengths against their nearest-rank percentiles, whatever order they came in: runs of one
+// length as the virtual clock gives them, lengths that come back after others, a run
+// still under way at the end, and a single frame of each length.
+TEST(FrameLengths, giveTheNearestRankOfEveryShareWhateverOrderTheLengthsCameIn) {
+    const std::vector<std::vector<std::uint32_t>> runs = {
+        {},
+        {10},
+        {0, 0, 0},
+        {10, 10, 10, 10, 12, 10, 10, 11, 11, 10},
+        {50, 51, 50, 49, 50, 50, 50, 120, 50, 50, 51},
+        {7, 3, 9, 1, 3, 3, 3, 3, 9, 9},
+    };
+    for (const auto& lengths : runs) {
+        FrameLengths counted;
+        for (const std::uint32_t ms : lengths) {
+            counted.Add(ms);
+        }
+        SCOPED_TRACE(::testing::PrintToString(lengths));
+        EXPECT_EQ(counted.Count(), lengths.size());
+        for (const double share : {0.0, 0.1, 0.5, 0.9, 0.99, 1.0}) {
+            EXPECT_EQ(counted.Quantile(share), NearestRank(lengths, share)) << "share " << share;
+        }
+        EXPECT_EQ(counted.Longest(),
+                  lengths.empty() ? 0 : *std::max_element(lengths.begin(), lengths.end()));
+    }
 }
 
 // The progress line says what is done of all, the time so far, and the time left at the pace so

@@ -535,6 +535,35 @@ TEST_F(TimeSpaceDiagramOfARun, aRunEndedEarlyDrawsEachCarWhereTheListingPutsItOn
     }
 }
 
+// A repeatable run keeps only the frames of the last minute it plans; one that a signal ends
+// before them, whether planned for good or for a little longer, draws the very picture of a run
+// planned to end there, but for the title that says how it ended.
+TEST_F(TimeSpaceDiagramOfARun, aRunEndedEarlyDrawsThePictureOfTheRunPlannedToEndThere) {
+    const auto bytes = [this](const QString& name) {
+        QFile file(folder.filePath(name));
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << qPrintable(name);
+        return file.readAll();
+    };
+    const auto belowTheTitle = [this](const QString& name) {
+        const QImage image(folder.filePath(name));
+        const int top = static_cast<int>(TimeSpaceGeometry::Panel(Lane::North).top()) - 1;
+        return image.copy(0, top, image.width(), image.height() - top);
+    };
+    for (const std::int64_t frames : {kFrames, std::int64_t{1500}, std::int64_t{3000}}) {
+        SCOPED_TRACE(frames);
+        DrawEndedEarly("early.png", frames);
+        SimOptions planned = Busy();
+        planned.frames = frames;
+        Draw("planned.png", planned);
+        EXPECT_EQ(belowTheTitle("early.png"), belowTheTitle("planned.png"));
+        SimOptions nearTheEnd = Busy();
+        nearTheEnd.frames = frames + 100;
+        nearTheEnd.plot = folder.filePath("near.png");
+        ASSERT_EQ(RunAndRead(nearTheEnd, frames).status, 128 + SIGINT);
+        EXPECT_EQ(bytes("near.png"), bytes("early.png"));
+    }
+}
+
 // A run longer than a minute is drawn over its last minute, and says so: its title names the
 // seconds shown, its axis runs over them, and it holds the cars of those seconds only.
 TEST_F(TimeSpaceDiagramOfARun, aLongRunIsDrawnOverItsLastMinuteAndSaysWhich) {

@@ -11,6 +11,7 @@
 
 #include <QJsonArray>
 #include <gtest/gtest.h>
+#include <map>
 
 namespace tiko::testing {
 namespace {
@@ -154,6 +155,62 @@ TEST(FiguresOfARun, carsThatNeverFollowHaveNoDelay) {
                                  TrafficFigures::FreeFrames(lane, speed) * 0.05);
             }
         }
+    }
+}
+
+// The mean cars on the road and the share held up against a count made afresh at every frame, as
+// the figures define them: each car's own speed is the one it had when first seen, it is held up
+// while its speed is below that, and the cars seen at a frame's end drove through the next
+// frame. Asked in the middle of a run and at its end, on runs with queues and standing cars.
+TEST(TrafficFigures, carTimeAndCarsHeldUpAreThoseCountedFrameByFrame) {
+    for (const auto& [parameters, level] :
+         {std::pair{BusiestParameters(), 0}, std::pair{Globals{}, 2},
+          std::pair{SlowestCarsParameters(), 0}}) {
+        VirtualClock clock;
+        FixedLevels levels(level, level);
+        HeadlessTraffic run(clock, levels, parameters);
+        TrafficFigures figures;
+        SliderPositions positions;
+        RunControls controls(positions, run.globals(), nullptr);
+        PerLane<std::map<CarIndex, double>> ownSpeeds;
+        PerLane<std::int64_t> seen{};
+        PerLane<double> carMs{};
+        PerLane<std::int64_t> carFrames{};
+        PerLane<std::int64_t> heldUp{};
+        double elapsedMs = 0;
+        for (int frame = 1; frame <= 30000; ++frame) {
+            const std::int32_t before = clock.Milliseconds();
+            run.loop().RunFrame();
+            const auto frameMs = static_cast<std::uint32_t>(clock.Milliseconds() - before);
+            figures.Watch({.sinceLastMs = frameMs,
+                           .traffic = run.traffic(),
+                           .images = run.images(),
+                           .controls = controls});
+            elapsedMs += frameMs;
+            for (const Lane lane : kLanes) {
+                const LaneState& state = run.traffic()[lane];
+                carMs[lane] += static_cast<double>(seen[lane]) * frameMs;
+                seen[lane] = state.CarsOnRoad();
+                carFrames[lane] += state.CarsOnRoad();
+                for (CarIndex k = state.First; k <= state.Last; ++k) {
+                    const double own = ownSpeeds[lane].emplace(k, state.Speed[k]).first->second;
+                    heldUp[lane] += state.Speed[k] < own ? 1 : 0;
+                }
+            }
+            if (frame % 7777 != 0 && frame != 30000) {
+                continue;
+            }
+            for (const Lane lane : kLanes) {
+                SCOPED_TRACE(::testing::Message() << kLaneNames[lane] << " lane, level " << level
+                                                  << ", frame " << frame);
+                const LaneFigures lanes = figures.Figures()[lane];
+                EXPECT_EQ(lanes.meanOnRoad, carMs[lane] / elapsedMs);
+                ASSERT_TRUE(lanes.followingShare);
+                EXPECT_EQ(*lanes.followingShare,
+                          static_cast<double>(heldUp[lane]) / static_cast<double>(carFrames[lane]));
+            }
+        }
+        EXPECT_GT(heldUp.north + heldUp.south, 0) << "level " << level;
     }
 }
 

@@ -104,16 +104,24 @@ def check_trips(name, summary, listings, frame_ms):
         # The listing at every frame end: a car enters at the end of the frame that admitted it
         # and leaves at the end of the frame after which it is no longer listed.
         if listings:
-            first_seen, last_seen = {}, {}
+            first_seen, last_seen, own_speed, held_ms = {}, {}, {}, {}
             for listing in listings:
                 for car in listing[lane]["cars"]:
                     first_seen.setdefault(car["index"], listing["clock_ms"])
                     last_seen[car["index"]] = listing["clock_ms"]
+                    # Held to a slower car's speed at a frame's end, it follows until the next
+                    # frame's end; the run's last frame end has no next.
+                    own = own_speed.setdefault(car["index"], car["speed"])
+                    if car["speed"] < own and listing is not listings[-1]:
+                        held_ms[car["index"]] = held_ms.get(car["index"], 0) + frame_ms
             for trip in mine:
                 index = int(trip["index"])
                 check(round(seconds(trip["entered_s"]) * 1000) == first_seen[index],
                       f"{where}: car {index} entered at {trip['entered_s']} s, first listed at "
                       f"{first_seen[index]} ms")
+                check(round(seconds(trip["following_s"]) * 1000) == held_ms.get(index, 0),
+                      f"{where}: car {index} followed for {trip['following_s']} s, held up in "
+                      f"listed frames for {held_ms.get(index, 0)} ms")
                 if trip["left_s"]:
                     check(round(seconds(trip["left_s"]) * 1000) == last_seen[index] + frame_ms,
                           f"{where}: car {index} left at {trip['left_s']} s, last listed at "

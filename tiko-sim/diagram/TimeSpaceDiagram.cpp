@@ -26,6 +26,9 @@ TimeSpaceDiagram::TimeSpaceDiagram(const QString& path, PlotFormat format, const
           lines_.push_back({lane, std::move(line), cell});
       }) {
     if (!Asked()) {
+        if (plan.repeatable) {
+            followed_.fromMs = LastMinuteFromMs(plan.plannedMs);
+        }
         return;
     }
     // From the frame before the stretch to the frame after it, so that the lines reach its ends.
@@ -54,6 +57,19 @@ std::optional<Stretch> TimeSpaceDiagram::Shown(double runMs) const {
         return std::nullopt;
     }
     return Stretch{fromMs, std::min(plan_.toMs.value_or(runMs), runMs)};
+}
+
+double TimeSpaceDiagram::LastMinuteFromMs(double runMs) const {
+    return runMs - kReadableMs - plan_.frameMs;
+}
+
+bool TimeSpaceDiagram::Kept(double runMs) const {
+    return Asked() || followed_.fromMs <= std::max(0.0, LastMinuteFromMs(runMs));
+}
+
+void TimeSpaceDiagram::KeepAgain(double runMs) {
+    recent_ = RecentFrames(kReadableMs + plan_.frameMs);
+    followed_.fromMs = LastMinuteFromMs(runMs);
 }
 
 void TimeSpaceDiagram::DrawCars(TimeSpacePainter& painter, const Stretch& shown) {

@@ -16,12 +16,14 @@
 namespace tiko {
 
 // What is known of a diagram before its run: the run's planned length and its frames' length,
-// and the stretch of it the user asked for, from either end or both.
+// the stretch of it the user asked for, from either end or both, and whether the run can be run
+// again frame for frame (on the virtual clock, from the same start).
 struct PlotPlan {
     double plannedMs = 0;
     double frameMs = 0;
     std::optional<double> fromMs;
     std::optional<double> toMs;
+    bool repeatable = false;
 };
 
 // Draws the time-space diagram of a run into a file: it follows the cars as the run goes, keeping
@@ -32,10 +34,13 @@ struct PlotPlan {
 // a signal ends early also has: a lane admits at most a car a quarter of a second, and over 60 s
 // across the panel's 1,076 pixels such cars stand 4.5 pixels apart, so that lines two pixels
 // wide keep a gap between them. Only the frames of the last minute are kept (RecentFrames), and
-// the cars' lines are followed through them at the end. A stretch asked for is followed from its
-// start to its end as the run goes. One longer than a second a pixel, whose cars would cross the
-// road within a pixel or two of time and stand in one another's lines, is drawn in cells of road
-// and time instead (RoadCells), each in the colour of its space-mean speed.
+// the cars' lines are followed through them at the end. A run that can be run again keeps only the
+// frames of the last minute it plans, since each of its frames lasts at least a frame's length; one
+// that a signal ends earlier is run again up to where it ended to keep its own (Kept, KeepAgain).
+// A stretch asked for is followed from its start to its end as the run goes. One longer than a
+// second a pixel, whose cars would cross the road within a pixel or two of time and stand in one
+// another's lines, is drawn in cells of road and time instead (RoadCells), each in the colour of
+// its space-mean speed.
 class TimeSpaceDiagram final : public FrameWatcher {
   public:
     static constexpr double kReadableMs = 60000;
@@ -67,6 +72,10 @@ class TimeSpaceDiagram final : public FrameWatcher {
     // The stretch drawn of a run that ended at runMs; none where it ended before the stretch
     // asked for began.
     std::optional<Stretch> Shown(double runMs) const;
+    // Whether the frames the stretch shown of a run that ended at runMs needs were kept; where
+    // not, the diagram forgets what it kept and keeps them when its run is shown to it again.
+    bool Kept(double runMs) const;
+    void KeepAgain(double runMs);
     // Draws the run over the stretch it shows, with the cars still on the road, and puts the
     // picture in the file's place; false with the reason when it could not, and then the file is
     // left as it was. Only for a run that shows a stretch.
@@ -81,6 +90,8 @@ class TimeSpaceDiagram final : public FrameWatcher {
 
     TimeSpaceDiagram(const QString& path, PlotFormat format, const PlotPlan& plan);
     bool Asked() const { return plan_.fromMs || plan_.toMs; }
+    // From the frame before the last minute, so that the lines reach its start.
+    double LastMinuteFromMs(double runMs) const;
     void DrawCars(TimeSpacePainter& painter, const Stretch& shown);
 
     PictureFile file_;

@@ -93,13 +93,30 @@ class TrafficFigures final : public FrameWatcher {
         std::int64_t left = 0;
         double travelMs = 0;
         double delayMs = 0;
-        double carMs = 0; // the cars on the road during each frame times its length
+        // Up to the frame settled: the cars on the road during each frame times its length, the
+        // cars on the road at the end of each frame, and those of them held up.
+        std::uint64_t carMs = 0;
         std::int64_t carFrames = 0;
         std::int64_t followingFrames = 0;
+        std::int64_t settledFrame = 0;
+        std::uint64_t settledMs = 0;
+        std::int64_t following = 0;     // of the cars on the road as last seen, those held up
+        std::uint64_t speedChanges = 0; // the lane's speed changes when they were counted
+    };
+    // What the frames since the one settled add, the cars on the road and those held up as they
+    // were then.
+    struct Unsettled {
+        std::uint64_t carMs;
+        std::int64_t carFrames;
+        std::int64_t followingFrames;
     };
 
-    void AddLaneFrame(Lane lane, std::uint32_t frameMs, const LaneState& state,
-                      const CarImageTable& images);
+    void Follow(Lane lane, const LaneState& state, const CarImageTable& images);
+    Unsettled UnsettledOf(const LaneTally& tally) const;
+    void AddDepartures(Lane lane, LaneTally& tally, CarIndex first);
+    void AddArrivals(Lane lane, LaneTally& tally, const LaneState& state,
+                     const CarImageTable& images);
+    std::int64_t Following(IndexWindow<CarOnRoad>& cars, const SpeedSlots& speeds) const;
     LaneFigures Figures(const LaneTally& tally) const;
     Trip TripOf(Lane lane, CarIndex k, const CarOnRoad& car) const;
 
