@@ -13,7 +13,8 @@ import sys
 import tempfile
 import time
 
-SIM = sys.argv[1]
+from sim_checks import SIM, check, finish
+
 if not shutil.which("tmux"):
     print("SKIP: tmux is not installed (tools/ensure-packages.sh test installs it)")
     sys.exit(0)
@@ -21,13 +22,6 @@ if not shutil.which("tmux"):
 SOCKET = f"tiko-progress-{os.getpid()}"
 ENV = {"XDG_CONFIG_HOME": tempfile.mkdtemp(), "LANGUAGE": "en", "LC_ALL": "C.UTF-8"}
 PROGRESS = re.compile(r"so far|[\d?] left|runs done|\d+%")
-failures = []
-
-
-def check(condition, what):
-    if not condition:
-        failures.append(what)
-        print("FAIL:", what)
 
 
 def tmux(*arguments):
@@ -142,6 +136,4 @@ try:
 finally:
     subprocess.run(["tmux", "-L", SOCKET, "kill-server"], capture_output=True)
 
-if failures:
-    sys.exit(1)
-print("progress in a terminal: all checks passed")
+finish("progress in a terminal")

@@ -10,11 +10,11 @@ import re
 import select
 import signal
 import subprocess
-import sys
 import tempfile
 import time
 
-SIM = sys.argv[1]
+from sim_checks import SIM, check, finish
+
 ENV = dict(os.environ, XDG_CONFIG_HOME=tempfile.mkdtemp(), LANGUAGE="en", LC_ALL="C.UTF-8",
            TERM="xterm-256color")
 BUSIEST = ["--frame-rate", "1", "--car-speed", "9", "--safe-distance", "1"]
@@ -37,13 +37,6 @@ def sweep_lasting(seconds):
 SWEEP = sweep_lasting(1.5)
 LONG_SWEEP = sweep_lasting(60)  # ended by a signal
 LONG_RUN = ["--frames", "2000000000", *BUSIEST, "--traffic-n", "0", "--traffic-s", "0"]
-failures = []
-
-
-def check(condition, what):
-    if not condition:
-        failures.append(what)
-        print("FAIL:", what)
 
 
 class Work:
@@ -197,6 +190,4 @@ for name, arguments, on_terminal, ends in [("--quiet", LONG_SWEEP + ["--quiet"],
     check(status == (128 + signal.SIGTERM if ends else 0) and said == b"",
           f"{name}: status {status}, on the terminal {work.terminal[:200]!r}, {error[:200]!r}")
 
-if failures:
-    sys.exit(1)
-print("progress: all checks passed")
+finish("progress")

@@ -22,12 +22,11 @@ import json
 import os
 import signal
 import subprocess
-import sys
 import tempfile
 import time
 
-SIM = sys.argv[1]
-ENV = dict(os.environ, XDG_CONFIG_HOME=tempfile.mkdtemp(), LANGUAGE="en", LC_ALL="C.UTF-8")
+from sim_checks import ENV, SIM, check, finish, on_a_full_disk
+
 FOLDER = tempfile.mkdtemp()
 TRIPS = os.path.join(FOLDER, "trips.csv")
 SERIES = os.path.join(FOLDER, "series.csv")
@@ -41,13 +40,6 @@ SETTINGS = {
                      "--traffic-n", "0", "--traffic-s", "8"], 70),
 }
 FRAMES = 8000
-failures = []
-
-
-def check(condition, what):
-    if not condition:
-        failures.append(what)
-        print("FAIL:", what)
 
 
 def rows_of(path):
@@ -239,15 +231,9 @@ status=0
 said=$("{SIM}" --frames 400000 --trips "$1/trips.csv" 2>&1 > /dev/null) || status=$?
 echo "$status $(cat "$1/trips.csv") $(ls "$1" | wc -l) $said"
 """
-full = tempfile.mkdtemp()
-result = subprocess.run(["unshare", "--mount", "bash", "-c", script, "bash", full], env=ENV,
-                        capture_output=True, text=True, timeout=120)
-if result.returncode != 0 and "mount" in result.stderr + result.stdout:
-    print(f"SKIP: a full disk needs a mount namespace of its own: {result.stderr.strip()}")
-else:
+result = on_a_full_disk(script)
+if result:
     check(result.stdout.startswith("1 the old trips 1 ") and "no space left" in result.stdout,
           f"trips onto a full disk: {result.stdout!r} {result.stderr!r}")
 
-if failures:
-    sys.exit(1)
-print("tiko-sim records: all checks passed")
+finish("tiko-sim records")

@@ -17,21 +17,12 @@ import io
 import math
 import os
 import subprocess
-import sys
-import tempfile
 
-SIM = sys.argv[1]
-ENV = dict(os.environ, XDG_CONFIG_HOME=tempfile.mkdtemp(), LANGUAGE="en", LC_ALL="C.UTF-8")
+from sim_checks import ENV, SIM, check, finish
+
 SWEEP = ["--sweep", "car-speed=4..6", "--frames", "4000", "--traffic-n", "3", "--traffic-s", "9"]
 FIGURES = ["density_per_1000px", "flow_per_min", "speed_px_per_s", "mean_travel_s",
            "mean_delay_s", "following_share"]
-failures = []
-
-
-def check(condition, what):
-    if not condition:
-        failures.append(what)
-        print("FAIL:", what)
 
 
 def run(*arguments):
@@ -148,6 +139,4 @@ for arguments in (["--frames", "100", "--repeat", "3"], [*SWEEP, "--repeat", "0"
     check(refused.returncode == 2 and refused.stderr.count(b"\n") == 1,
           f"{arguments}: status {refused.returncode}, {refused.stderr!r}")
 
-if failures:
-    sys.exit(1)
-print("tiko-sim replications: all checks passed")
+finish("tiko-sim replications")

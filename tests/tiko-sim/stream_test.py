@@ -10,19 +10,9 @@ import os
 import select
 import signal
 import subprocess
-import sys
-import tempfile
 import time
 
-SIM = sys.argv[1]
-ENV = dict(os.environ, XDG_CONFIG_HOME=tempfile.mkdtemp(), LANGUAGE="en", LC_ALL="C.UTF-8")
-failures = []
-
-
-def check(condition, what):
-    if not condition:
-        failures.append(what)
-        print("FAIL:", what)
+from sim_checks import ENV, SIM, check, finish
 
 
 class Reader:
@@ -95,6 +85,4 @@ for name in ("SIGINT", "SIGHUP", "SIGTERM", "SIGQUIT"):
               f"{name} into a run with an end on the {clock} clock: status {status}, {said!r}, "
               f"{output[:80]!r}")
 
-if failures:
-    sys.exit(1)
-print("tiko-sim stream and signals: all checks passed")
+finish("tiko-sim stream and signals")

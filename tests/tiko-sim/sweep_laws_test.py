@@ -21,13 +21,10 @@ the same runs, counted here car by car.
 import csv
 import io
 import json
-import os
 import subprocess
-import sys
-import tempfile
 
-SIM = sys.argv[1]
-ENV = dict(os.environ, XDG_CONFIG_HOME=tempfile.mkdtemp(), LANGUAGE="en", LC_ALL="C.UTF-8")
+from sim_checks import ENV, SIM, check, finish
+
 ROAD_TWIPS = 7080
 TWIPS_PER_PX = 15
 CAR_HEIGHT = 510
@@ -41,13 +38,6 @@ SETTINGS = {
     "slow, far apart": (["--frame-rate", "7", "--car-speed", "2", "--safe-distance", "9"], 70,
                         100000),
 }
-failures = []
-
-
-def check(condition, what):
-    if not condition:
-        failures.append(what)
-        print("FAIL:", what)
 
 
 def number(text):
@@ -193,6 +183,4 @@ for name, (options, frame_ms, _) in SETTINGS.items():
                   f"{where}: {mean_on_road:.4f} cars on the road on average, flow x travel time "
                   f"{flow_times_travel:.4f}")
 
-if failures:
-    sys.exit(1)
-print("sweep laws: all checks passed")
+finish("sweep laws")

@@ -17,20 +17,12 @@ import resource
 import shutil
 import signal
 import subprocess
-import sys
 import tempfile
 import time
 
-SIM = sys.argv[1]
-ENV = dict(os.environ, XDG_CONFIG_HOME=tempfile.mkdtemp(), LANGUAGE="en", LC_ALL="C.UTF-8")
+from sim_checks import ENV, SIM, check, finish, on_a_full_disk
+
 BUSIEST = ["--frame-rate", "1", "--car-speed", "9", "--safe-distance", "1"]
-failures = []
-
-
-def check(condition, what):
-    if not condition:
-        failures.append(what)
-        print("FAIL:", what)
 
 
 def run(*arguments, timeout=120):
@@ -306,15 +298,9 @@ status=0
 said=$("{SIM}" --sweep traffic --frames 20000 --plot "$1/fd.png" 2>&1 > /dev/null) || status=$?
 echo "$status $([[ $(sha256sum < "$1/fd.png") == "$before" ]] && echo kept) $said"
 """
-full = tempfile.mkdtemp()
-result = subprocess.run(["unshare", "--mount", "bash", "-c", script, "bash", full], env=ENV,
-                        capture_output=True, text=True, timeout=120)
-if result.returncode != 0 and "mount" in result.stderr + result.stdout:
-    print(f"SKIP: a full disk needs a mount namespace of its own: {result.stderr.strip()}")
-else:
+result = on_a_full_disk(script)
+if result:
     check(result.stdout.startswith("1 kept") and "no space left" in result.stdout,
           f"a sweep's picture onto a full disk: {result.stdout!r} {result.stderr!r}")
 
-if failures:
-    sys.exit(1)
-print("tiko-sim sweep: all checks passed")
+finish("tiko-sim sweep")

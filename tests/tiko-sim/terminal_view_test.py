@@ -13,19 +13,11 @@ import select
 import signal
 import struct
 import subprocess
-import sys
 import tempfile
 import termios
 import time
 
-SIM = sys.argv[1]
-FAILURES = []
-
-
-def check(condition, what):
-    if not condition:
-        FAILURES.append(what)
-        print("FAIL:", what)
+from sim_checks import SIM, check, finish
 
 
 def set_size(fd, rows, columns):
@@ -322,6 +314,4 @@ status = view.finish()
 check(status == 0, f"after a stop into a full terminal, q ended with status {status}")
 view.close()
 
-if FAILURES:
-    sys.exit(1)
-print("terminal view: all checks passed")
+finish("terminal view")

@@ -10,10 +10,10 @@ times that."""
 import json
 import os
 import subprocess
-import sys
 import tempfile
 
-SIM = sys.argv[1]
+from sim_checks import SIM, check, finish
+
 # Name: (options, frame length in ms).
 SETTINGS = {
     "defaults": ([], 50),
@@ -24,13 +24,6 @@ SETTINGS = {
                      "--traffic-n", "0", "--traffic-s", "8"], 70),
 }
 FRAMES = 6000
-failures = []
-
-
-def check(condition, what):
-    if not condition:
-        failures.append(what)
-        print("FAIL:", what)
 
 
 for name, (options, frame_ms) in SETTINGS.items():
@@ -116,6 +109,4 @@ check(defaults.pop("positions_from") == {"frame_rate": "defaults", "car_speed": 
 nothing.pop("positions_from")
 check(defaults == nothing, f"--defaults differs from no stored settings:\n{defaults}\n{nothing}")
 
-if failures:
-    sys.exit(1)
-print("tiko-sim summary: all checks passed")
+finish("tiko-sim summary")
