@@ -17,6 +17,6 @@ elif [[ -t 0 && -t 1 && -n ${TERM:-} && $TERM != dumb ]]; then
     sleep 1
     exec build-run/tiko-sim/tiko-sim --view
 else
-    echo "No display and no terminal: making a short headless run instead."
+    echo "No display, and no terminal that can show the road: making a short headless run instead."
     exec build-run/tiko-sim/tiko-sim --frames 2000
 fi

@@ -831,6 +831,25 @@ void TimeSpaceDiagramTitles::ExpectTitlesInsideAndClear(const SimOptions& option
     }
 }
 
+// A long run that a signal ended has the longest title of all, its seconds in the millions and
+// the signal named: it is set smaller where it would run off the picture, in every language.
+TEST_P(TimeSpaceDiagramTitles, ofALongRunEndedByASignalStayInsideThePicture) {
+    PlotRun run;
+    run.durationMs = 2.0e9; // some 23 days
+    run.frames = 40000000;
+    run.ending = {.early = true, .signal = SIGINT};
+    QImage image(TimeSpaceGeometry::kWidth, TimeSpaceGeometry::kHeight, QImage::Format_RGB32);
+    tiko::TimeSpacePainter plot(image, run, {run.durationMs - 60000, run.durationMs});
+    ASSERT_TRUE(plot.End());
+    const QColor background = image.pixelColor(0, 0);
+    const int right = static_cast<int>(TimeSpaceGeometry::Panel(Lane::North).right()) + 2;
+    for (int y = 0; y < TimeSpaceGeometry::Panel(Lane::North).top(); ++y) {
+        for (int x = right; x < image.width(); ++x) {
+            ASSERT_EQ(image.pixelColor(x, y), background) << "text at " << x << ", " << y;
+        }
+    }
+}
+
 // Each lane's panel carries the figures the summary gives for the whole run, rounded as the
 // summary's table rounds them: the flow, the mean travel time and delay once a car has left,
 // the mean cars on the road and the cars on it at the end.

@@ -6,8 +6,10 @@
 
 #include <QColor>
 #include <QFont>
+#include <QFontMetricsF>
 #include <QLocale>
 #include <QString>
+#include <algorithm>
 #include <cmath>
 
 namespace tiko {
@@ -34,6 +36,17 @@ inline QFont Font(int pixels, bool bold = false) {
     QFont font(QStringLiteral("DejaVu Sans"));
     font.setPixelSize(pixels);
     font.setBold(bold);
+    return font;
+}
+
+// The font for a text that must stay within the width, as a title must within the picture: its
+// size, or smaller where the text is wider at it (a long run's seconds, a longer language).
+inline QFont FittedFont(const QString& text, double width, int pixels, bool bold = false) {
+    QFont font = Font(pixels, bold);
+    const double wide = QFontMetricsF(font).horizontalAdvance(text);
+    if (wide > width) {
+        font.setPixelSize(std::max(1, static_cast<int>(pixels * width / wide)));
+    }
     return font;
 }
 

@@ -119,8 +119,10 @@ void FundamentalPainter::DrawTitles(const FundamentalPlot& plot) {
         title = Text::tr("Fundamental diagram: %1, ended early");
     }
     painter_.setPen(kText);
-    painter_.setFont(Font(kTitleSize, true));
-    Label(line.translated(0, kTitleTop), flags, title.arg(SweepTitle(done, *setup.frames)));
+    title = title.arg(SweepTitle(done, *setup.frames));
+    painter_.setFont(
+        FittedFont(title, FundamentalGeometry::kWidth - 2 * line.left(), kTitleSize, true));
+    Label(line.translated(0, kTitleTop), flags, title);
     painter_.setFont(Font(kSettingsSize));
     Label(line.translated(0, kSettingsTop), flags, held);
 }

@@ -162,7 +162,8 @@ void TimeSpacePainter::DrawTitles(const PlotRun& run, TimeSpaceView view) {
                     .arg(title, QString::fromStdString(SignalName(run.ending.signal)));
     }
     painter_.setPen(kText);
-    painter_.setFont(Font(kTitleSize, true));
+    painter_.setFont(
+        FittedFont(title, TimeSpaceGeometry::kWidth - 2 * line.left(), kTitleSize, true));
     painter_.drawText(line.translated(0, kTitleTop), flags, title);
     painter_.setFont(Font(kSettingsSize));
     painter_.drawText(line.translated(0, kSettingsTop), flags,

@@ -108,10 +108,11 @@ class Brush {
     const char* Reset() const { return Coloured() ? kReset : ""; }
     // The chosen slider's mark: reversed where there is colour, else in brackets.
     std::string Chosen(const QString& item) const {
-        if (Coloured()) {
-            return "\x1b[7m " + item.toStdString() + " \x1b[27m";
-        }
-        return "[" + item.toStdString() + "]";
+        // Appended rather than added up: GCC 12 warns of a false overlap in `"..." + string`.
+        std::string marked = Coloured() ? "\x1b[7m " : "[";
+        marked += item.toStdString();
+        marked += Coloured() ? " \x1b[27m" : "]";
+        return marked;
     }
 
   private:
