@@ -34,11 +34,13 @@ class CsvFile {
     // the old file is left as it was.
     QString Finish();
 
-    static constexpr std::size_t kBufferBytes = 1 << 16;
+    // A megabyte at a time: each write into a file costs the system as much again as some tens
+    // of kilobytes copied, and a run's trips come to a hundred megabytes.
+    static constexpr std::size_t kBufferBytes = 1 << 20;
 
   private:
     explicit CsvFile(std::unique_ptr<StreamedReplacement> file)
-        : file_(std::move(file)), buffer_(std::make_unique<char[]>(kBufferBytes)) {}
+        : file_(std::move(file)), buffer_(std::make_unique_for_overwrite<char[]>(kBufferBytes)) {}
     void Flush();
 
     std::unique_ptr<StreamedReplacement> file_;
