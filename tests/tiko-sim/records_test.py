@@ -20,6 +20,7 @@ import csv
 import io
 import json
 import os
+import re
 import signal
 import subprocess
 import tempfile
@@ -40,6 +41,10 @@ SETTINGS = {
                      "--traffic-n", "0", "--traffic-s", "8"], 70),
 }
 FRAMES = 8000
+MEASURES_OF_TRIPS = ("speed_px_per_s", "entered_s", "left_s", "travel_s", "delay_s",
+                     "following_s")
+MEASURES_OF_SERIES = ("start_s", "end_s", "density_per_1000px", "flow_per_min", "speed_px_per_s")
+PLAIN_DECIMAL = re.compile(r"(-?[0-9]+\.[0-9]+)?")
 
 
 def rows_of(path):
@@ -180,6 +185,12 @@ for name, (options, frame_ms) in SETTINGS.items():
                 for row in rows_of(path)}
         check(made == {(str(FRAMES), "virtual", "43200", "command_line" if options else
                         "stored")}, f"{name}: {os.path.basename(path)} says it was made {made}")
+    # Every figure reads as a plain decimal in any program: digits, a point and its decimals,
+    # or an empty field where it has no value.
+    for path, columns in ((TRIPS, MEASURES_OF_TRIPS), (SERIES, MEASURES_OF_SERIES)):
+        odd = {row[column] for row in rows_of(path) for column in columns
+               if not PLAIN_DECIMAL.fullmatch(row[column])}
+        check(not odd, f"{name}: {os.path.basename(path)} writes figures as {sorted(odd)[:5]}")
 
 # An interval that is no whole number of frames: each ends at the first frame end at or after a
 # whole number of intervals from the start, so the ends do not drift.

@@ -4,7 +4,9 @@
 #include "files/FileReasons.h"
 
 #include <QFile>
+#include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <unistd.h>
 
 namespace tiko {
@@ -14,23 +16,32 @@ std::unique_ptr<CsvFile> CsvFile::Begin(const QString& path, QString& reason) {
     if (!file) {
         return nullptr;
     }
-    auto csv = std::unique_ptr<CsvFile>(new CsvFile(std::move(file)));
-    csv->buffer_.reserve(kBufferBytes + 4096);
-    return csv;
+    return std::unique_ptr<CsvFile>(new CsvFile(std::move(file)));
+}
+
+void CsvFile::Write(std::string_view text) {
+    while (!text.empty()) {
+        const std::size_t part = std::min(text.size(), kBufferBytes - size_);
+        std::memcpy(buffer_.get() + size_, text.data(), part);
+        size_ += part;
+        text.remove_prefix(part);
+        if (size_ == kBufferBytes) {
+            Flush();
+        }
+    }
 }
 
 void CsvFile::Flush() {
     std::size_t written = 0;
-    while (error_ == 0 && written < buffer_.size()) {
-        const ssize_t count =
-            ::write(file_->fd(), buffer_.data() + written, buffer_.size() - written);
+    while (error_ == 0 && written < size_) {
+        const ssize_t count = ::write(file_->fd(), buffer_.get() + written, size_ - written);
         if (count < 0 && errno != EINTR) {
             error_ = errno;
         } else if (count > 0) {
             written += static_cast<std::size_t>(count);
         }
     }
-    buffer_.clear();
+    size_ = 0;
 }
 
 QString CsvFile::Finish() {

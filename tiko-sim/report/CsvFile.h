@@ -5,7 +5,6 @@
 
 #include <QString>
 #include <memory>
-#include <string>
 #include <string_view>
 
 namespace tiko {
@@ -19,31 +18,34 @@ class CsvFile {
     // Ready to write into the file; empty, with the reason, where it cannot be replaced.
     static std::unique_ptr<CsvFile> Begin(const QString& path, QString& reason);
 
-    void Write(std::string_view text) {
-        buffer_ += text;
-        Wrote();
-    }
-    // Where a row is appended in place, to be followed by Wrote().
-    std::string& Buffer() { return buffer_; }
-    void Wrote() {
-        if (buffer_.size() >= kBufferBytes) {
+    void Write(std::string_view text);
+    // Room at the buffer's end for a row of up to that many bytes (at most kBufferBytes), written
+    // there in place and ended with Wrote(end): a row per car is made where it is kept.
+    char* Room(std::size_t bytes) {
+        if (kBufferBytes - size_ < bytes) {
             Flush();
         }
+        return buffer_.get() + size_;
     }
+    void Wrote(const char* end) { size_ = static_cast<std::size_t>(end - buffer_.get()); }
     // The system's error of the write that failed; 0 while none has.
     int Error() const { return error_; }
     // Writes the rest and puts the file in its place; empty where done, else the reason, and then
     // the old file is left as it was.
     QString Finish();
 
-  private:
-    static constexpr std::size_t kBufferBytes = 1 << 16;
+    // A megabyte at a time: each write into a file costs the system as much again as some tens
+    // of kilobytes copied, and a run's trips come to a hundred megabytes.
+    static constexpr std::size_t kBufferBytes = 1 << 20;
 
-    explicit CsvFile(std::unique_ptr<StreamedReplacement> file) : file_(std::move(file)) {}
+  private:
+    explicit CsvFile(std::unique_ptr<StreamedReplacement> file)
+        : file_(std::move(file)), buffer_(std::make_unique_for_overwrite<char[]>(kBufferBytes)) {}
     void Flush();
 
     std::unique_ptr<StreamedReplacement> file_;
-    std::string buffer_;
+    std::unique_ptr<char[]> buffer_;
+    std::size_t size_ = 0; // of it in use
     int error_ = 0;
 };
 

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
-#include <cstring>
 #include <limits>
 #include <optional>
 #include <string>
@@ -43,32 +43,43 @@ inline void AppendFixed(std::string& out, double value, int decimals = 3) {
 
 // A whole number of thousandths, millionths, ... with that many decimals: a time in whole
 // milliseconds as exact seconds, "12.040". Integer formatting, for files of a row per car.
-inline constexpr std::int64_t kPowersOfTen[] = {1,      10,      100,      1000,      10000,
-                                                100000, 1000000, 10000000, 100000000, 1000000000};
+inline constexpr auto kPowersOfTen = [] {
+    std::array<std::int64_t, 19> powers{1}; // up to 10^18, the last below the int64 limit
+    for (std::size_t i = 1; i < powers.size(); ++i) {
+        powers[i] = powers[i - 1] * 10;
+    }
+    return powers;
+}();
 
-// Writes the number at `at`, which has room for 21 characters; returns where it ends.
+// Writes the number at `at`, which has room for 21 characters; returns where it ends. Its length
+// comes first, so that each digit is written once, in its place: digits gathered elsewhere and
+// then copied would be read back before the processor has finished storing them, which costs
+// more than the digits do in a file of a row per car.
 inline char* PutDecimals(char* at, std::int64_t scaled, int decimals) {
     if (scaled < 0) {
         *at++ = '-';
         scaled = -scaled;
     }
-    // The digits from the last: the decimals, the point, and at least one before it.
-    char digits[24];
-    char* first = digits + sizeof digits;
+    // The decimals, the point, and at least one digit before it. Counted by comparisons, which
+    // do not wait for each other as divisions would.
+    int digits = decimals + 1;
+    while (digits < static_cast<int>(kPowersOfTen.size()) && scaled >= kPowersOfTen[digits]) {
+        ++digits;
+    }
+    char* const end = at + digits + (decimals > 0 ? 1 : 0);
+    char* digit = end;
     for (int i = 0; i < decimals; ++i) {
-        *--first = static_cast<char>('0' + scaled % 10);
+        *--digit = static_cast<char>('0' + scaled % 10);
         scaled /= 10;
     }
     if (decimals > 0) {
-        *--first = '.';
+        *--digit = '.';
     }
-    do {
-        *--first = static_cast<char>('0' + scaled % 10);
+    while (digit > at) {
+        *--digit = static_cast<char>('0' + scaled % 10);
         scaled /= 10;
-    } while (scaled > 0);
-    const auto count = static_cast<std::size_t>(digits + sizeof digits - first);
-    std::memcpy(at, first, count);
-    return at + count;
+    }
+    return end;
 }
 
 inline void AppendDecimals(std::string& out, std::int64_t scaled, int decimals) {

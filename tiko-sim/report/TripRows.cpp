@@ -47,8 +47,7 @@ std::string TripRows::Header() {
 // and keeps six, so that the trips' mean is the summary's to its last decimal. Each row goes
 // straight into the file's buffer.
 bool TripRows::Take(const Trip& trip) {
-    char text[kRowRoom];
-    char* at = text;
+    char* at = file_->Room(kRowRoom + made_.size());
     const auto put = [&at](std::string_view part) {
         std::memcpy(at, part.data(), part.size());
         at += part.size();
@@ -59,7 +58,7 @@ bool TripRows::Take(const Trip& trip) {
     };
     put(kLaneNames[trip.lane]);
     *at++ = ',';
-    at = std::to_chars(at, text + sizeof text, trip.index).ptr;
+    at = std::to_chars(at, at + 20, trip.index).ptr; // an index has at most 20 digits
     *at++ = ',';
     if (trip.cell && *trip.cell >= 0 && *trip.cell < kColourCells) {
         put(kColourNames[*trip.cell]);
@@ -77,10 +76,8 @@ bool TripRows::Take(const Trip& trip) {
     }
     seconds(trip.followingMs);
     put(trip.leftMs ? ",left" : ",on_road");
-    std::string& buffer = file_->Buffer();
-    buffer.append(text, at);
-    buffer += made_;
-    file_->Wrote();
+    put(made_);
+    file_->Wrote(at);
     return file_->Error() == 0;
 }
 
