@@ -10,6 +10,7 @@
 #include <QImage>
 #include <QString>
 #include <atomic>
+#include <cmath>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -57,6 +58,10 @@ class MovieWatcher final : public FrameWatcher {
     // Whether the run reached the stretch: a movie was begun, whether or not it could go on.
     bool Began() const { return writer_ || !failure_.isEmpty(); }
 
+    // The frames that end at or before the stretch's start are none of the movie's.
+    std::uint64_t WatchesFromMs() const override {
+        return static_cast<std::uint64_t>(std::floor(fromMs_));
+    }
     Watched Watch(const Frame& frame) override {
         const auto ms = static_cast<double>(frame.elapsedMs);
         if (ms <= fromMs_ || ms > toMs_ || !failure_.isEmpty()) {

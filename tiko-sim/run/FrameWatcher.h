@@ -34,6 +34,10 @@ class FrameWatcher {
   public:
     virtual ~FrameWatcher() = default;
     virtual Watched Watch(const Frame& frame) = 0;
+    // The run's clock, in ms from its start, before which the watcher needs no frame: it is
+    // shown the frames from the first that ends at or after it, so that a watcher of a late
+    // stretch costs the frames before it nothing.
+    virtual std::uint64_t WatchesFromMs() const { return 0; }
     // Once after the last frame, however the run ended, while its traffic is still there.
     virtual void RunEnded(const Frame& /*last*/) {}
 };

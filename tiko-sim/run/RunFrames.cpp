@@ -6,11 +6,32 @@
 #include "sim/SeededRandom.h"
 #include "sim/SteadyClock.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdint>
 
 namespace tiko {
 
 namespace {
+
+constexpr std::uint64_t kNever = UINT64_MAX;
+
+// The watchers that watch from `nowMs` on, in their order, and in `nextMs` when the next of the
+// others begins to.
+std::vector<FrameWatcher*> Watching(const std::vector<FrameWatcher*>& watchers, std::uint64_t nowMs,
+                                    std::uint64_t& nextMs) {
+    std::vector<FrameWatcher*> watching;
+    nextMs = kNever;
+    for (FrameWatcher* watcher : watchers) {
+        const std::uint64_t fromMs = watcher->WatchesFromMs();
+        if (fromMs <= nowMs) {
+            watching.push_back(watcher);
+        } else {
+            nextMs = std::min(nextMs, fromMs);
+        }
+    }
+    return watching;
+}
 
 // On the virtual clock, which is final, the pump after every car step reads the clock without a
 // call.
@@ -24,6 +45,8 @@ RunEnd RunFrames(ClockT& clock, RunControls& controls, HeadlessTraffic<ClockT>& 
                 .traffic = traffic.traffic(),
                 .images = traffic.images(),
                 .controls = controls};
+    std::uint64_t joinMs = kNever;
+    std::vector<FrameWatcher*> watching = Watching(watchers, 0, joinMs);
     bool goOn = true;
     while (goOn && (!plan.frames || end.frames < *plan.frames) && traffic.loop().RunFrame()) {
         const std::int32_t now = clock.Milliseconds();
@@ -35,7 +58,10 @@ RunEnd RunFrames(ClockT& clock, RunControls& controls, HeadlessTraffic<ClockT>& 
         frame.lengthMs = ClockElapsed(traffic.globals().FrameStart, now);
         frame.sinceLastMs = sinceLast;
         frame.elapsedMs = end.elapsedMs;
-        for (FrameWatcher* watcher : watchers) {
+        if (end.elapsedMs >= joinMs) [[unlikely]] {
+            watching = Watching(watchers, end.elapsedMs, joinMs);
+        }
+        for (FrameWatcher* watcher : watching) {
             const Watched watched = watcher->Watch(frame);
             if (watched == Watched::Failed) {
                 end.error = errno;

@@ -19,8 +19,8 @@ struct RunEnd {
 };
 
 // Runs the traffic as planned, frames until the plan's end, an interrupt or a watcher's word,
-// showing each frame to every watcher in turn. It writes nothing itself, so runs may go side by
-// side.
+// showing each frame to every watcher that watches it, in turn. It writes nothing itself, so runs
+// may go side by side.
 RunEnd RunFrames(const RunPlan& plan, const std::vector<FrameWatcher*>& watchers,
                  const std::atomic<bool>& interrupted);
 
