@@ -15,10 +15,9 @@ import csv
 import functools
 import io
 import math
-import os
 import subprocess
 
-from sim_checks import ENV, SIM, check, finish
+from sim_checks import ENV, SIM, check, finish, on_terminal
 
 SWEEP = ["--sweep", "car-speed=4..6", "--frames", "4000", "--traffic-n", "3", "--traffic-s", "9"]
 FIGURES = ["density_per_1000px", "flow_per_min", "speed_px_per_s", "mean_travel_s",
@@ -111,22 +110,7 @@ check(0.6 * expected <= narrowing <= 1.6 * expected,
       f"{expected:.3f}")
 
 # On a terminal: what the figures are, and each as mean ± half width.
-master, slave = os.openpty()
-process = subprocess.Popen([SIM, *SWEEP, "--repeat", "3"], env=ENV, stdout=slave,
-                           stderr=subprocess.DEVNULL)
-os.close(slave)
-shown = b""
-while True:
-    try:
-        data = os.read(master, 65536)
-    except OSError:
-        break
-    if not data:
-        break
-    shown += data
-os.close(master)
-process.wait(timeout=60)
-lines = shown.decode().replace("\r\n", "\n").splitlines()
+lines = on_terminal(*SWEEP, "--repeat", "3")
 check(lines[2] == "Each figure: its mean over 3 runs of each position, with seeds 0 to 2, ± the "
                   "half width of its 95% confidence interval", f"the table's heading: {lines[:3]}")
 check(len(lines) == 11 and all(line.count("±") == 6 for line in lines[5:]),

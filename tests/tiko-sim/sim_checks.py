@@ -2,7 +2,8 @@
 """What every script test of tiko-sim shares: the program under test, named by the first
 argument; an environment in English whose settings folder is a fresh temporary one, so that no
 test reads or writes the user's settings; checks that report every failure before the script
-fails; and a full disk, made as a small tmpfs in a mount namespace of the test's own."""
+fails; what the program shows on a terminal; and a full disk, made as a small tmpfs in a mount
+namespace of the test's own."""
 import os
 import subprocess
 import sys
@@ -24,6 +25,26 @@ def finish(name):
     if _failures:
         sys.exit(1)
     print(f"{name}: all checks passed")
+
+
+def on_terminal(*arguments):
+    """The lines tiko-sim writes to standard output when that is a terminal."""
+    master, slave = os.openpty()
+    process = subprocess.Popen([SIM, *arguments], env=ENV, stdout=slave,
+                               stderr=subprocess.DEVNULL)
+    os.close(slave)
+    shown = b""
+    while True:
+        try:
+            data = os.read(master, 65536)
+        except OSError:  # the terminal's other end is closed
+            break
+        if not data:
+            break
+        shown += data
+    os.close(master)
+    process.wait(timeout=120)
+    return shown.decode().replace("\r\n", "\n").splitlines()
 
 
 def on_a_full_disk(script):

@@ -20,7 +20,7 @@ import subprocess
 import tempfile
 import time
 
-from sim_checks import ENV, SIM, check, finish, on_a_full_disk
+from sim_checks import ENV, SIM, check, finish, on_a_full_disk, on_terminal
 
 BUSIEST = ["--frame-rate", "1", "--car-speed", "9", "--safe-distance", "1"]
 
@@ -56,26 +56,6 @@ TABLE_COLUMNS = {"Density": ("density_per_1000px", 1), "Flow": ("flow_per_min", 
                  "Speed": ("speed_px_per_s", 1), "Travel": ("mean_travel_s", 1),
                  "Delay": ("mean_delay_s", 1), "Following": ("following_share", 100)}
 SUMMARY_COLUMNS = ["flow_per_min", "mean_travel_s", "mean_delay_s", "following_share"]
-
-
-def on_terminal(*arguments):
-    """What tiko-sim writes to standard output when that is a terminal."""
-    master, slave = os.openpty()
-    process = subprocess.Popen([SIM, *arguments], env=ENV, stdout=slave,
-                               stderr=subprocess.DEVNULL)
-    os.close(slave)
-    shown = b""
-    while True:
-        try:
-            data = os.read(master, 65536)
-        except OSError:  # the terminal's other end is closed
-            break
-        if not data:
-            break
-        shown += data
-    os.close(master)
-    process.wait(timeout=120)
-    return shown.decode().replace("\r\n", "\n").splitlines()
 
 
 def alone(row):
