@@ -7,8 +7,8 @@
 #include "ini/IniText.h"
 #include "settings/SettingsStore.h"
 #include "tests/support/ChildProcess.h"
+#include "tests/support/NotRegularFiles.h"
 #include "tests/support/SettingsFile.h"
-#include "tests/support/SpecialFiles.h"
 #include "tests/support/SyscallFilter.h"
 
 #include <QDir>
@@ -33,7 +33,7 @@ SliderPositions WithFrameRate(int position) {
     return positions;
 }
 
-class LockPath : public ::testing::TestWithParam<SpecialFile> {
+class LockPath : public ::testing::TestWithParam<NotRegularFile> {
   protected:
     QTemporaryDir folder;
 };
@@ -41,7 +41,7 @@ class LockPath : public ::testing::TestWithParam<SpecialFile> {
 // Whatever stands where the lock file goes is refused at once and left as it is; the save runs
 // in a child, so that one that waits for a writer is stopped by the deadline and fails the test.
 TEST_P(LockPath, holdingAnythingButARegularFileFailsTheSaveAtOnceAndIsLeftAlone) {
-    const SpecialFile c = GetParam();
+    const NotRegularFile c = GetParam();
     const ConfigFolder config(folder.path());
     const QString settings = SettingsIn(folder.path());
     Write(settings, kOldSettings);
@@ -79,31 +79,32 @@ TEST_P(LockPath, holdingAnythingButARegularFileFailsTheSaveAtOnceAndIsLeftAlone)
 INSTANTIATE_TEST_SUITE_P(
     Table, LockPath,
     ::testing::Values(
-        SpecialFile{"fifo", MakeFifo, "named pipe"}, SpecialFile{"folder", MakeFolder, "folder"},
-        SpecialFile{"device", MakeNullDevice, "device"},
+        NotRegularFile{"fifo", MakeFifo, "named pipe"},
+        NotRegularFile{"folder", MakeFolder, "folder"},
+        NotRegularFile{"device", MakeNullDevice, "device"},
         // A link is not followed, not even to a regular file: the lock is the file's own.
-        SpecialFile{"linkToAFile",
-                    [](const QString& at) {
-                        const QString target = QFileInfo(at).absolutePath() + "/elsewhere";
-                        QFile file(target);
-                        return file.open(QIODevice::WriteOnly) && file.write("mine") == 4 &&
-                               QFile::link(target, at);
-                    },
-                    "symbolic link"},
-        SpecialFile{"danglingLink",
-                    [](const QString& at) {
-                        return QFile::link(QFileInfo(at).absolutePath() + "/nowhere", at);
-                    },
-                    "symbolic link"},
+        NotRegularFile{"linkToAFile",
+                       [](const QString& at) {
+                           const QString target = QFileInfo(at).absolutePath() + "/elsewhere";
+                           QFile file(target);
+                           return file.open(QIODevice::WriteOnly) && file.write("mine") == 4 &&
+                                  QFile::link(target, at);
+                       },
+                       "symbolic link"},
+        NotRegularFile{"danglingLink",
+                       [](const QString& at) {
+                           return QFile::link(QFileInfo(at).absolutePath() + "/nowhere", at);
+                       },
+                       "symbolic link"},
         // Writing into a lock file with another name would spoil that other file.
-        SpecialFile{"hardLink",
-                    [](const QString& at) {
-                        const QString other = QFileInfo(at).absolutePath() + "/notes.txt";
-                        QFile file(other);
-                        return file.open(QIODevice::WriteOnly) && file.write("mine") == 4 &&
-                               ::link(QFile::encodeName(other), QFile::encodeName(at)) == 0;
-                    },
-                    "other names"}),
+        NotRegularFile{"hardLink",
+                       [](const QString& at) {
+                           const QString other = QFileInfo(at).absolutePath() + "/notes.txt";
+                           QFile file(other);
+                           return file.open(QIODevice::WriteOnly) && file.write("mine") == 4 &&
+                                  ::link(QFile::encodeName(other), QFile::encodeName(at)) == 0;
+                       },
+                       "other names"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The other program of the next test, run in this one's flock(2): it writes its settings into

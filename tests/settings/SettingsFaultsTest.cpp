@@ -4,9 +4,9 @@
 // users, and the user's own files beside it.
 #include "files/ConfigFile.h"
 #include "settings/SettingsStore.h"
+#include "tests/support/NotRegularFiles.h"
 #include "tests/support/OtherUsers.h"
 #include "tests/support/SettingsFile.h"
-#include "tests/support/SpecialFiles.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -201,11 +201,12 @@ TEST_F(SettingsFaults, aLinkToARegularFileStaysALinkAndItsTargetIsUpdatedWithIts
     EXPECT_EQ(status.st_mode & 07777, 0640u);
 }
 
-class NoRegularFile : public SettingsFaults, public ::testing::WithParamInterface<SpecialFile> {};
+class NoRegularFile : public SettingsFaults,
+                      public ::testing::WithParamInterface<NotRegularFile> {};
 
 // Reading opens nothing but a regular file and never waits; saving writes nothing there.
 TEST_P(NoRegularFile, readsAsDefaultsAtOnceAndIsNeverWritten) {
-    const SpecialFile c = GetParam();
+    const NotRegularFile c = GetParam();
     const ConfigFolder config(folder.path());
     const QString path = SettingsIn(folder.path());
     if (!c.make(path)) {
@@ -233,34 +234,34 @@ TEST_P(NoRegularFile, readsAsDefaultsAtOnceAndIsNeverWritten) {
 INSTANTIATE_TEST_SUITE_P(
     Table, NoRegularFile,
     ::testing::Values(
-        SpecialFile{"fifo", MakeFifo, "pipe"}, SpecialFile{"folder", MakeFolder, "folder"},
+        NotRegularFile{"fifo", MakeFifo, "pipe"}, NotRegularFile{"folder", MakeFolder, "folder"},
         // A device node of our own: were the save to replace it, no real device would suffer.
-        SpecialFile{"linkToDevice",
-                    [](const QString& at) {
-                        const QString node = QFileInfo(at).absolutePath() + "/null";
-                        if (geteuid() == 0) {
-                            if (!MakeNullDevice(node)) {
-                                return false;
-                            }
-                        } else {
-                            QFile::link("/dev/null", node);
-                        }
-                        return QFile::link(node, at);
-                    },
-                    "device"},
-        SpecialFile{"linkToFifo",
-                    [](const QString& at) {
-                        const QString fifo = QFileInfo(at).absolutePath() + "/pipe";
-                        return MakeFifo(fifo) && QFile::link(fifo, at);
-                    },
-                    "pipe"},
-        SpecialFile{"tooLarge",
-                    [](const QString& at) {
-                        QFile file(at);
-                        return file.open(QIODevice::WriteOnly) &&
-                               file.write(QByteArray(kLargestConfigFile + 1, '\n')) > 0;
-                    },
-                    "too large"}),
+        NotRegularFile{"linkToDevice",
+                       [](const QString& at) {
+                           const QString node = QFileInfo(at).absolutePath() + "/null";
+                           if (geteuid() == 0) {
+                               if (!MakeNullDevice(node)) {
+                                   return false;
+                               }
+                           } else {
+                               QFile::link("/dev/null", node);
+                           }
+                           return QFile::link(node, at);
+                       },
+                       "device"},
+        NotRegularFile{"linkToFifo",
+                       [](const QString& at) {
+                           const QString fifo = QFileInfo(at).absolutePath() + "/pipe";
+                           return MakeFifo(fifo) && QFile::link(fifo, at);
+                       },
+                       "pipe"},
+        NotRegularFile{"tooLarge",
+                       [](const QString& at) {
+                           QFile file(at);
+                           return file.open(QIODevice::WriteOnly) &&
+                                  file.write(QByteArray(kLargestConfigFile + 1, '\n')) > 0;
+                       },
+                       "too large"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // An administrator's defaults are read from $XDG_CONFIG_DIRS, where a FIFO must not hang either.

@@ -5,7 +5,7 @@
 // sprite at the pixels the listing gives. A signal ends the movie whole with the frames filmed so
 // far; a file that cannot be written is refused before the run; a disk that fills keeps the old
 // file and the run's summary.
-#include "tests/support/SpecialFiles.h"
+#include "tests/support/NotRegularFiles.h"
 #include "tests/tiko-sim/FilmedPixels.h"
 #include "tests/tiko-sim/MovieReader.h"
 
@@ -319,7 +319,7 @@ TEST(MovieCommand, countsItsFramesOnATerminalWhileItFilms) {
         << all.right(200).toPercentEncoding(" ").constData();
 }
 
-class MovieCommandOntoNoFile : public ::testing::TestWithParam<SpecialFile> {};
+class MovieCommandOntoNoFile : public ::testing::TestWithParam<NotRegularFile> {};
 
 // Refused before the run, in one line naming the file: no summary, and the thing left as it was.
 TEST_P(MovieCommandOntoNoFile, isRefusedBeforeTheRun) {
@@ -340,8 +340,8 @@ TEST_P(MovieCommandOntoNoFile, isRefusedBeforeTheRun) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, MovieCommandOntoNoFile,
-                         ::testing::Values(SpecialFile{"fifo", MakeFifo, "named pipe"},
-                                           SpecialFile{"folder", MakeFolder, "folder"}),
+                         ::testing::Values(NotRegularFile{"fifo", MakeFifo, "named pipe"},
+                                           NotRegularFile{"folder", MakeFolder, "folder"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 struct StretchCase {

@@ -3,7 +3,7 @@
 // frame where no regular file can be written; and put in the file's place whole or not at all,
 // so that a full disk, a read-only disk or a movie left unfinished keeps the old file as it was
 // and leaves no copy behind.
-#include "tests/support/SpecialFiles.h"
+#include "tests/support/NotRegularFiles.h"
 #include "tests/tiko-sim/FilmedTraffic.h"
 #include "tests/tiko-sim/MovieReader.h"
 #include "tiko-sim/movie/MovieWriter.h"
@@ -71,7 +71,7 @@ TEST(MovieName, ofAKnownFormatIsTakenInAnyCase) {
 }
 
 struct NoFileCase {
-    SpecialFile file;
+    NotRegularFile file;
     bool linked; // the movie's name is a link to it
 };
 
@@ -106,9 +106,9 @@ TEST_P(MovieOntoNoFile, isRefusedAndLeftAsItWas) {
     EXPECT_FALSE(S_ISREG(status.st_mode));
 }
 
-const SpecialFile kFifo{"fifo", MakeFifo, "named pipe"};
-const SpecialFile kFolder{"folder", MakeFolder, "folder"};
-const SpecialFile kDevice{"device", MakeNullDevice, "device"};
+const NotRegularFile kFifo{"fifo", MakeFifo, "named pipe"};
+const NotRegularFile kFolder{"folder", MakeFolder, "folder"};
+const NotRegularFile kDevice{"device", MakeNullDevice, "device"};
 
 INSTANTIATE_TEST_SUITE_P(Table, MovieOntoNoFile,
                          ::testing::Values(NoFileCase{kFifo, false}, NoFileCase{kFifo, true},

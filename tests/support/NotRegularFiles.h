@@ -13,13 +13,13 @@
 
 namespace tiko::testing {
 
-struct SpecialFile {
+struct NotRegularFile {
     const char* name;
     std::function<bool(const QString& at)> make;
     const char* reasonMentions; // what the program's reason says of it
 };
 
-inline std::ostream& operator<<(std::ostream& out, const SpecialFile& c) {
+inline std::ostream& operator<<(std::ostream& out, const NotRegularFile& c) {
     return out << c.name;
 }
 
