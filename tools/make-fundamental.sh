@@ -7,13 +7,9 @@
 # change that shows in the pictures. Usage:
 #   tools/make-fundamental.sh [PATH/TO/tiko-sim]
 set -euo pipefail
-cd "$(dirname "$0")/.."
-sim=${1:-build/tiko-sim/tiko-sim}
-[[ -x $sim ]] || { echo "no $sim: build first (bash tools/run.sh or tools/test.sh)"; exit 1; }
-config=$(mktemp -d)
-trap 'rm -rf "$config"' EXIT
-run() { LANGUAGE=en LC_ALL=C.UTF-8 XDG_CONFIG_HOME=$config XDG_CONFIG_DIRS=$config \
-    "$sim" --defaults --sweep traffic --quiet "$@" >/dev/null; }
+# shellcheck source=tools/docs-sim.sh
+source "$(dirname "$0")/docs-sim.sh" "$@"
+run() { pictured --defaults --sweep traffic --quiet "$@"; }
 run --frames 100000 --start-time 3000 --plot docs/fundamental.png
 run --frames 4000 --repeat 10 --plot docs/fundamental-repeat.png
 echo "made docs/fundamental.png and docs/fundamental-repeat.png"

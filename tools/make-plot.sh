@@ -6,13 +6,9 @@
 # car, in cells of road and time. Run it again after a change that shows in the pictures. Usage:
 #   tools/make-plot.sh [PATH/TO/tiko-sim]
 set -euo pipefail
-cd "$(dirname "$0")/.."
-sim=${1:-build/tiko-sim/tiko-sim}
-[[ -x $sim ]] || { echo "no $sim: build first (bash tools/run.sh or tools/test.sh)"; exit 1; }
-config=$(mktemp -d)
-trap 'rm -rf "$config"' EXIT
-run() { LANGUAGE=en LC_ALL=C.UTF-8 XDG_CONFIG_HOME=$config XDG_CONFIG_DIRS=$config \
-    "$sim" --defaults --start-time 3000 --plot-from 0 "$@" >/dev/null; }
+# shellcheck source=tools/docs-sim.sh
+source "$(dirname "$0")/docs-sim.sh" "$@"
+run() { pictured --defaults --start-time 3000 --plot-from 0 "$@"; }
 run --frames 1800 --car-speed 1 --traffic-n 0 --traffic-s 2 --plot docs/time-space.png
 run --frames 144000 --car-speed 2 --traffic-n 0 --traffic-s 10 --plot docs/time-space-long.png
 echo "made docs/time-space.png and docs/time-space-long.png"
