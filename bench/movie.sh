@@ -37,8 +37,10 @@ for case in webm:0.1 mp4:- gif:0.05 png:0.05; do
             f, s, s / 60, bound, p / 1024, p10 / 1024, b / 1024 }'
 done
 
-XDG_CONFIG_HOME=$work python3 - "$sim" "$long_run" "$work" "${pin[@]}" <<'PYEOF'
+PYTHONPATH="$(dirname "$0")" XDG_CONFIG_HOME=$work python3 - "$sim" "$long_run" "$work" "${pin[@]}" <<'PYEOF'
 import os, statistics, sys
+
+from measured import measured
 
 sim, frames, work, pin = sys.argv[1], int(sys.argv[2]), sys.argv[3], sys.argv[4:]
 busiest = ["--frame-rate", "1", "--car-speed", "9", "--safe-distance", "1",
@@ -48,15 +50,7 @@ movie = ["--movie", f"{work}/run.webm"]
 
 def run(count, extra):
     """Processor seconds of one run."""
-    pid = os.fork()
-    if pid == 0:
-        os.dup2(os.open(os.devnull, os.O_WRONLY), 1)
-        argv = pin + [sim, "--frames", str(count)] + busiest + extra
-        os.execvp(argv[0], argv)
-    _, status, usage = os.wait4(pid, 0)
-    if status != 0:
-        sys.exit(f"{sim} failed with status {status}")
-    return usage.ru_utime + usage.ru_stime
+    return measured(pin + [sim, "--frames", str(count)] + busiest + extra)[0]
 
 def last_second(count):
     return movie + ["--movie-from", str((count - second) / 100)]

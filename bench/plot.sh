@@ -13,8 +13,10 @@ sim=${1:-build-bench}/tiko-sim/tiko-sim
 frames=${2:-10000000}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-XDG_CONFIG_HOME=$work python3 - "$sim" "$frames" "$work" <<'PYEOF'
+PYTHONPATH="$(dirname "$0")" XDG_CONFIG_HOME=$work python3 - "$sim" "$frames" "$work" <<'PYEOF'
 import os, resource, statistics, subprocess, sys
+
+from measured import measured
 
 sim, frames, work = sys.argv[1], int(sys.argv[2]), sys.argv[3]
 busiest = ["--frame-rate", "1", "--car-speed", "9", "--safe-distance", "1",
@@ -22,14 +24,7 @@ busiest = ["--frame-rate", "1", "--car-speed", "9", "--safe-distance", "1",
 
 def run(count, extra):
     """Processor seconds and peak MB of one run."""
-    pid = os.fork()
-    if pid == 0:
-        os.dup2(os.open(os.devnull, os.O_WRONLY), 1)
-        os.execv(sim, [sim, "--frames", str(count)] + busiest + extra)
-    _, status, usage = os.wait4(pid, 0)
-    if status != 0:
-        sys.exit(f"{sim} failed with status {status}")
-    return usage.ru_utime + usage.ru_stime, usage.ru_maxrss / 1024
+    return measured([sim, "--frames", str(count)] + busiest + extra)
 
 def compare(count, kinds):
     """The kinds' median processor time and peak memory, each against the run without a plot."""

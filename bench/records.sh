@@ -13,8 +13,10 @@ frames=${2:-10000000}
 rounds=${3:-3}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-XDG_CONFIG_HOME=$work python3 - "$sim" "$frames" "$rounds" "$work" <<'PYEOF'
+PYTHONPATH="$(dirname "$0")" XDG_CONFIG_HOME=$work python3 - "$sim" "$frames" "$rounds" "$work" <<'PYEOF'
 import os, statistics, sys
+
+from measured import measured
 
 sim, frames, rounds, work = sys.argv[1], int(sys.argv[2]), int(sys.argv[3]), sys.argv[4]
 sliders = ["--frame-rate", "1", "--car-speed", "9", "--safe-distance", "1"]
@@ -24,14 +26,7 @@ records = ["--trips", f"{work}/trips.csv", "--series", f"{work}/series.csv"]
 
 def run(arguments):
     """Processor seconds and peak MB of one run."""
-    pid = os.fork()
-    if pid == 0:
-        os.dup2(os.open(os.devnull, os.O_WRONLY), 1)
-        os.execv(sim, [sim] + arguments)
-    _, status, usage = os.wait4(pid, 0)
-    if status != 0:
-        sys.exit(f"{sim} failed with status {status}")
-    return usage.ru_utime + usage.ru_stime, usage.ru_maxrss / 1024
+    return measured([sim] + arguments)
 
 
 def medians(kinds):

@@ -13,26 +13,20 @@ limit=$2
 frames=${3:-10000000}
 config=$(mktemp -d)
 trap 'rm -rf "$config"' EXIT
-XDG_CONFIG_HOME=$config python3 - "$sim" "$limit" "$frames" <<'PYEOF'
+PYTHONPATH="$(dirname "$0")" XDG_CONFIG_HOME=$config python3 - "$sim" "$limit" "$frames" <<'PYEOF'
 import json, os, statistics, sys
+
+from measured import measured
 
 sim, limit, frames = sys.argv[1], float(sys.argv[2]), int(sys.argv[3])
 busiest = ["--frame-rate", "1", "--car-speed", "9", "--safe-distance", "1"]
 
 def run(extra):
     """Processor seconds and the summary of one run."""
-    read, write = os.pipe()
-    pid = os.fork()
-    if pid == 0:
-        os.dup2(write, 1)
-        os.execv(sim, [sim, "--frames", str(frames)] + busiest + extra)
-    os.close(write)
-    with os.fdopen(read) as out:
-        summary = json.loads(out.read())["summary"]
-    _, status, usage = os.wait4(pid, 0)
-    if status != 0:
-        sys.exit(f"{sim} failed with status {status}")
-    return usage.ru_utime + usage.ru_stime, summary
+    output = os.path.join(os.environ["XDG_CONFIG_HOME"], "summary.json")
+    seconds, _ = measured([sim, "--frames", str(frames)] + busiest + extra, output)
+    with open(output) as out:
+        return seconds, json.loads(out.read())["summary"]
 
 def median_of_five(extra):
     rounds = [run(extra) for _ in range(5)]
