@@ -2,6 +2,7 @@
 #include "painting/CarPictures.h"
 
 #include "picture/PixelGrid.h"
+#include "picture/QtColour.h"
 
 #include <QPainter>
 
@@ -23,7 +24,7 @@ void CarPictures::FrameAll() {
             const std::optional<int> cell =
                 slot < kColourCells ? std::optional<int>(slot) : std::nullopt;
             QImage framed(kCarImageWidth, kCarImageHeight, QImage::Format_RGB32);
-            framed.fill(Qt::black);
+            framed.fill(ToQColor(kRoadColour));
             QPainter painter(&framed);
             painter.drawImage(1, 1, Picture(lane, cell));
             framed_[static_cast<std::size_t>(lane)][static_cast<std::size_t>(slot)] = framed;

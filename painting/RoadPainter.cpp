@@ -41,7 +41,7 @@ const QImage& RoadPainter::Background(qreal ratio) {
         background_ = QImage(QSize(kRoadWidth, kRoadHeight) * ratio, QImage::Format_RGB32);
         background_.setDevicePixelRatio(ratio);
         QPainter painter(&background_);
-        painter.fillRect(0, 0, kRoadWidth, kRoadHeight, Qt::black);
+        painter.fillRect(0, 0, kRoadWidth, kRoadHeight, ToQColor(kRoadColour));
         PaintMarkings(painter);
     }
     return background_;

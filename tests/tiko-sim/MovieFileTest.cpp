@@ -6,6 +6,7 @@
 #include "tests/support/NotRegularFiles.h"
 #include "tests/tiko-sim/FilmedTraffic.h"
 #include "tests/tiko-sim/MovieReader.h"
+#include "tiko-sim/movie/MovieFormat.h"
 #include "tiko-sim/movie/MovieWriter.h"
 
 #include <QDir>
@@ -49,8 +50,7 @@ TEST_P(MovieName, ofNoKnownFormatIsRefusedWithTheKnownOnes) {
     QTemporaryDir folder;
     const QString path = folder.filePath(GetParam());
     const QString known = ".webm, .mp4, .gif, .png, .apng";
-    EXPECT_TRUE(MovieWriter::WhyNotWritable(path).contains(known))
-        << qPrintable(MovieWriter::WhyNotWritable(path));
+    EXPECT_TRUE(WhyNoMovieAt(path).contains(known)) << qPrintable(WhyNoMovieAt(path));
     QString reason;
     EXPECT_FALSE(MovieWriter::Start(path, RoadFrames(), reason));
     EXPECT_TRUE(reason.contains(known)) << qPrintable(reason);
@@ -66,7 +66,7 @@ INSTANTIATE_TEST_SUITE_P(Names, MovieName,
 TEST(MovieName, ofAKnownFormatIsTakenInAnyCase) {
     QTemporaryDir folder;
     for (const char* name : {"road.webm", "ROAD.MP4", "road.Gif", "road.png", "road.APNG"}) {
-        EXPECT_EQ(MovieWriter::WhyNotWritable(folder.filePath(name)), "") << name;
+        EXPECT_EQ(WhyNoMovieAt(folder.filePath(name)), "") << name;
     }
 }
 
@@ -95,8 +95,8 @@ TEST_P(MovieOntoNoFile, isRefusedAndLeftAsItWas) {
         ASSERT_TRUE(QFile::link("thing.webm", path));
     }
     const QStringList before = Entries(folder.path());
-    EXPECT_TRUE(MovieWriter::WhyNotWritable(path).contains(c.file.reasonMentions))
-        << qPrintable(MovieWriter::WhyNotWritable(path));
+    EXPECT_TRUE(WhyNoMovieAt(path).contains(c.file.reasonMentions))
+        << qPrintable(WhyNoMovieAt(path));
     QString reason;
     EXPECT_FALSE(MovieWriter::Start(path, RoadFrames(), reason));
     EXPECT_TRUE(reason.contains(c.file.reasonMentions)) << qPrintable(reason);
@@ -165,8 +165,7 @@ TEST_F(MovieOnASmallDisk, readOnlyRefusesTheMovieBeforeItsFirstFrame) {
                     "size=64k"),
               0)
         << std::strerror(errno);
-    EXPECT_TRUE(MovieWriter::WhyNotWritable(path).contains("read-only"))
-        << qPrintable(MovieWriter::WhyNotWritable(path));
+    EXPECT_TRUE(WhyNoMovieAt(path).contains("read-only")) << qPrintable(WhyNoMovieAt(path));
     QString reason;
     EXPECT_FALSE(MovieWriter::Start(path, RoadFrames(), reason));
     EXPECT_TRUE(reason.contains("read-only")) << qPrintable(reason);

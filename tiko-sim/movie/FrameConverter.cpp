@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "tiko-sim/movie/FrameConverter.h"
 
+#include "picture/QtColour.h"
+
 #include <algorithm>
 #include <cstring>
 
@@ -13,7 +15,7 @@ FrameConverter::FrameConverter(QSize picture, int scale, QSize movie, AVPixelFor
     // padded into this one, whose padding stays black.
     if (movie != picture) {
         enlarged_ = QImage(movie, QImage::Format_RGB32);
-        enlarged_.fill(Qt::black);
+        enlarged_.fill(ToQColor(kRoadColour));
     }
     if (frame_) {
         frame_->format = pixels;

@@ -29,7 +29,7 @@ std::unique_ptr<MovieWriter> MovieWriter::Start(const QString& path, const Frame
         return nullptr;
     }
     const QSize size = MovieEncoder::MovieSize(*format, frames.size * frames.scale);
-    std::unique_ptr<MovieWriter> writer(new MovieWriter(std::move(output), *format, size));
+    std::unique_ptr<MovieWriter> writer(new MovieWriter(std::move(output), *format));
     writer->encoder_ = MovieEncoder::Start(*format, size, writer->output_->context(), reason);
     if (!writer->encoder_) {
         reason = writer->Because(reason);
@@ -41,8 +41,8 @@ std::unique_ptr<MovieWriter> MovieWriter::Start(const QString& path, const Frame
     return writer;
 }
 
-MovieWriter::MovieWriter(std::unique_ptr<MovieOutput> output, MovieFormat format, QSize size)
-    : output_(std::move(output)), format_(format), size_(size) {}
+MovieWriter::MovieWriter(std::unique_ptr<MovieOutput> output, MovieFormat format)
+    : output_(std::move(output)), format_(format) {}
 
 MovieWriter::~MovieWriter() = default;
 

@@ -25,26 +25,21 @@ class MovieWriter final : public Movie {
   public:
     using Frames = MovieFrames;
 
-    // Why no movie can be written at the path, said before any frame is made (WhyNoMovieAt).
-    static QString WhyNotWritable(const QString& path) { return WhyNoMovieAt(path); }
     // Starts the movie; empty, with the reason, where it cannot be started.
     static std::unique_ptr<MovieWriter> Start(const QString& path, const Frames& frames,
                                               QString& reason);
     // A movie not finished is dropped: its copy is removed and the old file left as it was.
     ~MovieWriter() override;
 
-    // The movie's frames' size in pixels: the pictures' enlarged, and made even for H.264.
-    QSize Size() const { return size_; }
     QString AddFrame(const QImage& picture, int durationMs) override;
     QString Finish() override;
 
   private:
-    MovieWriter(std::unique_ptr<MovieOutput> output, MovieFormat format, QSize size);
+    MovieWriter(std::unique_ptr<MovieOutput> output, MovieFormat format);
     QString Because(const QString& problem) const;
 
     std::unique_ptr<MovieOutput> output_;
     MovieFormat format_;
-    QSize size_;
     std::unique_ptr<MovieEncoder> encoder_;
     std::unique_ptr<FrameConverter> converter_;
     QSize pictures_;

@@ -68,7 +68,7 @@ SweepResult Replicated(const std::vector<SweepResult>& runs) {
     if (runs.size() == 1) {
         return runs.front();
     }
-    SweepResult row{runs.front().positions, {}, {}, static_cast<int>(runs.size()), {}};
+    SweepResult row{runs.front().positions, {}, {}, {}};
     for (const Lane lane : kLanes) {
         const auto put = [&](auto figure, std::optional<double>& mean,
                              std::optional<double>& spread) {

@@ -45,7 +45,6 @@ struct SweepResult {
     SliderPositions positions;
     RunFigures figures;
     PerLane<RoadFigures> road;
-    int replications = 1;
     PerLane<FigureSpread> spread;
 };
 

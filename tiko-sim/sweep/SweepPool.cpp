@@ -89,7 +89,7 @@ std::optional<SweepResult> SweepPool::RunAt(int index, const std::atomic<bool>& 
         return std::nullopt;
     }
     ++runsDone_;
-    return SweepResult{run.positions, figures.Figures(), road.Figures(), 1, {}};
+    return SweepResult{run.positions, figures.Figures(), road.Figures(), {}};
 }
 
 std::optional<SweepResult> SweepPool::Next(const std::atomic<bool>& interrupted) {
