@@ -36,19 +36,6 @@ int KeepOwner(int fd, const struct stat& old) {
     return errno;
 }
 
-// Writes the contents from the file's start; the system's error, 0 when all is written.
-int WriteWhole(int fd, const QByteArray& contents) {
-    for (qsizetype done = 0; done < contents.size();) {
-        const ssize_t written = ::pwrite(fd, contents.constData() + done, contents.size() - done,
-                                         static_cast<off_t>(done));
-        if (written < 0 && errno != EINTR) {
-            return errno;
-        }
-        done += std::max<ssize_t>(written, 0);
-    }
-    return 0;
-}
-
 // The new copy's owner and mode, set before anything is written into it, so that it never
 // shows its contents to more users than the old file did.
 QString GiveOwnerAndMode(const LockFile& lock, const struct stat* old) {
@@ -82,6 +69,18 @@ QString WhyNotReplaceableIn(const FinalFolder& folder, std::optional<struct stat
 
 } // namespace
 
+int WriteWholeAt(int fd, const char* data, std::size_t size, off_t at) {
+    for (std::size_t done = 0; done < size;) {
+        const ssize_t written =
+            ::pwrite(fd, data + done, size - done, at + static_cast<off_t>(done));
+        if (written < 0 && errno != EINTR) {
+            return errno;
+        }
+        done += static_cast<std::size_t>(std::max<ssize_t>(written, 0));
+    }
+    return 0;
+}
+
 QString BeginReplacement(LockFile& lock) {
     std::optional<struct stat> old;
     if (const QString problem = WhyNotReplaceableIn(lock.folder(), old); !problem.isEmpty()) {
@@ -105,7 +104,8 @@ QString ReplaceLocked(LockFile& lock, const QByteArray& contents) {
     if (const QString problem = BeginReplacement(lock); !problem.isEmpty()) {
         return problem;
     }
-    if (const int error = WriteWhole(lock.fd(), contents)) {
+    if (const int error = WriteWholeAt(lock.fd(), contents.constData(),
+                                       static_cast<std::size_t>(contents.size()), 0)) {
         return Because(error);
     }
     return FinishReplacement(lock);
@@ -137,7 +137,8 @@ QString ReplaceFile(const QByteArray& path, const QByteArray& contents) {
     if (!replacement) {
         return reason;
     }
-    if (const int error = WriteWhole(replacement->fd(), contents)) {
+    if (const int error = WriteWholeAt(replacement->fd(), contents.constData(),
+                                       static_cast<std::size_t>(contents.size()), 0)) {
         return Because(error);
     }
     return replacement->Finish();

@@ -5,6 +5,8 @@
 
 #include <QByteArray>
 #include <QString>
+#include <cstddef>
+#include <sys/types.h>
 
 namespace tiko {
 
@@ -21,6 +23,10 @@ namespace tiko {
 // own file is replaced (FinalFolder).
 QString BeginReplacement(LockFile& lock);
 QString FinishReplacement(LockFile& lock);
+
+// Writes all `size` bytes at the offset, again where a signal cut a write short; the system's
+// error, 0 when all is written.
+int WriteWholeAt(int fd, const char* data, std::size_t size, off_t at);
 
 // Puts `contents` in the place of the file whose lock is held; empty where done, else the reason.
 QString ReplaceLocked(LockFile& lock, const QByteArray& contents);

@@ -25,6 +25,10 @@ std::unique_ptr<StreamedReplacement> StreamedReplacement::Begin(const QByteArray
     return std::unique_ptr<StreamedReplacement>(new StreamedReplacement(std::move(lock)));
 }
 
+int StreamedReplacement::WriteAt(off_t at, const char* data, std::size_t size) const {
+    return WriteWholeAt(fd(), data, size, at);
+}
+
 QString StreamedReplacement::Finish() {
     return FinishReplacement(*lock_);
 }

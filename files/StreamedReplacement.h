@@ -5,7 +5,9 @@
 
 #include <QByteArray>
 #include <QString>
+#include <cstddef>
 #include <memory>
+#include <sys/types.h>
 
 namespace tiko {
 
@@ -20,8 +22,10 @@ class StreamedReplacement {
     // device or a FIFO a link leads to. Empty, with the reason, where it cannot be replaced.
     static std::unique_ptr<StreamedReplacement> Begin(const QByteArray& path, QString& reason);
 
-    // Where the copy is written, from offset 0; the caller checks every write.
+    // The copy, from offset 0.
     int fd() const { return lock_->fd(); }
+    // Writes all of it into the copy at the offset; the system's error, 0 when all is written.
+    int WriteAt(off_t at, const char* data, std::size_t size) const;
     // Puts the copy in the file's place; empty where done, else the reason, and then the old
     // file is left as it was.
     QString Finish();

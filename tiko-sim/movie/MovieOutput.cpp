@@ -6,7 +6,6 @@
 #include <QFile>
 #include <cerrno>
 #include <sys/stat.h>
-#include <unistd.h>
 
 namespace tiko {
 
@@ -44,15 +43,11 @@ std::unique_ptr<MovieOutput> MovieOutput::Open(const QString& path, QString& rea
 
 int MovieOutput::Write(void* opaque, std::uint8_t* data, int size) {
     auto& output = *static_cast<MovieOutput*>(opaque);
-    for (int done = 0; done < size && output.error_ == 0;) {
-        const ssize_t written =
-            ::pwrite(output.file_->fd(), data + done, size - done, output.position_);
-        if (written < 0 && errno != EINTR) {
-            output.error_ = errno;
-        } else if (written > 0) {
-            done += static_cast<int>(written);
-            output.position_ += written;
-        }
+    if (output.error_ == 0) {
+        output.error_ = output.file_->WriteAt(static_cast<off_t>(output.position_),
+                                              reinterpret_cast<const char*>(data),
+                                              static_cast<std::size_t>(size));
+        output.position_ += size;
     }
     return output.error_ == 0 ? size : AVERROR(output.error_);
 }

@@ -5,9 +5,7 @@
 
 #include <QFile>
 #include <algorithm>
-#include <cerrno>
 #include <cstring>
-#include <unistd.h>
 
 namespace tiko {
 
@@ -32,14 +30,9 @@ void CsvFile::Write(std::string_view text) {
 }
 
 void CsvFile::Flush() {
-    std::size_t written = 0;
-    while (error_ == 0 && written < size_) {
-        const ssize_t count = ::write(file_->fd(), buffer_.get() + written, size_ - written);
-        if (count < 0 && errno != EINTR) {
-            error_ = errno;
-        } else if (count > 0) {
-            written += static_cast<std::size_t>(count);
-        }
+    if (error_ == 0) {
+        error_ = file_->WriteAt(written_, buffer_.get(), size_);
+        written_ += static_cast<off_t>(size_);
     }
     size_ = 0;
 }

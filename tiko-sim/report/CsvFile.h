@@ -46,6 +46,7 @@ class CsvFile {
     std::unique_ptr<StreamedReplacement> file_;
     std::unique_ptr<char[]> buffer_;
     std::size_t size_ = 0; // of it in use
+    off_t written_ = 0;    // into the file
     int error_ = 0;
 };
 
