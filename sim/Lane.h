@@ -34,6 +34,10 @@ inline constexpr float kRoadLengthTwips = 7080;
 // Every car image: its 24 x 32 pixel picture in a frame one pixel wide.
 inline constexpr float kCarWidthTwips = 390;
 inline constexpr float kCarHeightTwips = 510;
+// The centre of a car whose top is there, in twips from the road's top, as its moves are measured.
+constexpr double CarCentre(float top) {
+    return static_cast<double>(top) + kCarHeightTwips / 2;
+}
 
 // The road's top end for the cars: south cars enter with their top there, above the road, and
 // north cars have left once their top has passed it.

@@ -14,10 +14,6 @@ double OnRoad(double centre) {
 
 } // namespace
 
-double RoadMoves::Centre(float top) {
-    return static_cast<double>(top) + kCarHeightTwips / 2;
-}
-
 // A car that left in a frame was already beyond the road's end at the frame before: leaving
 // takes more than 225 twips (15 px) past the end, and no car moves more than 129 in a frame. So
 // a car's last move adds nothing, and once it has left it need not be followed.

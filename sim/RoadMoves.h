@@ -37,7 +37,7 @@ class RoadMoves {
             IndexWindow<double>& centres = centres_[lane];
             centres.DropBelow(traffic[lane].First);
             images.ForEachCar(lane, [&](CarIndex k, const CarRecord& car) {
-                const double centre = Centre(car.top);
+                const double centre = CarCentre(car.top);
                 if (centres.Contains(k)) {
                     add(lane, Move(frameMs, centres[k], centre));
                     centres[k] = centre;
@@ -52,8 +52,6 @@ class RoadMoves {
     static RoadShare Move(double frameMs, double from, double to);
 
   private:
-    static double Centre(float top);
-
     PerLane<IndexWindow<double>> centres_; // each car on the road's centre at the last frame end
 };
 

@@ -49,7 +49,7 @@ void RoadCells::Sample(double ms, const TrafficState& traffic, const CarImageTab
     };
     for (const Lane lane : kLanes) {
         const LaneState& state = traffic[lane];
-        const double entry = Geometry(lane).entryTop + kCarHeightTwips / 2;
+        const double entry = CarCentre(Geometry(lane).entryTop);
         const double farEnd = Geometry(lane).direction < 0 ? 0.0 : kRoadLengthTwips;
         RoadShare* cells = &At(lane, column, 0);
         IndexWindow<Seen>& seen = seen_[lane];
@@ -57,7 +57,7 @@ void RoadCells::Sample(double ms, const TrafficState& traffic, const CarImageTab
             AddMove(cells, took(std::abs(farEnd - car.centre), car.speed), car.centre, farEnd);
         });
         images.ForEachCar(lane, [&](CarIndex k, const CarRecord& car) {
-            const double to = static_cast<double>(car.top) + kCarHeightTwips / 2;
+            const double to = CarCentre(car.top);
             const double speed = state.Speed.Has(k) ? state.Speed[k] : 0;
             if (seen.Contains(k)) {
                 AddMove(cells, sinceMs, seen[k].centre, to);

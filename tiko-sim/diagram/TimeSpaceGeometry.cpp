@@ -23,7 +23,7 @@ QRectF TimeSpaceGeometry::Panel(Lane lane) {
 }
 
 double TimeSpaceGeometry::Position(float top) {
-    const double centre = static_cast<double>(top) + kCarHeightTwips / 2;
+    const double centre = CarCentre(top);
     return kRoadPixels - centre / kTwipsPerPixel;
 }
 

@@ -18,11 +18,6 @@ constexpr double kRoadPixels = kRoadLengthTwips / kTwipsPerPixel;
 // binary form: a frame end that close to a nominal end has reached it.
 constexpr double kReachedMs = 1e-6;
 
-// A car's centre, in twips from the road's top, as RoadMoves takes it.
-double Centre(const CarRecord& car) {
-    return static_cast<double>(car.top) + kCarHeightTwips / 2;
-}
-
 // Each lane's ends of the window's road, as a centre's twips from the road's top: where its cars
 // reach it and where they pass beyond it, each strictly past the line in their direction.
 constexpr PerLane<float> kNearEnd{kRoadLengthTwips, 0};
@@ -106,20 +101,21 @@ void TrafficSeries::Cross(Lane lane, double frameMs, const LaneState& state,
     LaneCount& count = lanes_[lane];
     Settle(count);
     const auto crossing = [&](CarIndex k, const CarRecord& car) {
-        const double to = Centre(car);
+        const double to = CarCentre(car.top);
         const double from = to - Geometry(lane).direction * state.Speed[k];
         return RoadMoves::Move(frameMs, from, to).timeMs;
     };
     for (; count.past < count.reached; ++count.past) {
         const CarRecord* car = images.RecordOf(lane, count.past);
-        if (car && !Beyond(lane, Centre(*car), kFarEnd[lane])) {
+        if (car && !Beyond(lane, CarCentre(car->top), kFarEnd[lane])) {
             break;
         }
         count.timeMs += (car ? crossing(count.past, *car) : 0) - frameMs;
     }
     for (; count.reached <= state.Last; ++count.reached) {
         const CarRecord* car = images.RecordOf(lane, count.reached);
-        if (!car || count.reached > count.last || !Beyond(lane, Centre(*car), kNearEnd[lane])) {
+        if (!car || count.reached > count.last ||
+            !Beyond(lane, CarCentre(car->top), kNearEnd[lane])) {
             break; // not there yet, or admitted in this frame and still at its entry
         }
         count.timeMs += crossing(count.reached, *car);
@@ -135,8 +131,8 @@ std::int64_t TrafficSeries::NextCrossing(Lane lane, const LaneState& state,
     const auto after = [&](CarIndex k, double end) {
         const CarRecord* car = images.RecordOf(lane, k);
         if (car && state.Speed.Has(k) && state.Speed[k] > 0) {
-            soonest =
-                std::min(soonest, std::floor(std::abs(Centre(*car) - end) / state.Speed[k]) + 1);
+            soonest = std::min(
+                soonest, std::floor(std::abs(CarCentre(car->top) - end) / state.Speed[k]) + 1);
         }
     };
     if (count.past < count.reached) {
@@ -169,7 +165,7 @@ void TrafficSeries::EndInterval(const TrafficState& traffic, const CarImageTable
         Settle(count);
         double progress = 0;
         for (CarIndex k = count.past; k < count.reached; ++k) {
-            progress += Progress(lane, Centre(*images.RecordOf(lane, k)));
+            progress += Progress(lane, CarCentre(images.RecordOf(lane, k)->top));
         }
         IntervalStart& start = starts_[lane];
         const double distance = progress - start.progress +
