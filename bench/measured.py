@@ -1,9 +1,14 @@
 # SPDX-License-Identifier: MIT
-"""One run of a program as the benchmark scripts measure it: by the kernel's account of the child
-alone, its processor time (user and system, since the machine is shared and wall time moves with
-what else runs) and its peak memory."""
+"""What the benchmark scripts share: the busiest settings, and one run of a program measured by
+the kernel's account of the child alone, its processor time (user and system, since the machine
+is shared and wall time moves with what else runs) and its peak memory."""
 import os
 import sys
+
+# The sliders at their busiest for tiko-sim: the shortest frames, the fastest cars, the least
+# distance between them; then both lanes at their busiest too.
+BUSIEST_SLIDERS = ["--frame-rate", "1", "--car-speed", "9", "--safe-distance", "1"]
+BUSIEST = BUSIEST_SLIDERS + ["--traffic-n", "0", "--traffic-s", "0"]
 
 
 def measured(argv, output=os.devnull):

@@ -19,8 +19,6 @@ trap 'rm -rf "$work"' EXIT
 pin=()
 command -v taskset >/dev/null && pin=(taskset -c 0)
 
-median() { sort -g | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
-
 film() { # file, minutes: prints "frames seconds peak_kib bytes", the median run by seconds
     for _ in 1 2 3; do "${pin[@]}" "$program" "$work/$1" "$2"; done | sort -k2 -g | sed -n 2p
 }
@@ -40,11 +38,10 @@ done
 PYTHONPATH="$(dirname "$0")" XDG_CONFIG_HOME=$work python3 - "$sim" "$long_run" "$work" "${pin[@]}" <<'PYEOF'
 import os, statistics, sys
 
-from measured import measured
+from measured import BUSIEST, measured
 
 sim, frames, work, pin = sys.argv[1], int(sys.argv[2]), sys.argv[3], sys.argv[4:]
-busiest = ["--frame-rate", "1", "--car-speed", "9", "--safe-distance", "1",
-           "--traffic-n", "0", "--traffic-s", "0"]
+busiest = BUSIEST
 second, minute = 100, 6000  # frames of 10 ms
 movie = ["--movie", f"{work}/run.webm"]
 

@@ -16,11 +16,10 @@ trap 'rm -rf "$work"' EXIT
 PYTHONPATH="$(dirname "$0")" XDG_CONFIG_HOME=$work python3 - "$sim" "$frames" "$work" <<'PYEOF'
 import os, resource, statistics, subprocess, sys
 
-from measured import measured
+from measured import BUSIEST, measured
 
 sim, frames, work = sys.argv[1], int(sys.argv[2]), sys.argv[3]
-busiest = ["--frame-rate", "1", "--car-speed", "9", "--safe-distance", "1",
-           "--traffic-n", "0", "--traffic-s", "0"]
+busiest = BUSIEST
 
 def run(count, extra):
     """Processor seconds and peak MB of one run."""

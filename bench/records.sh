@@ -16,11 +16,10 @@ trap 'rm -rf "$work"' EXIT
 PYTHONPATH="$(dirname "$0")" XDG_CONFIG_HOME=$work python3 - "$sim" "$frames" "$rounds" "$work" <<'PYEOF'
 import os, statistics, sys
 
-from measured import measured
+from measured import BUSIEST, BUSIEST_SLIDERS, measured
 
 sim, frames, rounds, work = sys.argv[1], int(sys.argv[2]), int(sys.argv[3]), sys.argv[4]
-sliders = ["--frame-rate", "1", "--car-speed", "9", "--safe-distance", "1"]
-busiest = sliders + ["--traffic-n", "0", "--traffic-s", "0"]
+sliders, busiest = BUSIEST_SLIDERS, BUSIEST
 records = ["--trips", f"{work}/trips.csv", "--series", f"{work}/series.csv"]
 
 

@@ -16,10 +16,10 @@ trap 'rm -rf "$config"' EXIT
 PYTHONPATH="$(dirname "$0")" XDG_CONFIG_HOME=$config python3 - "$sim" "$limit" "$frames" <<'PYEOF'
 import json, os, statistics, sys
 
-from measured import measured
+from measured import BUSIEST_SLIDERS, measured
 
 sim, limit, frames = sys.argv[1], float(sys.argv[2]), int(sys.argv[3])
-busiest = ["--frame-rate", "1", "--car-speed", "9", "--safe-distance", "1"]
+busiest = BUSIEST_SLIDERS
 
 def run(extra):
     """Processor seconds and the summary of one run."""

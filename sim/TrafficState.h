@@ -54,7 +54,6 @@ struct LaneState {
     SpeedSlots Speed;     // slots First to Last at least; slot 0 until the first car has left
     CarIndex Current = 0; // the car the frame loop's pass is working on
 
-    bool HasSpeedSlot(CarIndex k) const { return Speed.Has(k); }
     std::int64_t CarsOnRoad() const { return Last - First + 1; }
 };
 

@@ -257,7 +257,7 @@ TEST_F(FrameLoopTest, unreadablePositionsCountEveryCarAsCloseAndGone) {
     images.failing = {ImageOp::GetTop};
     std::vector<double> secondSpeedAtEachPump;
     pump.onPump = [&] {
-        if (traffic.N.HasSpeedSlot(second)) {
+        if (traffic.N.Speed.Has(second)) {
             secondSpeedAtEachPump.push_back(Speed(Lane::North, second));
         }
     };
