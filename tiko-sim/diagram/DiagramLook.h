@@ -11,6 +11,7 @@
 #include <QString>
 #include <algorithm>
 #include <cmath>
+#include <span>
 
 namespace tiko {
 
@@ -48,6 +49,20 @@ inline QFont FittedFont(const QString& text, double width, int pixels, bool bold
         font.setPixelSize(std::max(1, static_cast<int>(pixels * width / wide)));
     }
     return font;
+}
+
+// The colour at a share from 0 to 1 along stops spaced evenly, mixed linearly between the two
+// it falls between.
+inline QColor Gradient(std::span<const QRgb> stops, double share) {
+    const double scaled = std::clamp(share, 0.0, 1.0) * static_cast<double>(stops.size() - 1);
+    const auto stop = std::min(static_cast<std::size_t>(scaled), stops.size() - 2);
+    const double within = scaled - static_cast<double>(stop);
+    const auto mix = [within](int a, int b) {
+        return static_cast<int>(std::lround(a + (b - a) * within));
+    };
+    const QRgb from = stops[stop];
+    const QRgb to = stops[stop + 1];
+    return {mix(qRed(from), qRed(to)), mix(qGreen(from), qGreen(to)), mix(qBlue(from), qBlue(to))};
 }
 
 // A value as an axis shows it, in the user's number format: as many decimals as the ticks'

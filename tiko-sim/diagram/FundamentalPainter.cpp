@@ -62,22 +62,13 @@ QString EndInWords(const SliderRecord& record, int position) {
     return Text::tr("%1 (%2)").arg(end, SliderText(record.valueWords).arg(record.derive(position)));
 }
 
-QColor Between(QRgb from, QRgb to, double share) {
-    const auto mix = [share](int a, int b) {
-        return static_cast<int>(std::lround(a + (b - a) * share));
-    };
-    return {mix(qRed(from), qRed(to)), mix(qGreen(from), qGreen(to)), mix(qBlue(from), qBlue(to))};
-}
-
 } // namespace
 
 QColor SweepColour(const Sweep& sweep, int position) {
     const double place = sweep.to > sweep.from
                              ? static_cast<double>(position - sweep.from) / (sweep.to - sweep.from)
                              : 0;
-    const double scaled = std::clamp(place, 0.0, 1.0) * (kSweepStops.size() - 1);
-    const auto stop = std::min(static_cast<std::size_t>(scaled), kSweepStops.size() - 2);
-    return Between(kSweepStops[stop], kSweepStops[stop + 1], scaled - static_cast<double>(stop));
+    return Gradient(kSweepStops, place);
 }
 
 FundamentalPainter::FundamentalPainter(QPaintDevice& device, const FundamentalPlot& plot)

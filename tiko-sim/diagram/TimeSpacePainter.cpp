@@ -105,18 +105,9 @@ QColor CarLineColour(Lane lane, std::optional<int> cell) {
 
 QColor SpeedColour(double share) {
     // Evenly spaced from standing to the fastest.
-    static const QColor stops[] = {
-        {235, 45, 45}, {255, 150, 30}, {240, 230, 40}, {60, 215, 90}, {40, 200, 255}};
-    constexpr int kGaps = std::size(stops) - 1;
-    const double scaled = std::clamp(share, 0.0, 1.0) * kGaps;
-    const int stop = std::min(static_cast<int>(scaled), kGaps - 1);
-    const double within = scaled - stop;
-    const auto mix = [within](int a, int b) {
-        return static_cast<int>(std::lround(a + (b - a) * within));
-    };
-    const QColor& a = stops[stop];
-    const QColor& b = stops[stop + 1];
-    return {mix(a.red(), b.red()), mix(a.green(), b.green()), mix(a.blue(), b.blue())};
+    static constexpr QRgb kStops[] = {qRgb(235, 45, 45), qRgb(255, 150, 30), qRgb(240, 230, 40),
+                                      qRgb(60, 215, 90), qRgb(40, 200, 255)};
+    return Gradient(kStops, share);
 }
 
 TimeSpacePainter::TimeSpacePainter(QPaintDevice& device, const PlotRun& run, const Stretch& shown,
