@@ -9,12 +9,16 @@
 
 namespace tiko {
 
-std::unique_ptr<CsvFile> CsvFile::Begin(const QString& path, QString& reason) {
+std::unique_ptr<CsvFile> CsvFile::Begin(const QString& path, std::string_view header,
+                                        QString& reason) {
     auto file = StreamedReplacement::Begin(QFile::encodeName(path), reason);
     if (!file) {
         return nullptr;
     }
-    return std::unique_ptr<CsvFile>(new CsvFile(std::move(file)));
+    auto csv = std::unique_ptr<CsvFile>(new CsvFile(std::move(file)));
+    csv->Write(header);
+    csv->Write("\n");
+    return csv;
 }
 
 void CsvFile::Write(std::string_view text) {

@@ -15,8 +15,10 @@ namespace tiko {
 // place when finished. The first write that fails is kept, and nothing is written after it.
 class CsvFile {
   public:
-    // Ready to write into the file; empty, with the reason, where it cannot be replaced.
-    static std::unique_ptr<CsvFile> Begin(const QString& path, QString& reason);
+    // Ready to write rows into the file below the header line; empty, with the reason, where it
+    // cannot be replaced.
+    static std::unique_ptr<CsvFile> Begin(const QString& path, std::string_view header,
+                                          QString& reason);
 
     void Write(std::string_view text);
     // Room at the buffer's end for a row of up to that many bytes (at most kBufferBytes), written

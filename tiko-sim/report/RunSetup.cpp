@@ -93,21 +93,21 @@ std::string SetupCsvFields(const RunSetup& setup) {
     return fields;
 }
 
-std::string PositionsCsvHeader() {
+std::string RunCsvHeader() {
     std::string header;
     for (const SliderRecord& record : kSliders) {
         header += ',' + FieldName(record);
     }
-    return header;
+    return header + SetupCsvHeader();
 }
 
-std::string PositionsCsvFields(const SliderPositions& positions) {
+std::string RunCsvFields(const RunSetup& setup) {
     std::string fields;
     for (const SliderRecord& record : kSliders) {
         fields += ',';
-        AppendNumber(fields, positions.Position(record.slider));
+        AppendNumber(fields, setup.positions.Position(record.slider));
     }
-    return fields;
+    return fields + SetupCsvFields(setup);
 }
 
 QString PositionInWords(const SliderRecord& record, int position) {

@@ -50,9 +50,10 @@ QString SourcesInShortWords(const PositionSources& sources);
 // and a row's values, each behind a comma, the same for every row of a run.
 std::string SetupCsvHeader();
 std::string SetupCsvFields(const RunSetup& setup);
-// The five positions the same way, for rows that do not name them already.
-std::string PositionsCsvHeader();
-std::string PositionsCsvFields(const SliderPositions& positions);
+// The same, after the run's five positions, for rows that do not name them already: the trips
+// and the series.
+std::string RunCsvHeader();
+std::string RunCsvFields(const RunSetup& setup);
 
 // A slider and its position in words, as the figures name it: "Car Speed 5".
 QString PositionInWords(const SliderRecord& record, int position);

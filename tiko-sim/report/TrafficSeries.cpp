@@ -39,25 +39,23 @@ void AppendField(std::string& out, double value) {
 
 std::unique_ptr<TrafficSeries> TrafficSeries::Begin(const QString& path, const RunSetup& setup,
                                                     double intervalSeconds, QString& reason) {
-    auto file = CsvFile::Begin(path, reason);
+    auto file = CsvFile::Begin(path, Header(), reason);
     if (!file) {
         return nullptr;
     }
-    file->Write(Header() + '\n');
     return std::unique_ptr<TrafficSeries>(
         new TrafficSeries(std::move(file), setup, intervalSeconds * 1000));
 }
 
 TrafficSeries::TrafficSeries(std::unique_ptr<CsvFile> file, const RunSetup& setup,
                              double intervalMs)
-    : file_(std::move(file)),
-      made_(PositionsCsvFields(setup.positions) + SetupCsvFields(setup) + '\n'),
-      intervalMs_(intervalMs), nextEndMs_(EndOf(1)) {}
+    : file_(std::move(file)), made_(RunCsvFields(setup) + '\n'), intervalMs_(intervalMs),
+      nextEndMs_(EndOf(1)) {}
 
 std::string TrafficSeries::Header() {
     return "lane,start_s,end_s,density_per_1000px,flow_per_min,speed_px_per_s,entered,left,"
            "on_road" +
-           PositionsCsvHeader() + SetupCsvHeader();
+           RunCsvHeader();
 }
 
 // Inline, since most frames of most lanes only count.

@@ -24,23 +24,21 @@ constexpr std::size_t kRowRoom = 5 + 20 + 7 + 6 * 21 + 10 + 8;
 
 std::unique_ptr<TripRows> TripRows::Begin(const QString& path, const RunSetup& setup,
                                           double frameMs, QString& reason) {
-    auto file = CsvFile::Begin(path, reason);
+    auto file = CsvFile::Begin(path, Header(), reason);
     if (!file) {
         return nullptr;
     }
-    file->Write(Header() + '\n');
     return std::unique_ptr<TripRows>(new TripRows(std::move(file), setup, frameMs));
 }
 
 TripRows::TripRows(std::unique_ptr<CsvFile> file, const RunSetup& setup, double frameMs)
-    : file_(std::move(file)),
-      made_(PositionsCsvFields(setup.positions) + SetupCsvFields(setup) + '\n'),
+    : file_(std::move(file)), made_(RunCsvFields(setup) + '\n'),
       pxPerSecondPerTwipsPerFrame_(1000 / frameMs / kTwipsPerPixel) {}
 
 std::string TripRows::Header() {
     return "lane,index,colour,speed_px_per_s,entered_s,left_s,travel_s,delay_s,following_s,"
            "status" +
-           PositionsCsvHeader() + SetupCsvHeader();
+           RunCsvHeader();
 }
 
 // Times are whole milliseconds, so three decimals are exact; a delay is a share of a travel time
