@@ -541,9 +541,6 @@ RunSetup SimOptions::Setup() const {
 }
 
 void TakeStoredPositions(SimOptions& options, const SliderPositions& stored) {
-    if (options.defaults) {
-        return;
-    }
     for (const SliderRecord& record : kSliders) {
         PositionSource& source = options.sources[static_cast<std::size_t>(record.slider)];
         if (source != PositionSource::CommandLine) {

@@ -70,8 +70,8 @@ struct ParsedOptions {
     CommandLineAnswer answer;          // what to say instead: help, the version, or an error
 };
 
-// Takes the positions of the sliders the command line did not set from the stored settings; not
-// with --defaults, which keeps the design's.
+// Takes the positions of the sliders the command line did not set from the stored settings; a
+// run with --defaults reads none and keeps the design's.
 void TakeStoredPositions(SimOptions& options, const SliderPositions& stored);
 
 // Reads the command line; the first argument is the program's own name. It reads no settings, so
