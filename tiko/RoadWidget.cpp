@@ -32,14 +32,16 @@ void RoadWidget::DescribeTraffic(const TrafficState& traffic, std::int32_t nowMs
 
 bool RoadWidget::IsCarAt(QPoint point) const {
     bool hit = false;
-    ForEachVisibleCar(
-        [&](Lane, const CarRecord&, const QRect& image) { hit = hit || image.contains(point); });
+    RoadPainter::ForEachVisibleCar(cars_, [&](Lane, const CarRecord&, const QRect& image) {
+        hit = hit || image.contains(point);
+    });
     return hit;
 }
 
 void RoadWidget::UpdateCars() {
     QRegion cars;
-    ForEachVisibleCar([&](Lane, const CarRecord&, const QRect& image) { cars += image; });
+    RoadPainter::ForEachVisibleCar(
+        cars_, [&](Lane, const CarRecord&, const QRect& image) { cars += image; });
     update(cars + carsShown_);
     carsShown_ = cars;
 }

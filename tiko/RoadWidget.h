@@ -38,10 +38,6 @@ class RoadWidget : public QWidget {
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
   private:
-    template <typename Visit> void ForEachVisibleCar(Visit visit) const {
-        RoadPainter::ForEachVisibleCar(cars_, visit);
-    }
-
     const CarImageTable& cars_;
     RoadPainter painter_;
     QRegion carsShown_;                       // where the cars stood when UpdateCars() last ran
