@@ -14,6 +14,13 @@ struct Rgb {
     bool operator==(const Rgb&) const = default;
 };
 
+// How far apart two colours are, as the square of their distance in RGB: the nearest colour of a
+// palette is the one with the least.
+constexpr int SquaredDistance(Rgb a, Rgb b) {
+    const auto square = [](int d) { return d * d; };
+    return square(a.red - b.red) + square(a.green - b.green) + square(a.blue - b.blue);
+}
+
 // The seven body colours of the sprite cells, left to right. The pictures in assets/ are drawn
 // with them; the road window shows them, and tiko-sim draws each car in its car's colour.
 inline constexpr Rgb kCellColours[kColourCells] = {

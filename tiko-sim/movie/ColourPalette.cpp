@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "tiko-sim/movie/ColourPalette.h"
 
+#include "picture/QtColour.h"
+
 #include <algorithm>
 #include <limits>
 
@@ -9,13 +11,6 @@ namespace tiko {
 namespace {
 
 constexpr QRgb kOpaque = 0xff000000;
-
-int SquaredDistance(QRgb a, QRgb b) {
-    const int red = qRed(a) - qRed(b);
-    const int green = qGreen(a) - qGreen(b);
-    const int blue = qBlue(a) - qBlue(b);
-    return red * red + green * green + blue * blue;
-}
 
 } // namespace
 
@@ -44,7 +39,8 @@ std::uint8_t ColourPalette::Nearest(QRgb colour) const {
     int best = 0;
     int bestDistance = std::numeric_limits<int>::max();
     for (int index = 0; index < std::max(used_, 1); ++index) {
-        const int distance = SquaredDistance(colour, entries_[static_cast<std::size_t>(index)]);
+        const int distance =
+            SquaredDistance(ToRgb(colour), ToRgb(entries_[static_cast<std::size_t>(index)]));
         if (distance < bestDistance) {
             best = index;
             bestDistance = distance;

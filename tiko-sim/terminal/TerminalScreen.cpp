@@ -66,11 +66,6 @@ std::vector<const Paint*> LaneRows(Lane lane, const CarImageTable& images, int r
     return cover;
 }
 
-int Distance(Rgb a, Rgb b) {
-    const auto square = [](int d) { return d * d; };
-    return square(a.red - b.red) + square(a.green - b.green) + square(a.blue - b.blue);
-}
-
 int NearestCubeStep(int channel) {
     const auto nearest =
         std::min_element(kCubeLevels.begin(), kCubeLevels.end(), [&](int a, int b) {
@@ -227,8 +222,9 @@ int PaletteIndex(Rgb colour) {
     const int mean = (colour.red + colour.green + colour.blue) / 3;
     const int grey = std::clamp((mean - kFirstGrey + kGreyStep / 2) / kGreyStep, 0, 23);
     const int level = kFirstGrey + kGreyStep * grey;
-    return Distance(colour, {level, level, level}) < Distance(colour, cubeColour) ? 232 + grey
-                                                                                  : cube;
+    return SquaredDistance(colour, {level, level, level}) < SquaredDistance(colour, cubeColour)
+               ? 232 + grey
+               : cube;
 }
 
 std::vector<std::string> HeaderLines(int columns, ColourDepth colours, const ViewState& state) {
