@@ -41,6 +41,11 @@ QString Seconds(double seconds) {
     return QLocale().toString(seconds, 'f', QLocale::FloatingPointShortest);
 }
 
+// A stretch's end asked for in seconds, in the milliseconds the plans take.
+std::optional<double> Milliseconds(std::optional<double> seconds) {
+    return seconds ? std::optional(*seconds * 1000) : std::nullopt;
+}
+
 // How far work has come of a total known before it starts.
 Progress ProgressOf(std::int64_t done, std::int64_t total) {
     return {done, total, total > 0 ? static_cast<double>(done) / static_cast<double>(total) : 0};
@@ -122,15 +127,13 @@ class Watchers {
         if (!options.plot) {
             return std::nullopt;
         }
-        const auto ms = [](std::optional<double> seconds) {
-            return seconds ? std::optional(*seconds * 1000) : std::nullopt;
-        };
         // A run on the virtual clock that nothing but its plan can change, as the view's user
         // could, can be run again frame for frame.
         const bool repeatable = options.clock == ClockKind::Virtual && !options.view;
         const PlotPlan plan{static_cast<double>(*options.frames) * parameters.FrameDelay,
-                            static_cast<double>(parameters.FrameDelay), ms(options.plotFrom),
-                            ms(options.plotTo), repeatable};
+                            static_cast<double>(parameters.FrameDelay),
+                            Milliseconds(options.plotFrom), Milliseconds(options.plotTo),
+                            repeatable};
         if (plan.fromMs && *plan.fromMs >= plan.plannedMs) {
             return Refusal(kSimProgram,
                            Text::tr("--plot-from %1 is not within the run's %2 s")
@@ -152,13 +155,10 @@ class Watchers {
         if (!options.movie) {
             return std::nullopt;
         }
-        const auto ms = [](std::optional<double> seconds) {
-            return seconds ? std::optional(*seconds * 1000) : std::nullopt;
-        };
         const MoviePlan plan{static_cast<double>(*options.frames) * parameters.FrameDelay,
                              static_cast<double>(parameters.FrameDelay),
-                             ms(options.movieFrom),
-                             ms(options.movieTo),
+                             Milliseconds(options.movieFrom),
+                             Milliseconds(options.movieTo),
                              options.movieSpeed,
                              options.movieScale};
         if (plan.fromMs && *plan.fromMs >= plan.plannedMs) {
