@@ -9,6 +9,9 @@
 #include "tiko-sim/run/FrameWatcher.h"
 
 #include <QString>
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -54,6 +57,10 @@ class TimeSpaceDiagram final : public FrameWatcher {
     TimeSpaceDiagram(const TimeSpaceDiagram&) = delete;
     TimeSpaceDiagram& operator=(const TimeSpaceDiagram&) = delete;
 
+    // The frames before those the cars are followed in are none of the diagram's.
+    std::uint64_t WatchesFromMs() const override {
+        return static_cast<std::uint64_t>(std::ceil(std::max(0.0, followed_.fromMs)));
+    }
     // After each frame: the cars at the frame's end, at the run's clock since its start.
     Watched Watch(const Frame& frame) override {
         const auto ms = static_cast<double>(frame.elapsedMs);
