@@ -7,7 +7,7 @@
 set -euo pipefail
 
 run_packages=(cmake ninja-build g++ help2man qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-l10n-tools qt6-svg-dev
-    qt6-translations-l10n libgl-dev libxcb1-dev fonts-dejavu-core pkgconf libavformat-dev libavcodec-dev
+    qt6-translations-l10n libgl-dev libxcb1-dev fonts-dejavu-core pkgconf libavformat-dev libavcodec-dev libpng-dev
     libswscale-dev libavutil-dev)
 test_packages=(googletest libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev
     xvfb xauth openbox xdotool wmctrl x11-utils imagemagick librsvg2-bin desktop-file-utils appstream

@@ -2,6 +2,7 @@
 #include "tiko-sim/diagram/PictureFile.h"
 
 #include "files/FileReplacement.h"
+#include "tiko-sim/diagram/PngBytes.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -66,14 +67,15 @@ QPaintDevice& PictureFile::NewPicture() {
 // The picture is made in memory and then written whole, every write checked to its last byte:
 // the image and SVG writers do not all notice a write that stops short on a full disk.
 QString PictureFile::Write(bool painted) {
-    QBuffer png;
-    if (!painted || (format_ == PlotFormat::Png &&
-                     !(png.open(QIODevice::WriteOnly) && image_.save(&png, "PNG")))) {
+    std::optional<QByteArray> bytes;
+    if (painted) {
+        bytes =
+            format_ == PlotFormat::Png ? PngBytes(image_) : SizedInPixels(svgText_.data(), size_);
+    }
+    if (!bytes) {
         return Text::tr("the picture could not be made");
     }
-    return ReplaceFile(QFile::encodeName(path_), format_ == PlotFormat::Svg
-                                                     ? SizedInPixels(svgText_.data(), size_)
-                                                     : png.data());
+    return ReplaceFile(QFile::encodeName(path_), *bytes);
 }
 
 } // namespace tiko

@@ -268,12 +268,14 @@ void TimeSpacePainter::DrawCar(Lane lane, const std::vector<TracePoint>& whole,
         path.lineTo(geometry_.Point(lane, point->ms, point->top));
     }
     if (line.size() == 1) {
-        // A car seen once: a line of half a pixel, whose round caps make it a dot.
+        // A car seen once: a line of half a pixel, whose caps make it a dot.
         path.lineTo(path.currentPosition() + QPointF(0.5, 0));
     }
     painter_.setBrush(Qt::NoBrush);
-    painter_.setPen(
-        QPen(CarLineColour(lane, cell), kCarLineWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    // Square caps: round ones cost the raster engine eight times as much, and at two pixels wide
+    // the two look alike.
+    painter_.setPen(QPen(CarLineColour(lane, cell), kCarLineWidth, Qt::SolidLine, Qt::SquareCap,
+                         Qt::RoundJoin));
     painter_.drawPath(path);
 }
 
