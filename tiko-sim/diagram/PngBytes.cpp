@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "tiko-sim/diagram/PngBytes.h"
 
+#include <QSysInfo>
 #include <csetjmp>
 #include <png.h>
 
@@ -28,6 +29,14 @@ bool WriteRows(png_structp png, png_infop info, const QImage& rgb, QByteArray* o
     png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_UP);
     png_set_compression_level(png, 1);
     png_write_info(png, info);
+    // Each pixel is a native 0xffRRGGBB: libpng drops the 0xff and orders the rest as it goes,
+    // which spares a copy of the whole picture.
+    if constexpr (QSysInfo::ByteOrder == QSysInfo::LittleEndian) {
+        png_set_bgr(png);
+        png_set_filler(png, 0, PNG_FILLER_AFTER);
+    } else {
+        png_set_filler(png, 0, PNG_FILLER_BEFORE);
+    }
     for (int y = 0; y < rgb.height(); ++y) {
         png_write_row(png, rgb.constScanLine(y));
     }
@@ -38,10 +47,12 @@ bool WriteRows(png_structp png, png_infop info, const QImage& rgb, QByteArray* o
 } // namespace
 
 std::optional<QByteArray> PngBytes(const QImage& image) {
-    const QImage rgb = image.convertToFormat(QImage::Format_RGB888);
+    const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
     png_infop info = png ? png_create_info_struct(png) : nullptr;
     QByteArray bytes;
+    // Room for a diagram's bytes at once, which it takes in a few allocations otherwise.
+    bytes.reserve(static_cast<qsizetype>(rgb.sizeInBytes() / 4));
     const bool written = info && !rgb.isNull() && WriteRows(png, info, rgb, &bytes);
     png_destroy_write_struct(&png, info ? &info : nullptr);
     if (!written) {
