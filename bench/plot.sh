@@ -4,9 +4,9 @@
 # the whole run drawn (--plot-from 0) and the default stretch (the last minute) as a PNG and as an
 # SVG picture, each timed in turn with the run without a plot, three rounds, medians of the
 # processor time (user and system; the machine is shared, and wall time moves with what else
-# runs). A PNG picture costs about 0.08 s however long the run (painting its pixels and packing
-# them), so the last minute as a PNG is timed on a run ten times as long too. Then the default
-# stretch as an SVG of a tenth of the frames: its size and peak memory.
+# runs). A PNG picture costs a few hundredths of a second however long the run (painting its
+# pixels and packing them), so the last minute as a PNG is timed on a run ten times as long too.
+# Then the default stretch as an SVG of a tenth of the frames: its size and peak memory.
 # Usage: bench/plot.sh [BUILD_DIR] [FRAMES]   (FRAMES defaults to 10 million)
 set -euo pipefail
 sim=${1:-build-bench}/tiko-sim/tiko-sim
